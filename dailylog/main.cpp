@@ -3,6 +3,7 @@
 
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/app/frmNikka.h"
+#include "dailylog/health/KenkouDrafts.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
@@ -39,6 +40,8 @@ int main(int argc, char* argv[])
     dailylog::SubRegisterProgramWindows();
     dailylog::frmNikka::PreparePictures();
     dailylog::clsNikka cls;
+    // The cards left as drafts at the session's end are offered once the window shows.
+    dailylog::health::SubOfferDrafts();
     if (show) QTimer::singleShot(0, &cls, [&cls] { cls.MainShow(QStringLiteral("0")); });
     return platform::automation::ClassServer::run(&cls, QStringLiteral("dailylog"),
                                                   QStringLiteral("clsNikka"));

@@ -2,6 +2,8 @@
 #include <QTimer>
 
 #include "homeledger/app/clsKakeibo.h"
+#include "homeledger/cashbook/SuitouDrafts.h"
+#include "homeledger/passbook/KouzaDrafts.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
@@ -37,6 +39,9 @@ int main(int argc, char* argv[])
     }
     homeledger::SubRegisterProgramWindows();
     homeledger::clsKakeibo cls;
+    // The books' rows left as drafts at the session's end are offered once the window shows.
+    homeledger::SubRegisterKouzaDrafts();
+    homeledger::SubOfferSuitouDrafts();
     if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
     return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),
                                                   QStringLiteral("clsKakeibo"));

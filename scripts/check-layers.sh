@@ -257,26 +257,14 @@ file_access_exceptions = {
     "addressbook/app/CAddressbookFrameFile.cpp":
         (None, "a hand-over or import file the family chose"),
     "addressbook/data/basCsv.cpp": (None, "an import or export file the family chose"),
+    "addressbook/data/recstore.cpp":
+        (1, "a book the family chose outside the data root, put back under its bytes (a name "
+         "in CP932); below the data root through the layer"),
     "addressbook/data/recstoreLock.cpp":
         (None, "the lock on the book file the family chose, opened without following a link "
          "or waiting"),
     "addressbook/data/recstoreLeftovers.cpp":
         (None, "the working folders of ended runs in the runtime folder, not the data root"),
-    "common/cards/StagedSwap.cpp":
-        (8, "not yet moved: reaches files below the data root by their path"),
-    "common/cards/basDBCvtCsvLines.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "common/cards/basOperateCheckOrb.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "common/cards/basStart.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "common/db/TemplateCatalog.cpp":
-        (10, "not yet moved: reaches files below the data root by their path"),
-    "common/db/basRegist.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "common/db/clsDBIO.cpp": (1, "not yet moved: reaches files below the data root by their path"),
-    "common/text/basUniChgAnsi.cpp":
-        (3, "not yet moved: reaches files below the data root by their path"),
     "common/ui/basModalShow.cpp":
         (None, "the message log a test names ($LUMORA6_MSGBOX_LOG), outside the data root"),
     "dailylog/calendar/basCalSeals.cpp":
@@ -382,8 +370,6 @@ file_access_exceptions = {
         (None, "a build tool: draws the pictures into the build tree"),
     "organizer/takeover/basDBCovOrb.cpp":
         (1, "not yet moved: reaches files below the data root by their path"),
-    "panelctl/ledger/basSindan.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "postcardprint/app/CLane2App.cpp":
         (None, "the account's own settings file in ~/.config/lumora6, not the data root"),
     "postcardprint/dialogs/BunreiFile.cpp": (None, "a sample file of the install's own tree"),
@@ -422,27 +408,6 @@ file_access_exceptions = {
          "installer; never the data root"),
     "socialbook/cards/pictures_main.cpp":
         (None, "a build tool: draws the pictures into the build tree"),
-    "suiteutil/backup/BackupFiles.cpp":
-        (2, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/backup/BackupReaders.cpp":
-        (2, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/backup/KakeiBackup.cpp":
-        (1, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/backup/KakeiOld.cpp":
-        (1, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/backup/frmBackup.cpp":
-        (3, "the backup folder the family chose; not yet moved where the backup "
-         "reads the data root"),
-    "suiteutil/data/KakeiboDel.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "suiteutil/data/basAutoBack.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "suiteutil/data/basFileControl.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
     "infopanel/app/modMain.cpp":
         (None, "the environment of this account's earlier panel in /proc, not the data root"),
     "setuphelpers/datasetup/main.cpp":

@@ -18,6 +18,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/paths/ByteNames.h"
 #include "platform/text/Cp932.h"
+#include "platform/ui/ByteNameFileDialog.h"
 
 namespace addressbook {
 
@@ -30,8 +31,11 @@ QString CAddressbookFrame::chooseFile(bool save, const QString& filter, const QS
     const QString caption = title.isEmpty() ? msg::kTitle : title;
     m_lastFileDialogTitle = caption;
     if (m_chooser) return m_chooser(save, filter);
-    return save ? QFileDialog::getSaveFileName(this, caption, proposed, filter)
-                : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    if (save) return QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    // Its list also holds the books and CSV files named in CP932 bytes (from an older machine).
+    platform::ui::ByteNameFileDialog dialog(this, caption, QString(), filter);
+    dialog.setObjectName(QStringLiteral("OpenFileDialog"));
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
 }
 
 int CAddressbookFrame::NewBook() { return newBook(msg::kTempFailed); }

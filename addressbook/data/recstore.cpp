@@ -21,6 +21,7 @@
 #include "platform/dataroot/ChosenFile.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
+#include "platform/paths/ByteNames.h"
 #include "platform/text/Cp932.h"
 
 namespace addressbook {
@@ -949,17 +950,26 @@ int recstore_c::saveTo(const QString& path, const std::vector<int>& entryNumbers
     out.reset();
     // The saved book keeps the rights and the group of the file it replaces (a book the
     // household shares stays shared).
+    // The book's own file is put back under its bytes, also a name in CP932 from an older machine.
+    const QByteArray onDisk =
+        path == m_path ? platform::paths::diskPath(path) : QFile::encodeName(path);
     struct stat before = {};
-    if (::stat(QFile::encodeName(path).constData(), &before) == 0 && S_ISREG(before.st_mode)) {
+    if (::stat(onDisk.constData(), &before) == 0 && S_ISREG(before.st_mode)) {
         ::chmod(QFile::encodeName(temp).constData(), before.st_mode & 0666);
         // A group this account is no member of cannot be given: the book then has the
         // account's own, as any file it makes.
         if (::chown(QFile::encodeName(temp).constData(), uid_t(-1), before.st_gid) != 0) {
         }
     }
-    // Put in place without following a link: a link, FIFO or device planted at the book's name
-    // is refused and kept, never replaced.
-    if (!platform::dataroot::rename(temp, path)) {
+    // Put in place without following a link: below the data root through the layer (a link,
+    // FIFO or device planted at the book's name is refused and kept, never replaced); a book the
+    // family chose elsewhere is put back under its bytes, also a name in CP932 from an older
+    // machine.
+    const bool placed =
+        platform::dataroot::isBelowRoot(path)
+            ? platform::dataroot::rename(temp, path)
+            : ::rename(QFile::encodeName(temp).constData(), onDisk.constData()) == 0;
+    if (!placed) {
         platform::dataroot::removeFile(temp);
         setError(msg::kSaveError);
         return -1;

@@ -18,6 +18,7 @@
 #include "addressbook/data/recstoreParts.h"
 #include "addressbook/data/recstoreSource.h"
 #include "platform/jet/Jet.h"
+#include "platform/paths/ByteNames.h"
 #include "platform/text/Cp932.h"
 
 // A book's life: a new or loaded book, bulk adds, and reading the current and previous file
@@ -97,13 +98,23 @@ int recstore_c::LoadFile(const QString& path, bool append)
         setError(msg::kOpenElsewhere);
         return kHeldElsewhere;
     }
+    // A book copied from an older Windows machine may keep its name in CP932 bytes, which the
+    // engine cannot name: it is read from a private copy and stays the book of its own file.
+    const bool bytesNamed = platform::paths::onlyItsBytesName(path);
+    const platform::paths::ReadableCopy copy(bytesNamed ? path : QString());
+    if (bytesNamed && copy.path().isEmpty()) {
+        setError(msg::kOpenFailed);
+        return -1;
+    }
+    const QString source = bytesNamed ? copy.path() : path;
     if (!append) CloseBook();
-    if (OpenAddressFile(path, append) != 0) {
+    if (OpenAddressFile(source, append) != 0) {
         const bool notAddress = m_kind < 0;
         m_source.reset();
         if (!append) CloseBook();
         return notAddress ? -2 : -1;
     }
+    if (bytesNamed && m_path == source) m_path = path;
     if (!append) m_recIndex.Init(500, m_sourceRows);
     if (!append || !m_output) {
         if (CreateWorkingDatabase() != 0) {

@@ -15,6 +15,7 @@
 #include <cerrno>
 
 #include "addressbook/data/recstore.h"
+#include "platform/paths/ByteNames.h"
 
 namespace addressbook {
 
@@ -23,8 +24,9 @@ namespace {
 int openForLock(const QString& path, int mode)
 {
     // Non-blocking and not through a link at the last name: a FIFO planted there does not wait.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), mode | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    // A book named in CP932 bytes is found by them.
+    const int fd = ::open(platform::paths::diskPath(path).constData(),
+                          mode | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) return -1;
     struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -18,6 +18,7 @@ Q_LOGGING_CATEGORY(lcStagedSwap, "suite.common.cards.swap")
 namespace common::cards {
 
 namespace rec = platform::recovery;
+namespace dr = platform::dataroot;
 
 namespace {
 
@@ -50,24 +51,34 @@ QString parentOf(const QString& stage)
 bool writeDurable(const QString& path, const QByteArray& bytes)
 {
     QFile f;
-    if (!platform::dataroot::openFile(f, path, QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    if (!dr::openFile(f, path, QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     if (f.write(bytes) != bytes.size() || !f.flush() || ::fsync(f.handle()) != 0) return false;
     f.close();
     return platform::recovery::syncFolder(QFileInfo(path).path());
 }
 
+// A rename within the data folder through the layer: a link on the way, or anything but a plain
+// file at either name, is refused. A rename that took place but whose folder could not be
+// flushed is still a move made (the journal must know where the file now is).
+bool move(const QString& from, const QString& to)
+{
+    if (dr::rename(from, to)) return true;
+    return dr::kindOf(from) == dr::Kind::Missing && dr::kindOf(to) == dr::Kind::File;
+}
+
+bool isPlainFile(const QString& path) { return dr::kindOf(path) == dr::Kind::File; }
+
 bool renameStep(int& counter, const QString& from, const QString& to)
 {
     const int step = counter++;
     if (renameFault() && !renameFault()(step)) return false;
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return move(from, to);
 }
 
 // A stage folder goes whole; what is no plain file or real folder in it stays (and is told).
-bool removeTree(const QString& folder) { return platform::dataroot::removeTree(folder); }
+bool removeTree(const QString& folder) { return dr::removeTree(folder); }
 
-QString identity(const QString& path) { return platform::dataroot::identityOf(path); }
+QString identity(const QString& path) { return dr::identityOf(path); }
 
 // The files a journal names, for the family: "Card.mdb、Yokin.mdb".
 QString itemNames(const QStringList& names) { return names.join(QStringLiteral("、")); }
@@ -79,8 +90,7 @@ StagedSwap::StagedSwap(const QString& stageFolder)
 {
     // Never opened when something else stands there (a FIFO would hold the job).
     QFile lock;
-    if (platform::dataroot::openFile(lock, m_stage + QLatin1String(kLock), QIODevice::WriteOnly))
-        lock.close();
+    if (dr::openFile(lock, m_stage + QLatin1String(kLock), QIODevice::WriteOnly)) lock.close();
     m_stageLock = std::make_unique<platform::jet::ExclusiveUse>(m_stage + QLatin1String(kLock));
 }
 
@@ -115,14 +125,15 @@ bool StagedSwap::swapIn()
         // names, so that it stays readable there and recovery needs nothing else.
         if (platform::paths::withSlash(QFileInfo(e.live).path()) != parent) return false;
         if (platform::paths::withSlash(QFileInfo(e.built).path()) != m_stage) return false;
-        if (!QFileInfo(e.built).isFile() || QFileInfo(e.built).isSymLink()) return false;
+        if (!isPlainFile(e.built)) return false;
         if (!rec::isPlainName(QFileInfo(e.kept).fileName())) return false;
-        const QFileInfo live(e.live);
-        if (live.exists() && !live.isFile()) {
+        const dr::Kind live = dr::kindOf(e.live);
+        if (live != dr::Kind::Missing && live != dr::Kind::File) {
             qCWarning(lcStagedSwap).noquote() << "not a file where a database belongs:" << e.live;
+            dr::refuse(e.live);
             return false;
         }
-        e.had = live.isFile();
+        e.had = live == dr::Kind::File;
         auto lock = std::make_unique<platform::jet::ExclusiveUse>(e.live);
         if (!lock->acquired()) return false;
         m_locks.push_back(std::move(lock));
@@ -176,16 +187,12 @@ bool StagedSwap::undoEntries()
         if (e.step == 2) {
             if (e.had) {
                 // The old file goes back over the new one in one rename.
-                ok = ::rename(QFile::encodeName(e.kept).constData(),
-                              QFile::encodeName(e.live).constData()) == 0 &&
-                     ok;
+                ok = move(e.kept, e.live) && ok;
             } else {
-                ok = QFile::remove(e.live) && ok;
+                ok = dr::removeFile(e.live) && ok;
             }
         } else if (e.step == 1) {
-            ok = ::rename(QFile::encodeName(e.kept).constData(),
-                          QFile::encodeName(e.live).constData()) == 0 &&
-                 ok;
+            ok = move(e.kept, e.live) && ok;
         }
         if (ok) e.step = 0;
     }
@@ -200,7 +207,7 @@ bool StagedSwap::undo()
     m_locks.clear();
     if (ok) {
         m_swapped = false;
-        QFile::remove(m_stage + QLatin1String(kJournal));
+        dr::removeFile(m_stage + QLatin1String(kJournal));
     }
     return ok;
 }
@@ -261,11 +268,6 @@ std::vector<Move> journalMoves(const QString& data, const QString& stage, bool* 
     return {};
 }
 
-bool move(const QString& from, const QString& to)
-{
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
 // True when path is the file the job recorded (the same size and bytes).
 bool isTheJobs(const QString& path, const QString& id) { return identity(path) == id; }
 
@@ -276,14 +278,14 @@ int StagedSwap::FncRecoverStages(const QString& folder,
 {
     const QString data = platform::paths::withSlash(platform::paths::resolve(folder));
     // A data folder that is a link is none of ours: nothing in what it leads to is touched.
-    if (platform::dataroot::kindOf(data) == platform::dataroot::Kind::Other) {
-        platform::dataroot::refuse(data);
+    if (dr::kindOf(data) == dr::Kind::Other) {
+        dr::refuse(data);
         return 0;
     }
-    const QStringList stages = QDir(data).entryList(
-        {QStringLiteral(".stage-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     int count = 0;
-    for (const QString& name : stages) {
+    for (const dr::Item& item : dr::list(data)) {
+        const QString& name = item.name;
+        if (!name.startsWith(QStringLiteral(".stage-")) || item.kind == dr::Kind::File) continue;
         const QString stage = data + name + u'/';
         // A link named like a stage folder is none of ours: what it leads to is never touched.
         if (!rec::isRealFolder(stage)) {
@@ -294,15 +296,15 @@ int StagedSwap::FncRecoverStages(const QString& folder,
         if (rec::kindOf(stage, QLatin1String(kLock)) == rec::Kind::Other) {
             // Not the job's lock (a link, FIFO, device, folder or a file with another name
             // elsewhere): never opened (a FIFO would hold the start), kept and told.
-            platform::dataroot::refuse(lock);
+            dr::refuse(lock);
             rec::noteRefused(stage, QStringLiteral("the lock is no plain file"));
             continue;
         }
         const platform::jet::ExclusiveUse owner(lock);
-        if (QFile::exists(lock) && !owner.acquired()) continue;
+        if (dr::kindOf(lock) == dr::Kind::File && !owner.acquired()) continue;
         bool ok = true;
         bool forward = false;
-        if (!QFile::exists(stage + QLatin1String(kDone))) {
+        if (dr::kindOf(stage + QLatin1String(kDone)) == dr::Kind::Missing) {
             bool refused = false;
             const std::vector<Move> moves = journalMoves(data, stage, &refused);
             if (refused) continue;  // kept as found, and reported
@@ -314,12 +316,12 @@ int StagedSwap::FncRecoverStages(const QString& folder,
                 if (forward) {
                     // The built file that is still in the stage goes in; the live one it
                     // replaces is kept aside first, and dropped with the folder.
-                    if (!QFileInfo(m.built).isFile()) continue;
+                    if (!isPlainFile(m.built)) continue;
                     if (!isTheJobs(m.built, m.builtId)) {
                         foreign = true;
                         continue;
                     }
-                    if (QFileInfo(m.live).isFile() && !QFileInfo::exists(m.kept)) {
+                    if (isPlainFile(m.live) && dr::kindOf(m.kept) == dr::Kind::Missing) {
                         // Only the live file the job found goes aside (and with the folder).
                         if (!m.had || !isTheJobs(m.live, m.liveId)) {
                             foreign = true;
@@ -330,16 +332,17 @@ int StagedSwap::FncRecoverStages(const QString& folder,
                     ok = move(m.built, m.live) && ok;
                     continue;
                 }
-                if (QFileInfo(m.kept).isFile()) {
+                if (isPlainFile(m.kept)) {
                     // Only the live file the job set aside goes back over the live name.
                     if (m.had && isTheJobs(m.kept, m.liveId))
                         ok = move(m.kept, m.live) && ok;
                     else
                         foreign = true;
-                } else if (!m.had && !QFileInfo::exists(m.built) && QFileInfo(m.live).isFile()) {
+                } else if (!m.had && dr::kindOf(m.built) == dr::Kind::Missing &&
+                           isPlainFile(m.live)) {
                     // A new file is taken out only when it is the very one the job built.
                     if (isTheJobs(m.live, m.builtId))
-                        ok = QFile::remove(m.live) && ok;
+                        ok = dr::removeFile(m.live) && ok;
                     else
                         foreign = true;
                 }

@@ -1,6 +1,5 @@
-#include <QFile>
-
 #include "common/cards/basDBCvtCsv.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/text/Cp932.h"
 
 // The reading of older CSV files' lines, apart from the keeping of databases, so that the
@@ -8,6 +7,9 @@
 namespace common::cards::basDBCvtCsv {
 
 namespace {
+
+// The largest old CSV file read: the old versions' files are far smaller.
+constexpr qint64 kMaxCsvBytes = qint64(256) << 20;
 
 QString trimBlanks(const QString& s)
 {
@@ -84,9 +86,10 @@ bool CsvLine::SubSplitCsvFields(int16_t count)
 
 bool FncReadLines(const QString& path, QStringList& lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray all = file.readAll();
+    // Through the data root's rule: a link, a FIFO or a device by the name is refused (and
+    // told), never opened; an old version's CSV is far below the bound.
+    QByteArray all;
+    if (!platform::dataroot::readFile(path, &all, kMaxCsvBytes)) return false;
     if (all.isEmpty()) return false;
     QList<QByteArray> raw;
     qsizetype start = 0;

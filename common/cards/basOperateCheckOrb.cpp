@@ -27,11 +27,13 @@ const QString kKey = QStringLiteral("Orb");
 QStringList plainSubFolders(const QString& folder)
 {
     QStringList names;
-    QDir dir(platform::paths::resolve(folder));
-    const QFileInfoList subs = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& sub : subs) {
-        if (sub.isSymLink() || sub.isHidden() || !(sub.permissions() & QFile::WriteOwner)) continue;
-        names << sub.fileName();
+    const QString resolved = platform::paths::withSlash(platform::paths::resolve(folder));
+    // Real folders only, as the data root's layer lists them: a link is never one.
+    for (const QString& name :
+         platform::dataroot::names(resolved, platform::dataroot::Kind::Folder)) {
+        if (name.startsWith(u'.')) continue;
+        if (!(QFileInfo(resolved + name).permissions() & QFile::WriteOwner)) continue;
+        names << name;
     }
     return names;
 }

@@ -9,6 +9,7 @@
 #include "common/text/basApiOld.h"
 #include "common/text/basRegist.h"
 #include "common/text/basUniChgAnsi.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/DataFolders.h"
 #include "platform/paths/Paths.h"
 
@@ -23,8 +24,9 @@ void SubSplitComma(const QString& text, QStringList& fields, int16_t& count)
 
 int16_t FncFolderList(const QString& folder, QStringList& names)
 {
-    names = QDir(platform::paths::resolve(folder))
-                .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    // Real folders only: a link by a folder's name is none of the family's.
+    names = platform::dataroot::names(platform::paths::resolve(folder),
+                                      platform::dataroot::Kind::Folder);
     return int16_t(names.size());
 }
 

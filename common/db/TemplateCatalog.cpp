@@ -1,8 +1,6 @@
 #include "common/db/TemplateCatalog.h"
 
-#include <QFile>
-#include <QFileInfo>
-
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/jet/JetSql.h"
 #include "platform/paths/Paths.h"
@@ -72,14 +70,17 @@ bool TemplateDatabase::build(const QString& root, QString* error) const
         return false;
     }
     const QString folder = platform::paths::withSlash(root) + m_folder;
-    if (!platform::paths::makePath(folder)) {
+    namespace dr = platform::dataroot;
+    // Through the data root's rule wherever the root lies (the build's tree, a test's own
+    // folder): a link on the way or at a name is never followed, written through or removed.
+    if (!dr::makeFolder(folder)) {
         if (error) *error = QStringLiteral("フォルダを作成できません: ") + folder;
         return false;
     }
     const QString target = platform::paths::resolve(folder + m_fileName);
     const QString work = target + QStringLiteral(".building");
-    QFile::remove(work);
-    QFile::remove(work + QStringLiteral("-journal"));
+    dr::removeFile(work);
+    dr::removeFile(work + QStringLiteral("-journal"));
     bool ok = true;
     {
         platform::jet::Error e;
@@ -107,18 +108,22 @@ bool TemplateDatabase::build(const QString& root, QString* error) const
         }
     }
     if (!ok) {
-        QFile::remove(work);
+        dr::removeFile(work);
         return false;
     }
-    QFile::remove(target + QStringLiteral("-journal"));
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+    dr::removeFile(target + QStringLiteral("-journal"));
+    // The finished file replaces the old one in one rename; anything but a plain file there
+    // is kept (and told), and the template is not placed.
+    const dr::Kind there = dr::kindOf(target);
+    if (there != dr::Kind::Missing && there != dr::Kind::File) {
+        dr::refuse(target);
         if (error) *error = QStringLiteral("古いテンプレートを置き換えられません: ") + target;
-        QFile::remove(work);
+        dr::removeFile(work);
         return false;
     }
-    if (!QFile::rename(work, target)) {
+    if (!dr::rename(work, target)) {
         if (error) *error = QStringLiteral("テンプレートを置けません: ") + target;
-        QFile::remove(work);
+        dr::removeFile(work);
         return false;
     }
     return true;
@@ -139,9 +144,9 @@ TemplateDatabase& TemplateCatalog::database(const QString& folder, const QString
 bool TemplateCatalog::addScriptFile(const QString& folder, const QString& fileName,
                                     const QString& scriptPath)
 {
-    QFile f(scriptPath);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    database(folder, fileName).addScript(QString::fromUtf8(f.readAll()));
+    QByteArray script;
+    if (!platform::dataroot::readFile(scriptPath, &script, qint64(64) << 20)) return false;
+    database(folder, fileName).addScript(QString::fromUtf8(script));
     return true;
 }
 

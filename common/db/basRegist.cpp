@@ -1,5 +1,6 @@
 #include "common/db/basRegist.h"
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 
@@ -27,7 +28,7 @@ bool SubSetOperateFlg(const QString& dataRoot, const QString& appKey, uint8_t va
 {
     const QString folder = platform::paths::withSlash(platform::paths::fromWindows(dataRoot)) +
                            QStringLiteral("backup/");
-    if (!platform::paths::makePath(folder)) return false;
+    if (!platform::dataroot::makeFolder(folder)) return false;
     return platform::ini::writeString(operateLogPath(dataRoot), kSection, appKey,
                                       QString::number(value));
 }

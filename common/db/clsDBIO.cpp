@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 
 Q_LOGGING_CATEGORY(lcDbio, "suite.common.db")
@@ -52,9 +53,13 @@ QString markerFor(const QString& dbPath)
 void touchMarker(const QString& marker)
 {
     // Only the marker's existence is ever tested, so an existing one is left as it is.
-    if (QFileInfo::exists(marker)) return;
-    QFile f(marker);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Through the data root's rule: a link, a FIFO or a device by the marker's name is kept
+    // (and told), never written through or waited on.
+    const platform::dataroot::Kind kind = platform::dataroot::kindOf(marker);
+    if (kind == platform::dataroot::Kind::Other) platform::dataroot::refuse(marker);
+    if (kind != platform::dataroot::Kind::Missing) return;
+    QFile f;
+    if (!platform::dataroot::openFile(f, marker, QIODevice::WriteOnly)) {
         qCWarning(lcDbio) << "change marker cannot be written:" << marker;
         return;
     }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -14,6 +15,7 @@
 #include "common/text/basRegist.h"
 #include "common/ui/basModalShow.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DataRootTree.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/DriveKind.h"
@@ -56,11 +58,17 @@ QStringList listNames(const QString& pattern, int16_t attributes)
     QString name = slash < 0 ? pattern : pattern.mid(slash + 1);
     if (folder.isEmpty()) folder = QStringLiteral("/");
     if (name.isEmpty() || name == QLatin1String("*.*")) name = QStringLiteral("*");
-    const QDir dir(paths::resolve(folder));
-    if (!dir.exists()) return {};
-    QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot;
-    if ((attributes & kAttrDirectory) != 0) filters |= QDir::Dirs;
-    return dir.entryList(QStringList{name}, filters, QDir::Name | QDir::IgnoreCase);
+    // Through the data root's rule: plain files (and real folders when asked), never a link,
+    // a FIFO or a device, whatever its name.
+    namespace dr = platform::dataroot;
+    const QString resolved = paths::resolve(folder);
+    QStringList names = dr::namesMatching(resolved, {name}, dr::Kind::File);
+    if ((attributes & kAttrDirectory) != 0)
+        names += dr::namesMatching(resolved, {name}, dr::Kind::Folder);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
 }
 
 QString zeroFilledDigits(const QVariant& value)
@@ -173,6 +181,10 @@ int16_t FncDelFolder(QString& folder, int16_t mode)
     if (!trimmed.startsWith(QLatin1Char('/')) || trimmed == QLatin1String("/")) return 1;
     const QString resolved = paths::resolve(trimmed);
     const QStringList names = listNames(trimmed + QStringLiteral("*.*"), kAttrHidden);
+    // A link, a FIFO or a device among the files is kept as it is, and told.
+    for (const platform::dataroot::Item& item : platform::dataroot::list(resolved))
+        if (item.kind == platform::dataroot::Kind::Other)
+            platform::dataroot::refuse(platform::paths::withSlash(resolved) + item.name);
     for (const QString& name : names) {
         const QFileInfo info(resolved + name);
         const bool hidden = name.startsWith(QLatin1Char('.'));
@@ -185,9 +197,9 @@ int16_t FncDelFolder(QString& folder, int16_t mode)
             }
             return 1;
         }
-        if (!QFile::remove(resolved + name)) return 1;
+        if (!platform::dataroot::removeFile(resolved + name)) return 1;
     }
-    if (mode == 1 && !QDir().rmdir(resolved)) return 1;
+    if (mode == 1 && !platform::dataroot::removeEmptyFolder(resolved)) return 1;
     return 0;
 }
 

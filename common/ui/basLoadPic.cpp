@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "common/ui/SkinCanvas.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
@@ -26,14 +27,33 @@ void setPicture(QWidget* control, const QPixmap& picture)
     }
 }
 
-// A file below the data root, whatever the letter case of its folders on disk.
+// A file below the data root, whatever the letter case of its folders on disk. A template's
+// picture ("Def/…") comes from the install's own tree (read only, the installer's), never the
+// data root's shared "Def/", where any member's account may have put something else.
 QString dataFile(const QString& subFolder, const QString& fileName)
 {
-    const QString root = DataPath();
-    if (root.isEmpty()) return QString();
     QString folder = platform::paths::fromWindows(subFolder);
     folder = platform::paths::withSlash(folder);
+    const QString def = QStringLiteral("Def/");
+    if (folder.startsWith(def, Qt::CaseInsensitive)) {
+        const QString install = platform::paths::installTemplates();
+        if (install.isEmpty()) return QString();
+        return platform::paths::resolve(install + folder.mid(def.size()) + fileName);
+    }
+    const QString root = DataPath();
+    if (root.isEmpty()) return QString();
     return platform::paths::resolve(root + folder + fileName);
+}
+
+// A picture read through the data root's rule: a link, a FIFO or a device by its name is never
+// opened (a FIFO would hold the window), and a picture larger than any of the suite's is not
+// read.
+bool loadPicture(const QString& file, QPixmap& picture)
+{
+    QByteArray bytes;
+    if (file.isEmpty() || !platform::dataroot::readFile(file, &bytes, qint64(64) << 20))
+        return false;
+    return picture.loadFromData(bytes);
 }
 
 }  // namespace
@@ -61,7 +81,7 @@ void SubLoadPic(QWidget* control, const QString& subFolder, const QString& fileN
     if (fileName.isEmpty()) return;
     const QString file = dataFile(subFolder, fileName);
     QPixmap picture;
-    if (!file.isEmpty() && picture.load(file)) setPicture(control, picture);
+    if (loadPicture(file, picture)) setPicture(control, picture);
 }
 
 QString FncSkinName()
@@ -78,7 +98,7 @@ void SubLoadSkinBack(QWidget* control)
     const QString file =
         dataFile(QStringLiteral("Def\\Picture\\Card\\"), QStringLiteral("TMRBACK2.bmp"));
     QPixmap picture;
-    if (!file.isEmpty() && picture.load(file)) setPicture(control, picture);
+    if (loadPicture(file, picture)) setPicture(control, picture);
 }
 
 }  // namespace common::basLoadPic

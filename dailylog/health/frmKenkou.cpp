@@ -63,6 +63,8 @@ void frmKenkou::showEvent(QShowEvent* event)
     NikkaWindows().Add(this);
     if (!m_started) {
         m_started = true;
+        // At the session's end the card typed is kept as a draft, its close would ask about it.
+        common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
         loadOnce();
     } else if (!nikka().KenkouList.isEmpty()) {
         SubKenkouState();

@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "common/ui/Drafts.h"
 #include "dailylog/app/NikkaTabWindow.h"
 #include "dailylog/health/DietNavi.h"
 #include "dailylog/health/DnaviExchange.h"
@@ -68,6 +70,10 @@ public:
     ~frmKenkou() override;
 
     void pMenuPage(int16_t page) override { m_page = page; }
+    // A history or check card left as a draft at the session's end, shown again for its person
+    // on its page as it was typed (changed, so that its close asks again); false when the person
+    // is gone.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
     int16_t pMenuPageValue() const { return m_page; }
     QString Keyget() const { return objectName(); }
     void FrmUnload(int16_t& pCancel) override;
@@ -276,6 +282,8 @@ private:
     QPointer<QWidget> m_memo;  // the memo window of the check card while it is open
     // The memo window's text box, or null while it is closed.
     QPlainTextEdit* memoBox() const;
+    // The card in view as a draft, when its close would ask to save it.
+    std::optional<common::drafts::Draft> draft() const;
 };
 
 }  // namespace dailylog::health

@@ -190,6 +190,8 @@ frmSuitouG::frmSuitouG(QWidget* parent) : KakeiTabWindow(parent)
 
     m_building = false;
     LoadFlg = 1;
+    // At the session's end the rows typed are kept as a draft, their close would ask about them.
+    common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
 }
 
 frmSuitouG::~frmSuitouG()

@@ -6,9 +6,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/ui/BaseNotify.h"
+#include "common/ui/Drafts.h"
 #include "homeledger/app/CCREDIT.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiTabWindow.h"
@@ -77,6 +79,10 @@ class frmSuitouG : public KakeiTabWindow,
     Q_PROPERTY(QObject* bikouSetForm READ bikouSetForm WRITE setBikouSetForm)
 public:
     explicit frmSuitouG(QWidget* parent = nullptr);
+    // The rows of a period left as a draft at the session's end (the close would have asked
+    // to save them), shown again as they were, changed, so that the close asks again; false
+    // when the draft is of another ledger or year or its period cannot be shown.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
     ~frmSuitouG() override;
 
     // The twelve columns in the order they apply without stored settings.
@@ -477,6 +483,8 @@ private:
     QPointer<common::frmCal> EvtFrmCalPullDate;
     QPointer<common::frmCal> EvtFrmCalSuitou;
     bool m_unloaded = false;
+    // The rows shown as a draft, when the close would ask to save them.
+    std::optional<common::drafts::Draft> draft() const;
     bool m_enterTravel = false;
     bool m_cellChanged = false;
     bool m_building = true;

@@ -150,6 +150,8 @@ frmSuitouK::frmSuitouK(QWidget* parent) : KakeiTabWindow(parent)
     SubSetKikanIndex();
     if (m_book.Period == 0) SubKouzaRedraw();
     LoadFlg = 1;
+    // At the session's end the rows typed are kept as a draft, their close would ask about them.
+    common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
 }
 
 frmSuitouK::~frmSuitouK()

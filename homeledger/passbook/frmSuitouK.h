@@ -3,9 +3,11 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/ui/BaseNotify.h"
+#include "common/ui/Drafts.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiTabWindow.h"
 #include "homeledger/app/cKakeiboMei.h"
@@ -241,6 +243,10 @@ public:
     int16_t PRStart(int16_t& kind) override;
 
     KouzaBook& book() { return m_book; }
+    // The month's rows left as a draft at the session's end (the close would have asked to
+    // save them), shown again as they were, changed; false when the draft is of another ledger
+    // or year or its month cannot be shown.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
     platform::flexgrid::FlexGrid* grid() const { return grdSuitou; }
     QComboBox* listEditor() const { return cboInput; }
     QComboBox* accountList() const { return cboKouza; }
@@ -396,6 +402,8 @@ private:
     int16_t mCopyFlg = 0;
     bool m_enterTravel = false;
     bool m_unloaded = false;
+    // The month's rows as a draft, when the close would ask to save them.
+    std::optional<common::drafts::Draft> draft() const;
     int16_t mKouzaChgFlg = 0;
     int16_t mHimokuChgFlg = 0;
     bool m_building = true;

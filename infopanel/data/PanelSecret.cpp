@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -47,28 +48,47 @@ const SecretSchema* schema()
 // Each configuration folder (one per user, or one per test) has its own pair of items.
 QByteArray configKey() { return platform::registry::configFolder().toUtf8(); }
 
-// Runs call with a cancellable that is cancelled when it has not returned within timeoutMs.
-bool withTimeout(int timeoutMs, const std::function<bool(GCancellable*)>& call)
+// What one call to the keyring shares with its caller: the caller may give up on it and go on
+// while the call still runs.
+struct Pending
 {
-    GCancellable* cancellable = g_cancellable_new();
     std::mutex m;
     std::condition_variable returned;
     bool done = false;
-    std::thread watch([&] {
-        std::unique_lock<std::mutex> lock(m);
-        if (!returned.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return done; }))
-            g_cancellable_cancel(cancellable);
-    });
-    const bool ok = call(cancellable);
-    {
-        const std::lock_guard<std::mutex> lock(m);
-        done = true;
+    bool ok = false;
+    GCancellable* cancellable = g_cancellable_new();
+    ~Pending() { g_object_unref(cancellable); }
+};
+
+// How long a cancelled call is given to return before it is left behind.
+constexpr int kCancelGraceMs = 1000;
+
+// Runs call on a thread of its own with a cancellable that is cancelled when it has not returned
+// within timeoutMs. A keyring that prompts can keep the library waiting even once cancelled (a
+// prompt that never ends, or that was dismissed, is never finished by it): such a call is left
+// to run on its own and counts as failed. call holds what it uses (it may outlive the caller).
+bool withTimeout(int timeoutMs, std::function<bool(GCancellable*)> call)
+{
+    auto pending = std::make_shared<Pending>();
+    std::thread([pending, call = std::move(call)] {
+        const bool ok = call(pending->cancellable);
+        {
+            const std::lock_guard<std::mutex> lock(pending->m);
+            pending->done = true;
+            pending->ok = ok;
+        }
+        pending->returned.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> lock(pending->m);
+    const auto done = [&] { return pending->done; };
+    if (!pending->returned.wait_for(lock, std::chrono::milliseconds(timeoutMs), done)) {
+        lock.unlock();
+        g_cancellable_cancel(pending->cancellable);
+        lock.lock();
+        if (!pending->returned.wait_for(lock, std::chrono::milliseconds(kCancelGraceMs), done))
+            return false;
     }
-    returned.notify_all();
-    watch.join();
-    const bool cancelled = g_cancellable_is_cancelled(cancellable);
-    g_object_unref(cancellable);
-    return ok && !cancelled;
+    return pending->ok && !g_cancellable_is_cancelled(pending->cancellable);
 }
 
 bool storeField(const char* field, const QString& value, GCancellable* cancellable)
@@ -148,7 +168,7 @@ bool available()
 bool store(const QString& user, const QString& password, int timeoutMs)
 {
     if (!available()) return false;
-    return withTimeout(timeoutMs, [&](GCancellable* cancellable) {
+    return withTimeout(timeoutMs, [user, password](GCancellable* cancellable) {
         return storeField("account", user, cancellable) &&
                storeField("password", password, cancellable);
     });
@@ -157,22 +177,28 @@ bool store(const QString& user, const QString& password, int timeoutMs)
 Read lookup(QString& user, QString& password)
 {
     if (!available()) return Read::Missing;
-    QString u, p;
-    Read account = Read::Unreadable, secret = Read::Unreadable;
+    struct Found
+    {
+        QString user, password;
+        Read account = Read::Unreadable, secret = Read::Unreadable;
+    };
+    auto found = std::make_shared<Found>();
     // A keyring that keeps the read waiting (a prompt to unlock it) is given up: what it holds
     // is then unreadable, and kept.
-    withTimeout(kLookupMs, [&](GCancellable* cancellable) {
-        account = lookupField("account", u, cancellable);
-        if (!g_cancellable_is_cancelled(cancellable))
-            secret = lookupField("password", p, cancellable);
-        return true;
-    });
-    if (account == Read::Found && secret == Read::Found) {
-        user = u;
-        password = p;
+    if (!withTimeout(kLookupMs, [found](GCancellable* cancellable) {
+            found->account = lookupField("account", found->user, cancellable);
+            if (!g_cancellable_is_cancelled(cancellable))
+                found->secret = lookupField("password", found->password, cancellable);
+            return true;
+        }))
+        return Read::Unreadable;
+    if (found->account == Read::Found && found->secret == Read::Found) {
+        user = found->user;
+        password = found->password;
         return Read::Found;
     }
-    if (account == Read::Unreadable || secret == Read::Unreadable) return Read::Unreadable;
+    if (found->account == Read::Unreadable || found->secret == Read::Unreadable)
+        return Read::Unreadable;
     return Read::Missing;
 }
 

@@ -1,99 +1,45 @@
-// The panel with a desktop keyring that keeps it waiting: a secret service on the test's private
-// session bus that takes every call and answers none (a keyring prompting for a new password
-// nobody types behaves so). The settings' OK and the panel's end return at once; the store is
-// given up after its time-out, the secret stays in the owner-only file and the family is told
-// once; the panel's end writes nothing to the keyring.
+// The panel with a desktop keyring that keeps it waiting, as stand-ins on the test's private
+// session bus: a secret service that takes every call and answers none, and one that answers the
+// store with a prompt (a keyring asking for a new keyring's password, which nobody types): the
+// prompt's Prompt() call held, its end never signalled even once dismissed, or dismissed at once.
+// The settings' OK and the panel's end return at once; the store is given up, the secret stays
+// in the owner-only file and the family is told once; the panel's end writes nothing to the
+// keyring.
 #include <gtest/gtest.h>
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
-#include <QThread>
-#include <atomic>
 
 #include "infopanel/app/PanelControlClass.h"
 #include "infopanel/data/PanelSecret.h"
 #include "infopanel/data/modConfig.h"
 #include "infopanel/tests/PanelTestSupport.h"
+#include "platform/testing/SecretServiceStandIn.h"
 
 using namespace infopanel;
+using platform::testing::Keyring;
+using platform::testing::SecretServiceStandIn;
 
 namespace {
 
-const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
-
-// Every call to the service is held: its answer is put off for good.
-class Holder : public QDBusVirtualObject
+struct KeyringCase
 {
-public:
-    explicit Holder(std::atomic<int>* calls) : m_calls(calls) {}
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection&) override
-    {
-        if (message.type() != QDBusMessage::MethodCallMessage) return false;
-        ++*m_calls;
-        message.setDelayedReply(true);
-        m_held << message;
-        return true;
-    }
-
-private:
-    std::atomic<int>* m_calls;
-    QList<QDBusMessage> m_held;
+    const char* name;
+    Keyring kind;
 };
 
-// The service on a thread and a connection of its own, so that a caller that waits for it
-// (as the window thread of the panel once did) does not keep it from taking the call.
-class LateSecretService : public QThread
+class LateKeyring : public ::testing::TestWithParam<KeyringCase>
 {
-public:
-    ~LateSecretService() override
-    {
-        quit();
-        wait();
-    }
-    bool begin()
-    {
-        start();
-        QElapsedTimer clock;
-        clock.start();
-        QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-        while (clock.elapsed() < 10000) {
-            if (bus && bus->isServiceRegistered(kSecrets).value()) return true;
-            QTest::qWait(20);
-        }
-        return false;
-    }
-    int calls() const { return m_calls; }
-
-protected:
-    void run() override
-    {
-        QDBusConnection bus =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("late"));
-        Holder holder(&m_calls);
-        bus.registerVirtualObject(QStringLiteral("/"), &holder, QDBusConnection::SubPath);
-        bus.registerService(kSecrets);
-        exec();
-        bus.unregisterService(kSecrets);
-        bus.unregisterObject(QStringLiteral("/"), QDBusConnection::UnregisterTree);
-        QDBusConnection::disconnectFromBus(QStringLiteral("late"));
-    }
-
-private:
-    std::atomic<int> m_calls{0};
 };
 
 }  // namespace
 
-TEST(LateKeyring, SettingsOkAndThePanelsEndReturnAtOnceAndTheSecretStaysInTheFile)
+TEST_P(LateKeyring, SettingsOkAndThePanelsEndReturnAtOnceAndTheSecretStaysInTheFile)
 {
+    const Keyring kind = GetParam().kind;
     paneltest::setUpSuite();
-    LateSecretService service;
+    SecretServiceStandIn service(kind);
     ASSERT_TRUE(service.begin()) << "the stand-in secret service did not appear";
     PanelSecret::setEnabled(true);
     PanelSecret::forgetService();
@@ -123,6 +69,9 @@ TEST(LateKeyring, SettingsOkAndThePanelsEndReturnAtOnceAndTheSecretStaysInTheFil
               QFileDevice::Permissions());
     EXPECT_TRUE(QTest::qWaitFor([&] { return service.calls() > 0; }, 10000))
         << "the keyring was never asked";
+    if (kind != Keyring::Silent)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return service.prompts() > 0; }, 10000))
+            << "the keyring never prompted";
 
     // The store is given up after its time-out; the file keeps the secret, told once.
     ASSERT_TRUE(modConfig::waitForMailSecret(20000));
@@ -155,3 +104,11 @@ TEST(LateKeyring, SettingsOkAndThePanelsEndReturnAtOnceAndTheSecretStaysInTheFil
     PanelSecret::forgetService();
     PanelSecret::setEnabled(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keyrings, LateKeyring,
+                         ::testing::Values(KeyringCase{"Silent", Keyring::Silent},
+                                           KeyringCase{"PromptHeld", Keyring::PromptHeld},
+                                           KeyringCase{"PromptNeverEnds", Keyring::PromptNeverEnds},
+                                           KeyringCase{"PromptDismissed",
+                                                       Keyring::PromptDismissed}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -19,6 +19,7 @@
 #include "homeledger/data/basKikan.h"
 #include "homeledger/data/kakeibo.h"
 #include "panelctl/ledger/SindanState.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/DataFolders.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
@@ -162,9 +163,12 @@ void SubSindanInit()
                     QStringLiteral("/");
 
     QStringList years;
-    const QDir dir(platform::paths::resolve(s.KakeiFolder));
+    // The ledger's years by its plain files, as the data root's layer lists them: a link, a
+    // FIFO or a device by a year's name is never opened.
     const QStringList names =
-        code == 0 ? QStringList() : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        code == 0 ? QStringList()
+                  : platform::dataroot::names(platform::paths::resolve(s.KakeiFolder),
+                                              platform::dataroot::Kind::File);
     for (const QString& original : names) {
         const QString name = original.toLower();
         if (!name.startsWith(QStringLiteral("kakei")) || !name.endsWith(QStringLiteral("mdb")))

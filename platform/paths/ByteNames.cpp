@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <memory>
@@ -52,9 +53,13 @@ std::vector<ByteNameEntry> listRaw(const QByteArray& folder)
         struct stat st
         {
         };
+        entry.link = ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
         if (::fstatat(fd, e->d_name, &st, 0) == 0) {
             entry.plainFile = S_ISREG(st.st_mode);
             entry.folder = S_ISDIR(st.st_mode);
+            entry.size = qint64(st.st_size);
+            entry.modified = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec))
+                                 .addMSecs(qint64(st.st_mtim.tv_nsec / 1000000));
         }
         entries.push_back(std::move(entry));
     }
@@ -169,6 +174,49 @@ bool readPlainFile(const QString& shownPath, QByteArray* bytes, qint64 maxBytes,
     ::close(fd);
     return true;
 }
+
+bool onlyItsBytesName(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).exists() || QFileInfo(path).isSymLink()) return false;
+    const int fd = openPlainFile(path);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+QByteArray diskPath(const QString& path)
+{
+    const QByteArray asQt = QFile::encodeName(path);
+    if (asQt.isEmpty() || existsAsIs(asQt)) return asQt;
+    const QByteArray raw = rawPath(path);
+    return raw.isEmpty() ? asQt : raw;
+}
+
+ReadableCopy::ReadableCopy(const QString& shownPath)
+{
+    QByteArray bytes;
+    if (!onlyItsBytesName(shownPath) || !readPlainFile(shownPath, &bytes)) return;
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid()) return;
+    const QString copy = folder->filePath(QFileInfo(shownPath).fileName());
+    const QByteArray target = QFile::encodeName(copy);
+    const int fd =
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += n;
+    }
+    const bool closed = ::close(fd) == 0;
+    if (!closed || written != bytes.size()) return;  // the folder goes, with what was written
+    m_folder = std::move(folder);
+    m_path = copy;
+}
+
+ReadableCopy::~ReadableCopy() = default;
 
 bool readChosenFile(const QString& path, QByteArray* bytes, qint64 maxBytes)
 {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <memory>
 #include <vector>
+
+class QTemporaryDir;
 
 // File names as the file system holds them: bytes. Qt's listings leave out a name that is not
 // UTF-8 and QFile cannot open one, yet a folder copied from an older Windows machine holds
@@ -22,6 +26,10 @@ struct ByteNameEntry
     QString shown;   // shownName(raw)
     bool plainFile = false;
     bool folder = false;
+    bool link =
+        false;  // the entry itself is a symbolic link (plainFile and folder tell its target)
+    qint64 size = 0;
+    QDateTime modified;
 };
 
 // The entries of a folder (given with shown names), "." and ".." left out, sorted by their
@@ -46,6 +54,33 @@ int openPlainFile(const QString& shownPath, OpenState* state = nullptr);
 // Reads at most maxBytes (all when negative) of a plain file; false with the state told.
 bool readPlainFile(const QString& shownPath, QByteArray* bytes, qint64 maxBytes = -1,
                    OpenState* state = nullptr);
+
+// A plain file that Qt takes for missing (nothing has its name as Qt spells it) while the bytes
+// of its shown name on disk hold one: a name in CP932 bytes, given as the older machine shows it.
+bool onlyItsBytesName(const QString& path);
+
+// The bytes to hand the system for a path: Qt's own when something stands there under them or
+// nothing stands under the shown names either (a file yet to be made), else the bytes of the
+// entries the shown names find (rawPath).
+QByteArray diskPath(const QString& path);
+
+// A private copy of a file only its bytes name holds (onlyItsBytesName), for a reader that takes
+// Qt's names (the database engine): made under the file's shown name in a new folder of its
+// own, which goes with the object.
+class ReadableCopy
+{
+public:
+    explicit ReadableCopy(const QString& shownPath);
+    ~ReadableCopy();
+    ReadableCopy(const ReadableCopy&) = delete;
+    ReadableCopy& operator=(const ReadableCopy&) = delete;
+    // The copy, or empty when the path is no such file or it could not be copied whole.
+    QString path() const { return m_path; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_path;
+};
 
 // A file the family chose or handed over, read (at most maxBytes, all when negative) by its name
 // as Qt spells it, or, when nothing has that name, by readPlainFile. false when it cannot be.

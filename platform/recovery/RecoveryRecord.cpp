@@ -278,6 +278,15 @@ void noteRefused(const QString& recordPath, const QString& why)
 {
     qCWarning(lcRecovery).noquote()
         << "a recovery record is refused and left in place:" << recordPath << "-" << why;
+    // A link, a FIFO, a device or a file shared with another place (a hard link) by the
+    // record's name is named for what it is, beside the word about its folder.
+    struct stat st
+    {
+    };
+    if (platform::dataroot::kindOf(recordPath) == platform::dataroot::Kind::Other ||
+        (::lstat(encoded(recordPath).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+         st.st_nlink > 1))
+        platform::dataroot::refuse(recordPath);
     QString folder = folderOf(recordPath);
     QMutexLocker lock(&noticeMutex());
     if (!refusedFolders().contains(folder)) refusedFolders() << folder;

@@ -398,7 +398,8 @@ bool replaceInFolder(const QStringList& sources, const QString& folderIn, const 
     }
     // An earlier restore of this folder that a kill interrupted is finished first.
     if (!finishRestore(folder, folders))
-        return fail(QStringLiteral("前回のリカバリを完了できません: ") + folder);
+        return fail(kUnfinishedEarlier +
+                    QStringLiteral("（フォルダ「%1」）").arg(QDir::toNativeSeparators(folder)));
 
     RestorePlan plan;
     plan.item = item;

@@ -27,6 +27,11 @@
 namespace platform::recovery::restore {
 
 inline const QString kRestoreJournal = QStringLiteral(".restore-journal");
+// How replaceInFolder()'s error begins when an earlier restore of the folder, interrupted, could
+// not be finished first (its journal refused: a link, a FIFO, a device, a record of another's):
+// the true cause, for the family, in place of a copy's failure.
+inline const QString kUnfinishedEarlier =
+    QStringLiteral("前回のリカバリが途中のまま残っているため、リカバリをおこないませんでした。");
 inline const QString kNewSuffix = QStringLiteral(".restore-new");
 inline const QString kOldSuffix = QStringLiteral(".restore-old");
 

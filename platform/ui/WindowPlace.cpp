@@ -2,12 +2,14 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -317,11 +319,42 @@ QSize borderOf(const QWidget* window)
     return framedOnScreen(window) ? window->frameGeometry().size() - window->size() : QSize(0, 0);
 }
 
+// Where the frame was last sent to keep it in the work area, and when.
+constexpr char kAskedAt[] = "lumora6AskedAt";
+constexpr char kAskedWhen[] = "lumora6AskedWhen";
+// How long a move the window manager reports may still be its answer to an older request.
+constexpr qint64 kAnswerLag = 10000;
+constexpr char kAskedTimes[] = "lumora6AskedTimes";
+constexpr int kAskedMost = 4;
+
 void moveIntoWorkArea(QWidget* window)
 {
     const QPoint at = window->frameGeometry().topLeft();
     const QPoint place = placeInWorkArea(at, frameSizeOf(window));
-    if (place != at) window->move(place);
+    if (place == at) return;
+    // A manager that never gives the place asked for is asked a few times, not for ever.
+    const int times =
+        window->property(kAskedAt).isValid() ? window->property(kAskedTimes).toInt() : 0;
+    if (times >= kAskedMost) return;
+    window->setProperty(kAskedAt, place);
+    window->setProperty(kAskedWhen, QDateTime::currentMSecsSinceEpoch());
+    window->setProperty(kAskedTimes, times + 1);
+    window->move(place);
+}
+
+// A busy window manager may report a place the window was sent to before it was kept in the
+// work area, after the frame is known: such a report is not the family's move.
+bool answersAnOlderRequest(QWidget* window)
+{
+    const QVariant asked = window->property(kAskedAt);
+    if (!asked.isValid()) return false;
+    if (window->frameGeometry().topLeft() == asked.toPoint() ||
+        QDateTime::currentMSecsSinceEpoch() - window->property(kAskedWhen).toLongLong() >
+            kAnswerLag) {
+        window->setProperty(kAskedAt, QVariant());
+        return false;
+    }
+    return true;
 }
 
 // Looks at a shown window's frame again: a frame other than the one last looked at (the first
@@ -330,8 +363,13 @@ void lookAtFrame(QWidget* window)
 {
     if (!keptInWorkArea(window)) return;
     const QSize border = borderOf(window);
-    // A move or a paint with the frame seen before is the family's or the program's own.
-    if (border == QSize(0, 0) || window->property(kSeenBorder).toSize() == border) return;
+    // A move or a paint with the frame seen before is the family's or the program's own, but
+    // for the window manager's late report of an older place.
+    if (border == QSize(0, 0)) return;
+    if (window->property(kSeenBorder).toSize() == border) {
+        if (answersAnOlderRequest(window)) moveIntoWorkArea(window);
+        return;
+    }
     window->setProperty(kSeenBorder, border);
     moveIntoWorkArea(window);
 }
@@ -377,6 +415,14 @@ protected:
         if (type == QEvent::Show) {
             // Placed on the guess of a frame before the manager maps it; looked at again once
             // the frame is known.
+            window->setProperty(kSeenBorder, borderOf(window));
+            moveIntoWorkArea(window);
+            return false;
+        }
+        // A move the program itself asks for (a window placed beside or below another) is
+        // kept in the work area as a shown window is; a move the window manager reports (the
+        // family dragging the window) is the family's own.
+        if (type == QEvent::Move && !event->spontaneous()) {
             window->setProperty(kSeenBorder, borderOf(window));
             moveIntoWorkArea(window);
             return false;

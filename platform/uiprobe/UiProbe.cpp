@@ -387,7 +387,15 @@ QJsonObject answer(const QJsonObject& request)
     if (op == QLatin1String("move")) {
         // As a person drags a window by its title bar: its frame goes to the place given.
         const QPoint to(request.value("left").toInt(), request.value("top").toInt());
-        later(w, [to](QWidget* target) { target->window()->move(to); });
+        // Through the window system, as the window manager's move reaches the program (the
+        // widget learns of it as of the family's move, not as of one its program asked for).
+        later(w, [to](QWidget* target) {
+            QWidget* window = target->window();
+            if (QWindow* handle = window->windowHandle())
+                handle->setFramePosition(to);
+            else
+                window->move(to);
+        });
         return QJsonObject{{"ok", true}};
     }
     if (op == QLatin1String("click")) {

@@ -1,16 +1,11 @@
 #include "postcardprint/dialogs/CLayoutFileDialog.h"
 
-#include <unistd.h>
-
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/paths/ByteNames.h"
@@ -32,25 +27,11 @@ int& lastFilter(bool addressSide)
     return addressSide ? head : tail;
 }
 
-// A plain file Qt takes for missing: its name in CP932 bytes (copied from an older Windows
-// machine), given as that machine shows it.
-bool onlyItsBytesName(const QString& path)
-{
-    if (QFileInfo(path).exists()) return false;
-    const int fd = platform::paths::openPlainFile(path);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
-}
-
 }  // namespace
 
 CLayoutFileDialog::CLayoutFileDialog(bool addressSide, QWidget* parent)
-    : QFileDialog(parent), m_addressSide(addressSide)
+    : platform::ui::ByteNameFileDialog(parent), m_addressSide(addressSide)
 {
-    setOption(QFileDialog::DontUseNativeDialog, true);
-    setFileMode(QFileDialog::ExistingFile);
-    setAcceptMode(QFileDialog::AcceptOpen);
     setWindowTitle(QStringLiteral("開く"));
     setNameFilters(addressSide ? QStringList{QStringLiteral("QLFﾌｧｲﾙ (*.QLF *.qlf)"),
                                              QStringLiteral("V2 のﾌｧｲﾙ (*.EAD *.ead)"),
@@ -104,16 +85,6 @@ CLayoutFileDialog::CLayoutFileDialog(bool addressSide, QWidget* parent)
     const int filter = lastFilter(addressSide);
     if (filter > 0 && filter < nameFilters().size()) selectNameFilter(nameFilters().at(filter));
     connect(this, &QFileDialog::directoryEntered, this, [this] { clearPanel(); });
-    // Such a name typed leaves 開く on as for any file there (the dialog's own check runs first).
-    m_name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    if (m_name && buttons) {
-        connect(m_name, &QLineEdit::textChanged, this, [this, buttons](const QString& text) {
-            QPushButton* open = buttons->button(QDialogButtonBox::Open);
-            if (!open || open->isEnabled() || text.isEmpty()) return;
-            if (onlyItsBytesName(directory().absoluteFilePath(text))) open->setEnabled(true);
-        });
-    }
     FitFileDialogTexts(*this);
 }
 
@@ -131,7 +102,7 @@ void CLayoutFileDialog::onCurrentChanged(const QString& path)
     const bool layout = m_addressSide ? (suffix == QLatin1String("qlf") || suffix == "ead")
                                       : (suffix == QLatin1String("qlr") || suffix == "efr");
     if (!m_addressSide || !layout) clearPanel();
-    if (!layout || !QFileInfo(path).isFile()) return;
+    if (!layout || !(QFileInfo(path).isFile() || platform::paths::onlyItsBytesName(path))) return;
     if (path != m_preview->path() || !m_addressSide) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_preview->LoadFile(path);
@@ -158,32 +129,16 @@ void CLayoutFileDialog::onCurrentChanged(const QString& path)
 
 int CLayoutFileDialog::DoModal() { return exec(); }
 
-void CLayoutFileDialog::accept()
-{
-    // Qt's file list leaves out a name in CP932 bytes and takes it for missing when typed: typed
-    // as the older machine shows it, it names its file.
-    const QString typed = m_name ? m_name->text() : QString();
-    if (!typed.isEmpty() && !typed.contains(QLatin1Char('"'))) {
-        const QString path = directory().absoluteFilePath(typed);
-        if (onlyItsBytesName(path)) {
-            m_typedPath = path;
-            done(QDialog::Accepted);
-            return;
-        }
-    }
-    QFileDialog::accept();
-}
-
 void CLayoutFileDialog::done(int result)
 {
-    if (result == QDialog::Accepted && (!m_typedPath.isEmpty() || !selectedFiles().isEmpty())) {
+    if (result == QDialog::Accepted && !chosenFile().isEmpty()) {
         CLane2App& app = CLane2App::instance();
-        const QString path = m_typedPath.isEmpty() ? selectedFiles().constFirst() : m_typedPath;
+        const QString path = chosenFile();
         lastFilter(m_addressSide) = int(nameFilters().indexOf(selectedNameFilter()));
         (m_addressSide ? app.LastEADFile : app.LastEFRFile) = path;
         setProperty("path", path);
     }
-    QFileDialog::done(result);
+    platform::ui::ByteNameFileDialog::done(result);
 }
 
 }  // namespace postcardprint

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QFileDialog>
+#include "platform/ui/ByteNameFileDialog.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace postcardprint {
 
 class CLayoutPreview;
 
 // The open dialogs of the layout files: the file dialog (not the desktop's own, so that it can
-// carry a panel) painted in the program's dialog colour, with a preview of the selected layout
-// and its paper, orientation and comment. It starts in the folder of the side's last file and
-// remembers the side's filter for the run; after OK the chosen path is the side's last file
-// and the property "path".
-class CLayoutFileDialog : public QFileDialog
+// carry a panel; its list holds the files named in CP932 bytes too) painted in the program's dialog
+// colour, with a preview of the selected layout and its paper, orientation and comment. It starts
+// in the folder of the side's last file and remembers the side's filter for the run; after OK the
+// chosen path is the side's last file and the property "path".
+class CLayoutFileDialog : public platform::ui::ByteNameFileDialog
 {
     Q_OBJECT
 
@@ -22,7 +21,6 @@ public:
     CLayoutFileDialog(bool addressSide, QWidget* parent = nullptr);
     CLayoutPreview* preview() const { return m_preview; }
     int DoModal();
-    void accept() override;
     void done(int result) override;
 
 private:
@@ -34,8 +32,6 @@ private:
     QLabel* m_paper = nullptr;
     QLabel* m_orientation = nullptr;
     QLabel* m_comment = nullptr;
-    QLineEdit* m_name = nullptr;
-    QString m_typedPath;  // a typed name only its bytes on disk hold, once taken
 };
 
 class CHeadFileDialog : public CLayoutFileDialog

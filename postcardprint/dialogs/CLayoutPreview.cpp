@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/paths/ByteNames.h"
 #include "platform/text/Cp932.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/base/Archive.h"
@@ -121,14 +122,15 @@ bool CLayoutPreview::LoadFile(const QString& path)
         clearTexts();
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Also a layout whose name only its CP932 bytes on disk hold.
+    QByteArray bytes;
+    if (!platform::paths::readChosenFile(path, &bytes)) {
         m_path.clear();
         return false;
     }
     std::unique_ptr<CBaseDocument> doc = makeDocument(path);
     try {
-        doc->loadFromBytes(file.readAll(), path);
+        doc->loadFromBytes(bytes, path);
     } catch (const ArchiveException&) {
         clearTexts();
         return false;

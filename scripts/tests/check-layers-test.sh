@@ -159,8 +159,8 @@ homeledger/data/Template.cpp
 bool copy(const QString& a, const QString& b) { return platform::paths::copyFile(a, b); }
 X
 # A file not yet moved to the layer keeps the sites it had, and gains none.
-plant not-yet-moved "panelctl/ledger/basSindan.cpp: 2 sites, 1 allowed" <<'X'
-panelctl/ledger/basSindan.cpp
+plant not-yet-moved "homeledger/app/basNarab.cpp: 2 sites, 1 allowed" <<'X'
+homeledger/app/basNarab.cpp
 void a(const QString& dir) { platform::paths::makePath(dir); }
 void b(const QString& p) { QFile::remove(p); }
 X

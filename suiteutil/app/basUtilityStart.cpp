@@ -84,8 +84,11 @@ void SubReadFolders()
     if (listKind == platform::dataroot::Kind::Other || listKind == platform::dataroot::Kind::Folder)
         platform::dataroot::refuse(platform::paths::resolve(list));
     else if (listKind == platform::dataroot::Kind::Missing) {
-        const QString source = s.DataRoot + QStringLiteral("Def/Kakdef/Kakeibo.mdb");
-        if (platform::paths::fileExists(source)) {
+        // The ledgers' list from the install's own tree, never the data root's shared "Def/".
+        const QString install = platform::paths::installTemplates();
+        const QString source =
+            install.isEmpty() ? QString() : install + QStringLiteral("Kakdef/Kakeibo.mdb");
+        if (!source.isEmpty() && platform::paths::fileExists(source)) {
             makeFolder(s.KakeiFolder());
             basFileControl::FncFileCopy(
                 platform::paths::resolve(source),

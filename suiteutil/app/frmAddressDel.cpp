@@ -1,5 +1,6 @@
 #include "suiteutil/app/frmAddressDel.h"
 
+#include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace suiteutil {
@@ -20,6 +21,8 @@ frmAddressDel::frmAddressDel(QWidget* parent)
 void frmAddressDel::addRows()
 {
     m_del.FncLoad();
+    // A link, a FIFO or a device where the list of books belongs is named to the family.
+    common::basModalShow::FncTellRefused();
     for (const AddressBookEntry& e : m_del.entries()) {
         const int r = grid()->Rows();
         grid()->setRows(r + 1);

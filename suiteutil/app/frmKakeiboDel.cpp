@@ -1,5 +1,6 @@
 #include "suiteutil/app/frmKakeiboDel.h"
 
+#include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "suiteutil/app/frmPassword.h"
 
@@ -24,7 +25,10 @@ frmKakeiboDel::frmKakeiboDel(QWidget* parent)
 
 void frmKakeiboDel::addRows()
 {
-    if (!m_del.FncLoad()) return;
+    const bool loaded = m_del.FncLoad();
+    // A link, a FIFO or a device where the list of ledgers belongs is named to the family.
+    common::basModalShow::FncTellRefused();
+    if (!loaded) return;
     const int standard = grid()->RowHeight(0);
     for (const LedgerEntry& e : m_del.entries()) {
         const int r = grid()->Rows();

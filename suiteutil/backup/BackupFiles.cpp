@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DataRootTree.h"
 #include "platform/ini/Profile.h"
 #include "platform/lzh/LzhArchive.h"
 #include "platform/lzh/ZipArchive.h"
@@ -28,27 +30,36 @@ void setError(QString* error, const QString& text)
 }
 
 // Files of one folder, or of its tree, by their paths relative to it; "*.lzh" files are left
-// out so that an archive never takes itself (or one of a failed earlier run) in.
+// out so that an archive never takes itself (or one of a failed earlier run) in. Walked through
+// the data root's rule: plain files and real folders only; a link, a FIFO, a device or a file
+// that shares its bytes with a name elsewhere (a hard link) is never packed or entered, and the
+// family is told of it. A folder's own files come before those of its sub-folders.
 QStringList packableFiles(const QString& folder, bool tree)
 {
+    namespace dr = platform::dataroot;
+    const QString base = platform::paths::withSlash(folder);
     QStringList out;
-    QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& fi : entries) {
-        if (fi.isSymLink()) continue;
-        if (fi.fileName().endsWith(QStringLiteral(".lzh"), Qt::CaseInsensitive)) continue;
-        out << fi.fileName();
-    }
-    if (tree) {
-        const QFileInfoList subs =
-            dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo& sub : subs) {
-            if (sub.isSymLink()) continue;
-            for (const QString& inner : packableFiles(sub.absoluteFilePath() + u'/', true))
-                out << sub.fileName() + u'/' + inner;
+    for (const dr::TreeEntry& e : dr::walkTree(base)) {
+        const QString bare = e.path.endsWith(u'/') ? e.path.chopped(1) : e.path;
+        if (!tree && bare.contains(u'/')) continue;
+        if (e.kind == dr::Kind::Other || (e.kind == dr::Kind::File && e.links > 1)) {
+            dr::refuse(base + bare);
+            continue;
         }
+        if (e.kind != dr::Kind::File) continue;
+        if (e.path.endsWith(QStringLiteral(".lzh"), Qt::CaseInsensitive)) continue;
+        out << e.path;
     }
+    std::stable_sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+        const QStringList x = a.split(u'/'), y = b.split(u'/');
+        for (qsizetype i = 0; i < x.size() && i < y.size(); ++i) {
+            if (x[i] == y[i]) continue;
+            const bool xFile = i == x.size() - 1, yFile = i == y.size() - 1;
+            if (xFile != yFile) return xFile;
+            return x[i] < y[i];
+        }
+        return x.size() < y.size();
+    });
     return out;
 }
 

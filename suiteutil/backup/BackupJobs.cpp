@@ -181,7 +181,7 @@ bool FncRecoverOne(const QString& source, const QString& backupFile, const Archi
     }
     if (!FncReplaceFiles(staged, utility().DataRoot + job.dataFolder, names,
                          {job.area, job.itemCode}, &error)) {
-        tell(ui, error.startsWith(kHeldOpen) ? error : msg::kCopyFailed);
+        tell(ui, FncReplaceFailureText(error, msg::kCopyFailed));
         return false;
     }
     refreshCopies(job.dataFolder, names);

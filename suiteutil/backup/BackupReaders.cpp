@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "common/db/PasswordHash.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "suiteutil/backup/KakeiBackup.h"
@@ -32,9 +33,12 @@ bool FncReadStartInfo(const QString& path, int16_t defaultYear, StartInfo& info)
 {
     info = StartInfo{};
     info.year = defaultYear;
-    QFile file(platform::paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray line = file.readLine();
+    // Through the data root's rule (the file lies in a restore's work folder): a link, a FIFO
+    // or a device by its name is refused, never opened.
+    QFile file;
+    if (!platform::dataroot::openFile(file, platform::paths::resolve(path), QIODevice::ReadOnly))
+        return false;
+    QByteArray line = file.readLine(4096);
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
     const QStringList fields = platform::text::decodeUtf8OrCp932(line).split(u',');
     const auto field = [&](int i) { return i < fields.size() ? fields.at(i) : QString(); };
@@ -51,9 +55,10 @@ bool FncReadStartInfo(const QString& path, int16_t defaultYear, StartInfo& info)
 
 QStringList FncReadCsvPersons(const QString& path)
 {
-    QFile file(platform::paths::resolve(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QStringList lines = platform::text::fromCp932(file.readAll()).split(u'\n');
+    QByteArray bytes;
+    if (!platform::dataroot::readFile(platform::paths::resolve(path), &bytes, qint64(256) << 20))
+        return {};
+    const QStringList lines = platform::text::fromCp932(bytes).split(u'\n');
     QStringList names;
     for (int i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];

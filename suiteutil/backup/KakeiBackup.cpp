@@ -8,6 +8,7 @@
 #include "common/db/PasswordHash.h"
 #include "common/db/clsDBIO.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DataRootTree.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
@@ -161,9 +162,9 @@ int16_t FncGetNewKakeiCd()
 QStringList SubSetNendoList(const QString& folder, const QString& prefix)
 {
     QStringList years;
-    const QDir dir(platform::paths::resolve(folder));
-    for (const QString& name :
-         dir.entryList({prefix + QStringLiteral("??.mdb")}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name : platform::dataroot::namesMatching(
+             platform::paths::resolve(folder), {prefix + QStringLiteral("??.mdb")},
+             platform::dataroot::Kind::File)) {
         if (name.right(3).compare(QStringLiteral("mdb"), Qt::CaseInsensitive) != 0) continue;
         const QString two = name.mid(prefix.size(), 2);
         if (!two[0].isDigit() || !two[1].isDigit()) continue;
@@ -361,7 +362,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     if (!FncReplaceFiles(staged, folder, names, {AreaLedger, QString::number(code)},
                          &replaceError)) {
         undoNew();
-        say(ui, replaceError.startsWith(kHeldOpen) ? replaceError : msg::kRecoverFailed);
+        say(ui, FncReplaceFailureText(replaceError, msg::kRecoverFailed));
         return false;
     }
 

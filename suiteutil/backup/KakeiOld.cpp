@@ -6,6 +6,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DataRootTree.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -38,10 +39,15 @@ QString FncOldCollectionFolder() { return utility().DataRoot + QStringLiteral("T
 
 QStringList SubSetOldKakeiList()
 {
-    QStringList out;
-    const QDir dir(FncOldCollectionFolder());
+    namespace dr = platform::dataroot;
+    const QString folder = FncOldCollectionFolder();
+    // A link, a FIFO or a device by an archive's name is never offered, and told.
     for (const QString& name :
-         dir.entryList({QStringLiteral("家計*")}, QDir::Files | QDir::Hidden, QDir::Name)) {
+         dr::namesMatching(folder, {QStringLiteral("家計*")}, dr::Kind::Other))
+        dr::refuse(folder + name);
+    QStringList out;
+    for (const QString& name :
+         dr::namesMatching(folder, {QStringLiteral("家計*")}, dr::Kind::File)) {
         const QString upper = name.toUpper();
         if ((upper.endsWith(QStringLiteral("LZH")) || upper.endsWith(QStringLiteral("ZIP"))) &&
             !upper.startsWith(QStringLiteral("家計簿")))
@@ -145,7 +151,15 @@ bool FncRecoverOldVerKakei(bool existingChosen, const BackupUi& ui,
         }
     }
     const QString folder = FncKakeiFolder(code);
-    if (QFileInfo::exists(folder)) {
+    namespace dr = platform::dataroot;
+    // Looked at without following a link: a link, a FIFO or a device where the new ledger's
+    // folder belongs is kept and told, never taken for a ledger of the family's.
+    const dr::Kind there = dr::kindOf(folder);
+    if (there == dr::Kind::Other) {
+        dr::refuse(folder);
+        return failure();
+    }
+    if (there != dr::Kind::Missing) {
         ask(ui, msg::FncDuplicateLedger(folder));
         return failure();
     }
@@ -153,12 +167,18 @@ bool FncRecoverOldVerKakei(bool existingChosen, const BackupUi& ui,
         basFileControl::DeleteOptions options;
         options.removeFolder = true;
         options.removeSubFolders = true;
-        if (QFileInfo::exists(folder)) basFileControl::FncDeleteFolder(folder, options);
+        if (dr::kindOf(folder) == dr::Kind::Folder)
+            basFileControl::FncDeleteFolder(folder, options);
         return failure();
     };
     const QString latest = entries.last().name;
     const QString command = work + QStringLiteral(",5,") + latest + u',' + QString::number(code);
     if (!handOver || !handOver(command)) return undo();
+    // The conversion's ledger is a real folder of the data root, or there is none.
+    if (dr::kindOf(folder) != dr::Kind::Folder) {
+        if (dr::kindOf(folder) == dr::Kind::Other) dr::refuse(folder);
+        return failure();
+    }
     QStringList databases{QStringLiteral("kakeiset.mdb")};
     for (const OldEntry& e : entries)
         databases << QStringLiteral("kakei") + e.year.right(2) + ".mdb";

@@ -11,6 +11,8 @@
 #include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
+#include "platform/recovery/RestoreJournal.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/basFileControl.h"
@@ -113,6 +115,14 @@ bool FncReplaceFiles(const QString& source, const QString& target, const QString
             return false;
     }
     return true;
+}
+
+QString FncReplaceFailureText(const QString& error, const QString& otherwise)
+{
+    if (error.startsWith(kHeldOpen)) return error;
+    if (!error.startsWith(platform::recovery::restore::kUnfinishedEarlier)) return otherwise;
+    const QString refused = platform::recovery::takeRefusedNotice();
+    return refused.isEmpty() ? error : refused + QStringLiteral("\n\n") + error;
 }
 
 }  // namespace suiteutil::backup

@@ -35,4 +35,9 @@ bool FncReplaceFiles(const QString& source, const QString& target, const QString
 inline const QString kHeldOpen =
     QStringLiteral("ほかのプログラムが開いているため、リカバリできませんでした。\r\n");
 
+// What the family is told when FncReplaceFiles() failed with error: the error itself when it
+// says the true cause (a database held open; an earlier restore that could not be finished,
+// with what recovery refused on the way, naming it), else otherwise.
+QString FncReplaceFailureText(const QString& error, const QString& otherwise);
+
 }  // namespace suiteutil::backup

@@ -26,6 +26,8 @@
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DataRootTree.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupJobs.h"
@@ -108,7 +110,7 @@ frmBackup::frmBackup(QWidget* parent) : QDialog(parent)
     // A backup lying inside the data it protects would go with it: the first folder offered is
     // one of the user's own, outside the data root.
     const QString target = FncDefaultBackupFolder();
-    setFolder(platform::paths::makePath(target) ? target : QDir::homePath());
+    setFolder(platform::dataroot::makeFolder(target) ? target : QDir::homePath());
     optKinou[11]->setChecked(true);
     kinouClick(11);
 }
@@ -704,10 +706,10 @@ void frmBackup::SubSetAreaPanel(int16_t area)
 void frmBackup::SubSetFileList()
 {
     lstFileNm->clear();
-    const QDir dir(m_dirName);
+    namespace dr = platform::dataroot;
+    // Plain files only: a link, a FIFO or a device by a backup's name is never offered.
     const auto addMatching = [&](const QString& pattern, int csv) {
-        for (const QString& name :
-             dir.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name)) {
+        for (const QString& name : dr::namesMatching(m_dirName, {pattern}, dr::Kind::File)) {
             const int16_t n = FncFileItemNo(m_tabNo, m_kinouNo, name, csv);
             if (n <= 0) continue;
             auto* item = new QListWidgetItem(name, lstFileNm);
@@ -715,7 +717,11 @@ void frmBackup::SubSetFileList()
         }
     };
     if (m_tabNo == 1 && m_kinouNo == AreaLedger && optFileType[1]->isChecked()) {
-        lstFileNm->addItems(dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name));
+        QStringList csvs;
+        for (const QString& name :
+             dr::namesMatching(m_dirName, {QStringLiteral("*.csv")}, dr::Kind::File))
+            if (!name.startsWith(u'.')) csvs << name;
+        lstFileNm->addItems(csvs);
     } else if (m_tabNo == 3 && oldCsv()) {
         addMatching(QStringLiteral("*.csv"), 1);
     } else {

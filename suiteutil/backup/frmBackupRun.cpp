@@ -16,6 +16,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "suiteutil/app/TakeOverApps.h"
 #include "suiteutil/app/frmDataConv0.h"
 #include "suiteutil/app/frmDataConv22.h"
@@ -475,11 +476,16 @@ void frmBackup::cmdOkClick()
     if (ok && csv && m_tabNo == 3)
         basFileControl::FncCopyFolder(utility().DataRoot + utility().OrbPath,
                                       utility().BackupFolder() + utility().OrbPath);
-    if (ok)
-        FncMsgBox(csv            ? (m_tabNo == 1 ? msg::kCsvMade : msg::kCsvRead)
-                  : m_tabNo == 1 ? msg::kBackupDone
-                  : m_tabNo == 2 ? msg::kRecoverDone
-                                 : msg::kOldRecoverDone);
+    if (ok) {
+        // What was left alone on the way (a link, a FIFO… by a name the job met) is told with
+        // the end, naming it.
+        const QString refused = platform::recovery::takeRefusedNotice();
+        const QString done = csv            ? (m_tabNo == 1 ? msg::kCsvMade : msg::kCsvRead)
+                             : m_tabNo == 1 ? msg::kBackupDone
+                             : m_tabNo == 2 ? msg::kRecoverDone
+                                            : msg::kOldRecoverDone;
+        FncMsgBox(refused.isEmpty() ? done : refused + QStringLiteral("\n\n") + done);
+    }
     if (m_tabNo == 3 && (m_kinouNo == AreaGifts || m_kinouNo == AreaDaily ||
                          m_kinouNo == AreaRecipes || m_kinouNo == AreaFamily))
         fillCombos();

@@ -7,6 +7,7 @@
 #include "common/db/clsDBIO.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/data/UtilityState.h"
@@ -59,8 +60,13 @@ bool AddressDel::FncDeleteBook(int index, QString* message)
 {
     if (index < 0 || index >= m_entries.size()) return false;
     const int32_t code = m_entries[index].AddressCd;
+    // What was left alone on the way (a link, a FIFO… by a name the deletion met) is told
+    // first: it is the true cause.
     auto fail = [message] {
-        if (message) *message = msg::kAddressDeleteFailed;
+        const QString refused = platform::recovery::takeRefusedNotice();
+        if (message)
+            *message = refused.isEmpty() ? msg::kAddressDeleteFailed
+                                         : refused + u'\n' + msg::kAddressDeleteFailed;
         return false;
     };
     // Not while the social book runs, in any account: it may hold the book open.

@@ -297,6 +297,13 @@ bool FncFinishDeletionsOf(const QString& parentIn, const QString& kind, const QS
     if (rec::isRealFolder(parent))
         platform::recovery::restore::removeWriterLeftovers(parent, {kDeleteJournal});
     if (isMissing(parent, kDeleteJournal)) return true;
+    // A journal that is none of ours (a link, a FIFO, a device, a record of another's) is told
+    // at once, whether or not the list can be read.
+    const rec::ReadResult first = rec::read(parent + kDeleteJournal, deleteShapes());
+    if (!first.ok()) {
+        refuse(parent + kDeleteJournal, first.why);
+        return false;
+    }
     QSet<QString> codes;
     bool read = false;
     {

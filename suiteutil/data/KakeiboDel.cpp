@@ -9,6 +9,7 @@
 #include "common/db/clsDBIO.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "suiteutil/data/JobJournal.h"
 #include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/data/UtilityState.h"
@@ -56,7 +57,7 @@ QStringList KakeiboDel::SubGetDataName(const QString& prefix, const QString& fol
 {
     QStringList years;
     const QString resolved = platform::paths::resolve(platform::paths::withSlash(folder));
-    const QStringList names = QDir(resolved).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = platform::dataroot::names(resolved, platform::dataroot::Kind::File);
     for (const QString& name : names) {
         if (name.size() != prefix.size() + 6 || !name.startsWith(prefix, Qt::CaseInsensitive) ||
             !name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
@@ -115,8 +116,11 @@ bool KakeiboDel::FncDeleteLedger(int index, QString* message)
 {
     if (index < 0 || index >= m_entries.size()) return false;
     const int16_t code = m_entries[index].row.KakeiCd;
+    // What was left alone on the way (a link, a FIFO… by a name the deletion met) is told
+    // first: it is the true cause.
     auto fail = [message](const QString& text) {
-        if (message) *message = text;
+        const QString refused = platform::recovery::takeRefusedNotice();
+        if (message) *message = refused.isEmpty() ? text : refused + u'\n' + text;
         return false;
     };
     // Not while the ledger program runs, in any account: it may hold the ledger open.

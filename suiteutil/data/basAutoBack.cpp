@@ -1,10 +1,10 @@
 #include "suiteutil/data/basAutoBack.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/db/basAutoBack.h"
 #include "common/db/basDBPack.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 
@@ -23,7 +23,8 @@ bool FncPackAndClearMarker(const QString& file, const QString& root, const QStri
     const int dot = file.indexOf(QStringLiteral(".mdb"), 0, Qt::CaseInsensitive);
     if (dot >= 0) {
         const QString marker = place + file.left(dot) + QStringLiteral(".pre");
-        if (platform::paths::fileExists(marker)) QFile::remove(platform::paths::resolve(marker));
+        if (platform::paths::fileExists(marker))
+            platform::dataroot::removeFile(platform::paths::resolve(marker));
     }
     return true;
 }

@@ -13,8 +13,12 @@ bool FncHoldsDataSet()
     namespace dr = platform::dataroot;
     const QString registry =
         platform::paths::resolve(utility().ComFolder() + QStringLiteral("Family.mdb"));
+    // The template as the install has it (read only, the installer's), never the data root's
+    // shared "Def/", where any member's account may have put something else.
+    const QString install = platform::paths::installTemplates();
     const QString templ =
-        platform::paths::resolve(utility().DataRoot + QStringLiteral("Def/Comdef/Family.mdb"));
+        install.isEmpty() ? QString()
+                          : platform::paths::resolve(install + QStringLiteral("Comdef/Family.mdb"));
     const dr::Kind registryKind = dr::kindOf(registry);
     if (registryKind == dr::Kind::Missing || registryKind == dr::Kind::Folder) return false;
     if (registryKind == dr::Kind::Other) {
@@ -23,7 +27,7 @@ bool FncHoldsDataSet()
     }
     QFile a;
     QFile b;
-    if (dr::kindOf(templ) == dr::Kind::Missing) return true;
+    if (templ.isEmpty() || dr::kindOf(templ) == dr::Kind::Missing) return true;
     if (!dr::openFile(a, registry, QIODevice::ReadOnly) ||
         !dr::openFile(b, templ, QIODevice::ReadOnly))
         return true;

@@ -74,7 +74,11 @@ bool FncDefDatCopy(QString* failedFile)
             const QString& name = item.name;
             // A template that is no plain file (a broken install) is not copied, and named.
             if (item.kind != dr::Kind::File) return fail(name);
-            if (dr::kindOf(platform::paths::resolve(target + name)) != dr::Kind::Missing) continue;
+            // What the family has is kept; a link, a FIFO or a device there is kept and told.
+            const QString place = platform::paths::resolve(target + name);
+            const dr::Kind there = dr::kindOf(place);
+            if (there == dr::Kind::Other) dr::refuse(place);
+            if (there != dr::Kind::Missing) continue;
             if (basFileControl::FncFileCopy(source + name, target + name) != 0) {
                 platform::dataroot::removeFile(target + name);
                 return fail(name);

@@ -1,8 +1,9 @@
 #include "suiteutil/data/basFileControl.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/DataRootTree.h"
 #include "platform/paths/Paths.h"
 #include "suiteutil/data/UtilityState.h"
 
@@ -82,27 +84,27 @@ struct Entry
     bool dir = false;
 };
 
-// Relative path -> entry, the whole tree (folders end with "/").
+// Relative path -> entry, the whole tree (folders end with "/"), walked through the data
+// root's rule: no link is followed at any level, nothing is opened but real folders and plain
+// files.
 QHash<QString, Entry> walk(const QString& root, bool* foreign = nullptr)
 {
+    namespace dr = platform::dataroot;
     QHash<QString, Entry> out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        QString rel = info.absoluteFilePath().mid(root.size());
-        if (info.isSymLink() || (!info.isDir() && !info.isFile())) {
+    for (const dr::TreeEntry& e : dr::walkTree(root)) {
+        // In the source, a file that shares its bytes with a name elsewhere (a hard link) is
+        // none of the family's own either: the mirror copies nothing from outside the root.
+        const bool shared = foreign && e.kind == dr::Kind::File && e.links > 1;
+        if (e.kind == dr::Kind::Other || shared) {
             // Neither copied nor removed: kept as it is, and told.
-            platform::dataroot::refuse(info.absoluteFilePath());
+            dr::refuse(platform::paths::withSlash(root) + e.path);
             if (foreign) *foreign = true;
             continue;
         }
-        if (info.isDir()) {
-            out.insert(rel + u'/', {0, 0, true});
-        } else {
-            out.insert(rel, {info.size(), info.lastModified().toMSecsSinceEpoch(), false});
-        }
+        if (e.kind == dr::Kind::Folder)
+            out.insert(e.path, {0, 0, true});
+        else
+            out.insert(e.path, {e.size, e.mtime, false});
     }
     return out;
 }
@@ -141,6 +143,16 @@ int32_t FncFileCopy(const QString& source, const QString& target)
     FncUseDataRoot();
     QFile from;
     if (!platform::dataroot::openFile(from, source, QIODevice::ReadOnly)) return 1;
+    // A file of the data root that shares its bytes with a name elsewhere (a hard link) is not
+    // the family's own: it is kept as it is and told, never copied.
+    struct stat st
+    {
+    };
+    if (platform::dataroot::isBelowRoot(source) &&
+        (::fstat(from.handle(), &st) != 0 || st.st_nlink > 1)) {
+        platform::dataroot::refuse(source);
+        return 1;
+    }
     from.close();
     return platform::dataroot::copyFile(source, target) ? 0 : 2;
 }

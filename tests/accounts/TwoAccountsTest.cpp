@@ -327,6 +327,55 @@ std::vector<Row> rows()
     return out;
 }
 
+// One member plants, in the shared data root, a FIFO where the recipes' restore journal belongs
+// and a link to the other member's private file where the ledgers' deletion journal belongs;
+// the other member's utility starts: it is held by neither, reaches nothing through the link
+// (the private file keeps its bytes and rights), leaves both as they are, and tells its member
+// in Japanese naming each and what it is.
+TEST(TwoAccountsPlants, OneMembersPlantsNeitherHoldTheOthersUtilityNorReachThroughIt)
+{
+    Household& h = household();
+    if (h.accounts.size() < 2) GTEST_SKIP() << h.why.toStdString();
+    const Account& mother = h.accounts[0];
+    const Account& father = h.accounts[1];
+    ASSERT_TRUE(QFileInfo::exists(programPath("suiteutil")));
+    ASSERT_TRUE(h.running().isEmpty()) << h.running().join(u',').toStdString();
+    const QString home = h.homes.value(father.name);
+    const QString secret = home + QStringLiteral("secret.txt");
+    runAs(father, {QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("umask 077; printf 'father only' > \"$0\""), secret});
+    const QString fifo = h.root + QStringLiteral("ryori/.restore-journal");
+    const QString link = h.root + QStringLiteral("kakeibo/.deleting-journal");
+    runAs(mother, {QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("umask 007; mkdir -p \"$0ryori\" \"$0kakeibo\" && "
+                                  "mkfifo \"$1\" && ln -s \"$3\" \"$2\""),
+                   h.root, fifo, link, secret});
+    const QString stat = QStringLiteral("stat -c '%F %a %s' \"$0\"");
+    const QString secretBefore = runAs(father, {QStringLiteral("sh"), QStringLiteral("-c"),
+                                                stat + QStringLiteral("; cat \"$0\""), secret});
+    ASSERT_TRUE(secretBefore.contains(QStringLiteral("father only"))) << secretBefore.toStdString();
+
+    auto run = start(father, program("suiteutil"), true);
+    const auto boxes = [&] {
+        return runAs(father, {QStringLiteral("cat"), home + QStringLiteral("boxes.log")});
+    };
+    const QString fifoWords = QStringLiteral("「%1」は名前付きパイプ（FIFO）です。").arg(fifo);
+    const QString linkWords = QStringLiteral("「%1」はリンクです。").arg(link);
+    // Told at its start, before its menu: a start a FIFO held would never get there.
+    EXPECT_TRUE(
+        waitFor([&] { return boxes().contains(fifoWords) && boxes().contains(linkWords); }, 60000))
+        << boxes().toStdString() << (run->readErrors(), run->errors.toStdString());
+    EXPECT_EQ(runAs(father, {QStringLiteral("sh"), QStringLiteral("-c"),
+                             stat + QStringLiteral("; cat \"$0\""), secret}),
+              secretBefore);
+    EXPECT_EQ(runAs(mother, {QStringLiteral("sh"), QStringLiteral("-c"),
+                             QStringLiteral("stat -c '%F' \"$0\"; readlink \"$1\""), fifo, link}),
+              QStringLiteral("fifo\n") + secret + u'\n');
+    kill(father, *run);
+    EXPECT_TRUE(waitFor([&] { return h.running().isEmpty(); }, 30000));
+    runAs(mother, {QStringLiteral("rm"), QStringLiteral("-f"), fifo, link});
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryProgram, TwoAccounts, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return std::string(info.param.first) + "_then_" + info.param.second;

@@ -201,4 +201,74 @@ TEST_F(HandBack, ACardDeletedInThePostcardProgramsAddressBookLeavesTheSocialBook
     ASSERT_NO_FATAL_FAILURE(finish());
 }
 
+// A logout in the middle of the hand-over (SIGTERM to the postcard program and its address book,
+// an edit stored in the book and not yet handed back): the next start of the address book offers
+// the edit as one that goes back to the social book; taken, it is written back into the hand-over
+// file and the social book reads it, telling so and listing the changed name.
+TEST_F(HandBack, ALogoutDuringTheHandOverBringsTheEditBackToTheSocialBookAtTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        handOver({{QStringLiteral("山田太郎"), QStringLiteral("やまだたろう")}}));
+    const int row = bookRow(QStringLiteral("山田太郎"));
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(book.clickCell("CAddressbooklistView", row, 0));
+    ASSERT_TRUE(book.ok({{"op", "trigger"}, {"name", "cmdEditRecord"}}));
+    ASSERT_TRUE(waitFor([&] { return book.shown("CImeEdit"); }, 20));
+    ASSERT_TRUE(book.click("CImeEdit"));
+    ASSERT_TRUE(book.key("CImeEdit", "End"));
+    ASSERT_TRUE(book.type("CImeEdit", QStringLiteral("次郎")));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return book.find("CImeEdit").value("text").toString() == QStringLiteral("山田太郎次郎");
+        },
+        10));
+    ASSERT_TRUE(book.click("btnOverwrite"));
+    if (waitFor([&] { return book.messageBox() == kCardSave; }, 5))
+        ASSERT_TRUE(book.answerJapanese("Yes"));
+    ASSERT_TRUE(waitFor(
+        [&] { return handBackGridHolds(book, "CAddressbooklistView", "山田太郎次郎"); }, 20));
+    ASSERT_TRUE(book.click("btnClose"));
+    ASSERT_TRUE(waitFor([&] { return !book.shown("CImeEdit"); }, 20))
+        << book.describe().toStdString();
+
+    // The session's end reaches both programs.
+    const qint64 bookPid = book.pid(), cardPid = card.pid();
+    ASSERT_GT(bookPid, 0);
+    ASSERT_GT(cardPid, 0);
+    ASSERT_EQ(::kill(pid_t(bookPid), SIGTERM), 0);
+    ::kill(pid_t(cardPid), SIGTERM);
+    ASSERT_TRUE(waitFor([&] { return processEnded(bookPid) && processEnded(cardPid); }, 60))
+        << book.describe().toStdString();
+    EXPECT_FALSE(social.answers()) << "the social book was started at the session's end";
+
+    // The next start of the address book, as its desktop entry starts it.
+    QProcess again;
+    startAlone(again, QStringLiteral("addressbook"), {QStringLiteral("/LANE6")});
+    const QString offer = QStringLiteral("交際録に送り返しますか");
+    ASSERT_TRUE(waitFor([&] { return book.messageBox().contains(offer); }, 90))
+        << book.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    m_x->picture("handback-5-logout-offer");
+    ASSERT_TRUE(book.answerJapanese("Yes"));
+    ASSERT_TRUE(waitFor([&] { return social.messageBox().startsWith(kHandedBack); }, 120))
+        << "social book: " << social.describe().toStdString() << "\n"
+        << "address book: " << book.describe().toStdString() << "\n"
+        << messages().join('\n').toStdString();
+    ASSERT_TRUE(social.answerJapanese("Ok"));
+    ASSERT_TRUE(waitFor([&] { return social.shown("frmList"); }, 60))
+        << social.describe().toStdString();
+    EXPECT_TRUE(waitFor([&] { return handBackGridHolds(social, "grid", "山田太郎次郎"); }, 30))
+        << social.describe().toStdString();
+    EXPECT_FALSE(handBackGridHolds(social, "grid", "山田太郎"));
+    m_x->picture("handback-6-logout-read-back");
+    // Offered once: what went back is not offered again.
+    EXPECT_TRUE(QDir(m_data + "/Drafts/addressbook").entryList({"*.json"}, QDir::Files).isEmpty());
+    EXPECT_FALSE(book.messageBox().contains(offer));
+    EXPECT_EQ(messages().filter(offer).size(), 1);
+    const qint64 last = book.pid();
+    if (last > 0) ::kill(pid_t(last), SIGKILL);
+    again.waitForFinished(30000);
+    if (const qint64 pid = social.pid(); pid > 0) ::kill(pid_t(pid), SIGKILL);
+}
+
 }  // namespace

@@ -500,6 +500,17 @@ protected:
         return out;
     }
 
+    // A click on the panel's upper bar's icon whose caption is the label of that number
+    // (パネル設定 is 6).
+    static bool clickTopIcon(const Probe& panel, int icon)
+    {
+        const QJsonObject icons = panel.find("picIcons0");
+        const QJsonObject caption = panel.find(QStringLiteral("lblTop_labels%1").arg(icon));
+        if (!icons.value("ok").toBool() || !caption.value("ok").toBool()) return false;
+        const int x =
+            caption.value("x").toInt() + caption.value("w").toInt() / 2 - icons.value("x").toInt();
+        return panel.clickAt("picIcons0", x, icons.value("h").toInt() / 2);
+    }
     // A click on the panel's bottom icon whose caption is the label of that number.
     static bool clickBottomIcon(const Probe& panel, int icon)
     {

@@ -18,13 +18,7 @@ protected:
     // A click on an icon of the panel's top (0) or bottom (1) bar by its caption's place.
     static bool clickIcon(const Probe& panel, int bar, int icon)
     {
-        if (bar == 1) return clickBottomIcon(panel, icon);
-        const QJsonObject icons = panel.find("picIcons0");
-        const QJsonObject caption = panel.find(QStringLiteral("lblTop_labels%1").arg(icon));
-        if (!icons.value("ok").toBool() || !caption.value("ok").toBool()) return false;
-        const int x =
-            caption.value("x").toInt() + caption.value("w").toInt() / 2 - icons.value("x").toInt();
-        return panel.clickAt("picIcons0", x, icons.value("h").toInt() / 2);
+        return bar == 1 ? clickBottomIcon(panel, icon) : clickTopIcon(panel, icon);
     }
 
     QString panelIni() const

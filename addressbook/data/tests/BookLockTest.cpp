@@ -12,6 +12,7 @@
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/data/recstore.h"
+#include "platform/paths/ByteNames.h"
 #include "platform/testing/TestSupport.h"
 
 namespace addressbook {
@@ -104,6 +105,47 @@ TEST_F(BookLock, BooksHaveTheirFoldersRightsAndASaveKeepsTheReplacedFilesRightsA
     ASSERT_EQ(s.SaveBook(false), 0);
     EXPECT_EQ(bookStat(m_book).st_mode & 0777, mode_t(0640));
     EXPECT_EQ(bookStat(m_book).st_gid, other);
+}
+
+// A book copied from an older Windows machine keeps its name in CP932 bytes (年賀.adb): given as
+// that machine shows it, it opens with its cards, is held as any book, and a save puts it back
+// under its own bytes, with no second file beside it.
+TEST_F(BookLock, ABookNamedInCp932BytesOpensIsHeldAndIsSavedUnderItsOwnName)
+{
+    const QByteArray raw = QFile::encodeName(m_dir) + "\x94\x4e\x89\xea.adb";
+    ASSERT_EQ(::rename(QFile::encodeName(m_book).constData(), raw.constData()), 0);
+    struct Removed
+    {
+        QByteArray name;
+        ~Removed() { ::unlink(name.constData()); }
+    } removed{raw};
+    const QString shown = m_dir + QStringLiteral("年賀.adb");
+    const auto entries = [this] {
+        QStringList names;
+        for (const auto& e : platform::paths::listByteNames(m_dir))
+            names << QString::fromLatin1(e.raw.toHex());
+        return names;
+    };
+    const QStringList before = entries();
+    ASSERT_EQ(before, QStringList{QStringLiteral("944e89ea2e616462")});
+
+    recstore_c mother;
+    ASSERT_EQ(mother.LoadFile(shown, false), 0);
+    EXPECT_EQ(mother.m_path, shown);
+    ASSERT_EQ(mother.RecordCount(), 1);
+    recstore_c father;
+    ASSERT_EQ(father.NewBook(), 0);
+    EXPECT_EQ(father.LoadFile(shown, false), recstore_c::kHeldElsewhere);
+
+    ASSERT_EQ(mother.AddRecord(bookCard(QStringLiteral("すずき"), QStringLiteral("鈴木")), true),
+              0);
+    ASSERT_EQ(mother.SaveBook(false), 0);
+    EXPECT_EQ(entries(), before);  // the same name, nothing beside it
+    EXPECT_EQ(father.LoadFile(shown, false), recstore_c::kHeldElsewhere);
+    mother.CloseBook();
+    ASSERT_EQ(father.LoadFile(shown, false), 0);
+    EXPECT_EQ(father.RecordCount(), 2);
+    EXPECT_EQ(father.m_path, shown);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include "addressbook/data/AddressbookState.h"
@@ -91,34 +92,47 @@ protected:
         m[kItemRemarks] = 2;
         return m;
     }
+    // The book of every text, written in the plain export's form; the export's path.
+    QString exportTexts()
+    {
+        recstore_c& s = abk().store;
+        EXPECT_EQ(s.NewBook(), 0);
+        for (int k = 0; k < texts().size(); ++k)
+            EXPECT_EQ(s.AddRecord(record(k, texts()[k]), true), 0);
+        CsvFlags flags;
+        const QString plain = m_dir + QStringLiteral("plain.csv");
+        EXPECT_EQ(WriteAddressFileCsv(s, plain, flags), 0);
+        EXPECT_EQ(flags.unholdable, 0);
+        return plain;
+    }
+    // A file in the plain form read into a new book: every text whole in the name and the
+    // remarks, a line break as the export writes it (a full-width space).
+    static void expectPlainTextsRead(const QString& path)
+    {
+        recstore_c back;
+        ASSERT_EQ(back.NewBook(), 0);
+        CsvFlags readFlags;
+        ASSERT_EQ(ReadCsvFile(path, 1, 44, PlainLayoutMapping(), back, readFlags), 0)
+            << readFlags.refusal.toStdString();
+        EXPECT_TRUE(readFlags.unreadRows.empty()) << CsvReadNotice(readFlags).toStdString();
+        ASSERT_EQ(back.VisibleCount(), texts().size());
+        for (int k = 0; k < texts().size(); ++k) {
+            const QString want =
+                afterCp932(texts()[k]).replace(QStringLiteral("\r\n"), QStringLiteral("\u3000"));
+            const addressbookrec_c* r = byReading(back, k);
+            ASSERT_TRUE(r) << k;
+            EXPECT_EQ(r->m_items[kItemName], want) << k;
+            EXPECT_EQ(r->m_items[kItemRemarks], want) << k;
+        }
+    }
     QString m_dir;
 };
 
 TEST_F(CsvRoundTrip, TheBooksOwnFormsReadBackFieldForField)
 {
-    recstore_c& s = abk().store;
-    ASSERT_EQ(s.NewBook(), 0);
-    for (int k = 0; k < texts().size(); ++k) ASSERT_EQ(s.AddRecord(record(k, texts()[k]), true), 0);
-
     // The plain export writes a line break as a full-width space: one line per address.
-    CsvFlags flags;
-    const QString plain = m_dir + QStringLiteral("plain.csv");
-    ASSERT_EQ(WriteAddressFileCsv(s, plain, flags), 0);
-    EXPECT_EQ(flags.unholdable, 0);
-    recstore_c back;
-    ASSERT_EQ(back.NewBook(), 0);
-    CsvFlags readFlags;
-    ASSERT_EQ(ReadCsvFile(plain, 1, 44, PlainLayoutMapping(), back, readFlags), 0);
-    EXPECT_TRUE(readFlags.unreadRows.empty());
-    ASSERT_EQ(back.VisibleCount(), texts().size());
-    for (int k = 0; k < texts().size(); ++k) {
-        const QString want =
-            afterCp932(texts()[k]).replace(QStringLiteral("\r\n"), QStringLiteral("\u3000"));
-        const addressbookrec_c* r = byReading(back, k);
-        ASSERT_TRUE(r) << k;
-        EXPECT_EQ(r->m_items[kItemName], want) << k;
-        EXPECT_EQ(r->m_items[kItemRemarks], want) << k;
-    }
+    const QString plain = exportTexts();
+    expectPlainTextsRead(plain);
 
     // Python's csv module reads the same file as a spreadsheet does, in its own dialect (RFC
     // 4180: a doubled quote is one, a backslash is itself): every field whole.
@@ -145,6 +159,77 @@ TEST_F(CsvRoundTrip, TheBooksOwnFormsReadBackFieldForField)
     ASSERT_EQ(pasted.VisibleCount(), texts().size());
     for (int k = 0; k < texts().size(); ++k)
         EXPECT_EQ(byReading(pasted, k)->m_items[kItemName], texts()[k]) << k;
+}
+
+// Gnumeric (its command-line converter) reads the plain export into a workbook, .xlsx, .ods or
+// straight to CSV, and writes it out as CSV again: every field of every row comes through as
+// Python's csv read it from the export, and the book's import reads Gnumeric's CSV whole.
+TEST_F(CsvRoundTrip, GnumericReadsTheExportWholeAndTheBookReadsGnumericsCsvWhole)
+{
+    const QString plain = exportTexts();
+    const QJsonArray exported =
+        QJsonDocument::fromJson(python({QStringLiteral("read"), plain}).toUtf8()).array();
+    ASSERT_EQ(exported.size(), texts().size() + 1);
+
+    const auto ssconvert = [](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral("ssconvert"), args);
+        EXPECT_TRUE(p.waitForStarted(30000)) << "ssconvert (Debian's gnumeric) is not installed";
+        p.waitForFinished(120000);
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    const QStringList readExport = {QStringLiteral("--import-type=Gnumeric_stf:stf_csvtab"),
+                                    QStringLiteral("--import-encoding=CP932")};
+    // Gnumeric's CSV, and its text export separated by tabs (a field with a comma quoted).
+    const struct
+    {
+        const char* through;
+        bool tabs;
+    } ways[] = {{"xlsx", false}, {"ods", false}, {"csv", false}, {"xlsx", true}, {"ods", true}};
+    for (const auto& way : ways) {
+        const QString through = QString::fromLatin1(way.through);
+        SCOPED_TRACE(through.toStdString() + (way.tabs ? " tabs" : ""));
+        const QString back =
+            m_dir + QStringLiteral("gnumeric-%1%2.csv")
+                        .arg(through, way.tabs ? QStringLiteral("-tab") : QString());
+        const QStringList writeBack =
+            way.tabs ? QStringList{QStringLiteral("--export-type=Gnumeric_stf:stf_assistant"),
+                                   QStringLiteral("-O"), QStringLiteral("separator='\t'")}
+                     : QStringList{QStringLiteral("--export-type=Gnumeric_stf:stf_csv")};
+        if (through == QLatin1String("csv")) {
+            ssconvert(readExport + writeBack + QStringList{plain, back});
+        } else {
+            const QString book = m_dir + QStringLiteral("book.") + through;
+            ssconvert(readExport + QStringList{plain, book});
+            ssconvert(writeBack + QStringList{book, back});
+        }
+        const QJsonArray rows =
+            QJsonDocument::fromJson(python({QStringLiteral("read-utf8"), back,
+                                            way.tabs ? QStringLiteral("tab") : QString()})
+                                        .toUtf8())
+                .array();
+        ASSERT_EQ(rows.size(), exported.size());
+        for (int r = 0; r < rows.size(); ++r) {
+            // A trailing run of empty fields is no field to a spreadsheet, and a field of digits
+            // alone is a number in it, as when the family opens the file ("00000000" is 0).
+            const auto fields = [](const QJsonArray& row) {
+                static const QRegularExpression number(QStringLiteral("^-?[0-9]+$"));
+                QStringList f;
+                for (const QJsonValue& v : row) {
+                    const QString t = v.toString();
+                    f << (number.match(t).hasMatch() ? QString::number(t.toLongLong()) : t);
+                }
+                while (!f.isEmpty() && f.last().isEmpty()) f.removeLast();
+                return f;
+            };
+            EXPECT_EQ(fields(rows[r].toArray()).join(QLatin1Char('|')).toStdString(),
+                      fields(exported[r].toArray()).join(QLatin1Char('|')).toStdString())
+                << r;
+        }
+
+        expectPlainTextsRead(back);
+    }
 }
 
 TEST_F(CsvRoundTrip, TheHandOverFileKeepsLineBreaksAndBackslashes)

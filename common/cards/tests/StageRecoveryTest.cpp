@@ -125,8 +125,13 @@ TEST_F(StageRecovery, AStageFolderThatIsALinkIsLeftAlone)
     EXPECT_EQ(StagedSwap::FncRecoverStages(orb), 0);
     EXPECT_EQ(treeOf(root + "outside/"), before);
     EXPECT_TRUE(QFileInfo(orb + ".stage-link").isSymLink());
-    EXPECT_EQ(platform::recovery::takeRefusedNotice(),
-              platform::recovery::refusedMessage(orb.chopped(1)));
+    // The folder is named, and the link for what it is.
+    const QString told = platform::recovery::takeRefusedNotice();
+    EXPECT_TRUE(told.startsWith(platform::recovery::refusedMessage(orb.chopped(1))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(
+        QStringLiteral("「%1」はリンクです。").arg(QDir::toNativeSeparators(orb + ".stage-link"))))
+        << told.toStdString();
 }
 
 // A journal the swap wrote itself still puts the old files back.

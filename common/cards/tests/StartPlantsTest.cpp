@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <thread>
 
 #include "common/cards/CardsData.h"
 #include "common/cards/CardsState.h"
@@ -86,6 +88,60 @@ TEST(StartPlants, TheCardsStartNeverReachesOutsideAndNeverBlocks)
             ::unlink(QFile::encodeName(at).constData());
         }
     }
+    common::SetDataMessageHandler({});
+}
+
+// Another account swaps the cards' folder for a link to its own papers and back, again and
+// again, while the cards' start runs: whichever it meets, the start never reaches through the
+// link (the stage folder planted outside stays, nothing is written there) and never blocks.
+TEST(StartPlants, AFolderSwappedForALinkDuringTheStartLeaksNothing)
+{
+    common::SetDataMessageHandler(
+        [](const QString&, int32_t, const QString&) { return int16_t(1); });
+    const QString root = platform::testing::makeTempFolder("swap");
+    const QString orb = root + "orb";
+    const QString aside = root + "orb.real";
+    const Outside outside;
+    // What a start would act on, were it to look through the link: a finished stage folder.
+    ASSERT_TRUE(recoverytest::writeFile(outside.folder() + "/.stage-old/swap.done", ""));
+    ASSERT_TRUE(recoverytest::writeFile(outside.folder() + "/.stage-old/kept-Card.mdb", "x"));
+    const auto before = outside.snapshot();
+    // The cards' folder as the family has it, with a stage folder a start deals with when it
+    // meets the real folder; nothing is written from here once the swapping begins.
+    ASSERT_TRUE(recoverytest::writeFile(orb + "/Card.mdb", "live card file"));
+    ASSERT_TRUE(QDir().mkpath(orb + "/.stage-left"));
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        const QByteArray o = QFile::encodeName(orb), a = QFile::encodeName(aside);
+        const QByteArray link = QFile::encodeName(outside.folder());
+        while (!stop) {
+            if (::rename(o.constData(), a.constData()) != 0) continue;
+            ::symlink(link.constData(), o.constData());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ::unlink(o.constData());
+            ::rename(a.constData(), o.constData());
+            ++swaps;
+        }
+    });
+    int ended = 0;
+    for (int run = 0; run < 40; ++run) {
+        resetCardsData();
+        resetCards();
+        cards().DataPath = root;
+        const bool done = dataroot_tests::endsWithin(30, [&] {
+            if (basOperateCheckOrb::FncOperateCheck()) basOperateCheckOrb::FncOperateEnd();
+        });
+        if (!done) break;
+        ++ended;
+        platform::dataroot::clearRoot();
+        platform::recovery::takeRefusedNotice();
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(ended, 40) << "a start blocked";
+    EXPECT_GT(swaps.load(), 0);
+    EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
     common::SetDataMessageHandler({});
 }
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QLabel>
@@ -321,17 +323,65 @@ protected:
     void SetUp() override
     {
         root = platform::testing::makeTempFolder("data");
+        install = platform::testing::makeTempFolder("install");
         basLoadPic::SetDataPathProvider([this] { return root; });
+        m_env = qgetenv("LUMORA6_INSTALL_DIR");
+        qputenv("LUMORA6_INSTALL_DIR", install.toUtf8());
     }
-    void writePicture(const QString& relative)
+    void TearDown() override
     {
-        QDir().mkpath(QFileInfo(root + relative).path());
+        if (m_env.isEmpty())
+            qunsetenv("LUMORA6_INSTALL_DIR");
+        else
+            qputenv("LUMORA6_INSTALL_DIR", m_env);
+    }
+    // A template's picture ("Def/…") lies in the install's own tree; the rest in the data root.
+    void writePicture(const QString& relative, const QString& base = {})
+    {
+        const QString at =
+            (base.isEmpty() ? (relative.startsWith("def/", Qt::CaseInsensitive) ? install : root)
+                            : base) +
+            relative;
+        QDir().mkpath(QFileInfo(at).path());
         QImage img(8, 6, QImage::Format_RGB32);
         img.fill(Qt::red);
-        ASSERT_TRUE(img.save(root + relative, "BMP"));
+        ASSERT_TRUE(img.save(at, "BMP"));
     }
     QString root;
+    QString install;
+
+private:
+    QByteArray m_env;
 };
+
+// The data root's shared "Def/" is never read for a template's picture: only the install's.
+TEST_F(LoadPicTest, TemplatePicturesComeFromTheInstallOnly)
+{
+    writePicture("Def/Picture/Wizard/ONLYDATA.bmp", root);
+    QLabel label;
+    basLoadPic::SubLoadPic(&label, "Def\\Picture\\Wizard\\", "ONLYDATA.bmp");
+    EXPECT_TRUE(label.pixmap().isNull());
+    writePicture("Def/Picture/Wizard/ONLYDATA.bmp");
+    basLoadPic::SubLoadPic(&label, "Def\\Picture\\Wizard\\", "ONLYDATA.bmp");
+    EXPECT_EQ(label.pixmap().size(), QSize(8, 6));
+}
+
+// A FIFO or a link where a picture of the data root belongs is never opened: the window goes on
+// at once without it.
+TEST_F(LoadPicTest, APlantedPictureIsNeverOpened)
+{
+    QDir().mkpath(root + "Pic");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + "Pic/a.bmp").constData(), 0600), 0);
+    writePicture("elsewhere.bmp", install);
+    ASSERT_EQ(::symlink(QFile::encodeName(install + "elsewhere.bmp").constData(),
+                        QFile::encodeName(root + "Pic/b.bmp").constData()),
+              0);
+    for (const char* name : {"a.bmp", "b.bmp"}) {
+        QLabel label;
+        basLoadPic::SubLoadPic(&label, "Pic\\", name);
+        EXPECT_TRUE(label.pixmap().isNull()) << name;
+    }
+}
 
 TEST_F(LoadPicTest, LoadsFromTheDataFolderWhateverTheCase)
 {

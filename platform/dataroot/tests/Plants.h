@@ -39,6 +39,14 @@ inline const char* nameOf(Plant p)
 
 inline constexpr Plant kPlants[] = {Plant::Link, Plant::Fifo, Plant::HardLink, Plant::Device};
 
+// A file with bytes at path, its folders made; false when it cannot be written.
+inline bool putFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // A folder outside the data root with the family's other papers in it.
 class Outside
 {

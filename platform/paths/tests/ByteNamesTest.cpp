@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 
 #include "platform/paths/ByteNames.h"
@@ -166,4 +167,51 @@ TEST(ByteNames, AChosenFileIsReadByItsNameOrElseByItsBytes)
     QByteArray bytes;
     ASSERT_TRUE(readChosenFile(root + QStringLiteral("住所録.csv"), &bytes, 2));
     EXPECT_EQ(bytes, QByteArray("cp"));
+}
+
+// A name only its bytes hold is told apart from one Qt reaches, found on disk by its bytes for a
+// system call, and copied for a reader that takes Qt's names; a link or a folder of such a name
+// is none.
+TEST(ByteNames, ANameOnlyItsBytesHoldIsToldFoundAndCopied)
+{
+    const QString root = platform::testing::makeTempFolder();
+    const QByteArray rootBytes = QFile::encodeName(root);
+    const RemovedByBytes removed{rootBytes};
+    const QByteArray content("氏名\r\n山田\r\n");
+    writeBytes(rootBytes + kCp932Csv, content);
+    writeBytes(rootBytes + "plain.csv", "a\n");
+    ASSERT_EQ(::mkdir((rootBytes + kCp932Folder).constData(), 0700), 0);
+    ASSERT_EQ(::symlink("plain.csv", (rootBytes + "\x83\x8a\x83\x93\x83\x4e.csv").constData()), 0);
+
+    const struct
+    {
+        QString shown;
+        bool onlyBytes;
+        QByteArray disk;  // empty: Qt's own bytes
+    } cases[] = {
+        {root + QStringLiteral("住所録.csv"), true, rootBytes + kCp932Csv},
+        {root + QStringLiteral("plain.csv"), false, {}},
+        {root + QStringLiteral("年賀"), false, rootBytes + kCp932Folder},
+        {root + QStringLiteral("リンク.csv"), false, rootBytes + "\x83\x8a\x83\x93\x83\x4e.csv"},
+        {root + QStringLiteral("新規.csv"), false, {}},  // nothing there yet
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        EXPECT_EQ(onlyItsBytesName(c.shown), c.onlyBytes);
+        EXPECT_EQ(diskPath(c.shown), c.disk.isEmpty() ? QFile::encodeName(c.shown) : c.disk);
+        const ReadableCopy copy(c.shown);
+        EXPECT_EQ(copy.path().isEmpty(), !c.onlyBytes);
+    }
+
+    QString copied;
+    {
+        const ReadableCopy copy(root + QStringLiteral("住所録.csv"));
+        copied = copy.path();
+        ASSERT_TRUE(copied.endsWith(QStringLiteral("/住所録.csv")));
+        QFile f(copied);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), content);
+    }
+    EXPECT_FALSE(QFileInfo::exists(copied));  // the copy goes with its object
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(copied).path()));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -116,9 +117,18 @@ TEST_F(ProgramStart, EveryWindowShownPastTheEdgeOpensInsideTheWorkArea)
     main.show();
     EXPECT_TRUE(area.contains(QRect(main.frameGeometry().topLeft(), frame)))
         << main.x() << "," << main.y();
-    // Moved by the family once shown, it stays where it is put.
+    // Moved past the edge by its program once shown (a window kept below another that stands
+    // a border's width past the edge), it comes back inside.
+    main.move(area.left() - 1, area.top() + 10);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(QRect(main.frameGeometry().topLeft(), frame)))
+        << main.x() << "," << main.y();
+    // Moved by the family once shown, it stays where it is put: the window manager's move
+    // reaches the window through its window of the window system, not through the widget.
     const QPoint put(area.right() - 100, area.top() + 10);
-    main.move(put);
+    main.windowHandle()->setFramePosition(put);
+    for (QDeadlineTimer wait(10000); main.frameGeometry().topLeft() != put && !wait.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
     EXPECT_EQ(main.frameGeometry().topLeft(), put);
 }

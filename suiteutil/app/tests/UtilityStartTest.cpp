@@ -60,11 +60,11 @@ protected:
              {"Def/Orbdef/SetNikki.mdb", "Def/Orbdef/CalBmp/OrbCal.ini", "Def/Ryodef/Ryori.mdb",
               "Def/Lifedef/Life.mdb", "Def/Lifedef/Lifebmp/1.bmp", "Def/Comdef/Family.mdb",
               "Def/Panel/PanelDat.mdb", "Def/kakdef/Kakeibo.mdb"})
-            write(m_root + t, "template");
-        QDir().mkpath(m_root + "Def/Comdef/FamBmp");
-        // The templates are the install's own: its tree is laid out in the test's folder.
+            write(m_install + t, "template");
+        QDir().mkpath(m_install + "Def/Comdef/FamBmp");
+        // The templates are the install's own, never the data root's shared "Def/".
         m_installed = qgetenv("LUMORA6_INSTALL_DIR");
-        qputenv("LUMORA6_INSTALL_DIR", m_root.toUtf8());
+        qputenv("LUMORA6_INSTALL_DIR", m_install.toUtf8());
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 boxes << r.prompt;
@@ -169,7 +169,7 @@ TEST_F(UtilityStart, ARegistryNoProgramWroteIsFilledAroundLikeAnyOther)
 {
     family();
     QFile::remove(m_root + "com/Family.mdb");
-    QFile::copy(m_root + "Def/Comdef/Family.mdb", m_root + "com/Family.mdb");
+    QFile::copy(m_install + "Def/Comdef/Family.mdb", m_root + "com/Family.mdb");
     clsUtility cls;
     EXPECT_EQ(convert(cls, "0"), QList<bool>({true}));
     EXPECT_TRUE(QDir(m_root).entryList({"OldData-*"}, QDir::Dirs).isEmpty());
@@ -202,7 +202,7 @@ TEST_F(UtilityStart, RefusalsLeaveTheFamilysDataAsItWas)
         SCOPED_TRACE(c.name);
         SetUp();
         family();
-        c.spoil(m_root);
+        c.spoil(m_install);
         const QStringList before = tree(m_root);
         clsUtility cls;
         EXPECT_EQ(convert(cls, c.flag), QList<bool>({false}));
@@ -261,18 +261,46 @@ TEST_F(UtilityStart, TheFirstStartNeverReachesOutsideThroughAPlantedName)
     {
         const char* at;
         bool folderName;
+        bool touched = true;  // the start reaches the name (the data root's "Def/" it never reads)
     } names[] = {
         {"com", true},
         {"com/Family.mdb", false},
+        {"com/FamBmp", true},
+        {"orb", true},
+        {"orb/SetNikki.mdb", false},
+        {"orb/CalBmp", true},
+        {"orb/CalBmp/OrbCal.ini", false},
+        {"kakeibo", true},
+        {"kakeibo/Kakeibo.mdb", false},
+        {"ryori", true},
+        {"ryori/Ryori.mdb", false},
+        {"life", true},
+        {"life/Life.mdb", false},
+        {"life/Lifebmp", true},
+        {"life/Lifebmp/1.bmp", false},
+        {"Panel", true},
+        {"Panel/PanelDat.mdb", false},
+        {"backup", true},
         {"backup/com", true},
         {"backup/com/Family.mdb", false},
-        {"ryori/Ryori.mdb", false},
+        {"backup/orb", true},
+        {"backup/orb/SetNikki.mdb", false},
+        {"backup/kakeibo", true},
+        {"backup/ryori", true},
+        {"backup/life", true},
+        {"backup/life/Lifebmp", true},
+        {"Def", true, false},
+        {"Def/Comdef/Family.mdb", false, false},
+        {"Def/kakdef/Kakeibo.mdb", false, false},
     };
     for (const auto& name : names) {
         for (const dataroot_tests::Plant p : dataroot_tests::kPlants) {
             SCOPED_TRACE(std::string(name.at) + ", " + dataroot_tests::nameOf(p));
-            for (const char* sub : {"com", "backup", "ryori", "orb", "kakeibo", "life", "Panel"})
+            for (const char* sub :
+                 {"com", "backup", "ryori", "orb", "kakeibo", "life", "Panel", "Def"}) {
                 QDir(m_root + sub).removeRecursively();
+                ::unlink(QFile::encodeName(m_root + sub).constData());
+            }
             const dataroot_tests::Outside outside;
             const QString at = m_root + QString::fromUtf8(name.at);
             QString skip;
@@ -297,6 +325,22 @@ TEST_F(UtilityStart, TheFirstStartNeverReachesOutsideThroughAPlantedName)
             ends = convert(cls, "0");
             EXPECT_LT(clock.elapsed(), 60000) << "the start took too long";
             EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            // Nothing of the outside was copied in: no other file below the root holds its bytes.
+            QDirIterator all(m_root, QDir::Files | QDir::Hidden | QDir::System,
+                             QDirIterator::Subdirectories);
+            while (all.hasNext()) {
+                const QString path = all.next();
+                struct stat st
+                {
+                };
+                if (::lstat(QFile::encodeName(path).constData(), &st) != 0 ||
+                    !S_ISREG(st.st_mode) || st.st_ino == planted.st_ino)
+                    continue;
+                QFile f(path);
+                const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.read(64) : QByteArray();
+                EXPECT_TRUE(bytes != "tax,1\n" && bytes != "dear" && bytes != "jpeg")
+                    << "copied from outside: " << path.toStdString();
+            }
             if (p == dataroot_tests::Plant::HardLink && !name.folderName) {
                 // Replaced by rename: the other name keeps its bytes (checked above).
                 continue;
@@ -316,7 +360,7 @@ TEST_F(UtilityStart, TheFirstStartNeverReachesOutsideThroughAPlantedName)
                     keptAt = path;
             }
             ASSERT_FALSE(keptAt.isEmpty()) << "the planted thing is gone";
-            if (keptAt == at) {
+            if (keptAt == at && name.touched) {
                 const QString told = boxes.join(u'\n');
                 EXPECT_TRUE(told.contains(QDir::toNativeSeparators(at))) << told.toStdString();
             }

@@ -1,9 +1,16 @@
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QMap>
+#include <cstring>
 
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/tests/Plants.h"
 #include "platform/ini/Profile.h"
+#include "platform/recovery/RecoveryRecord.h"
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/KakeiOld.h"
 #include "suiteutil/backup/OldItems.h"
@@ -210,3 +217,102 @@ TEST_F(OldLedger, AnOlderRecipeArchiveUnpacksIntoItsFolderAndLiftsItsCommonFile)
     makeZip(m_root + "LIFEBMP.ZIP", {{"other.dat", "x"}});
     EXPECT_TRUE(FncPrepareOldItems(6, m_root, "LIFEBMP.ZIP", ui()).isEmpty());
 }
+
+namespace {
+
+using dataroot_tests::Plant;
+
+// The recovery of older versions' backups with a link, a FIFO, a hard link or a device planted
+// at every name it touches: the collection of older ledger archives and a second archive in
+// it, the work folders, the new ledger's folder, the recipes' work folder. Nothing outside the
+// data root changes, no job blocks, nothing is copied from outside, the planted thing stays,
+// and the family is told naming it.
+TEST_F(OldLedger, TheOlderVersionsRecoveryNeverReachesOutside)
+{
+    const QString data = utility().DataRoot;
+    const QString collection = FncOldCollectionFolder();
+    const QString second = QStringLiteral("Tmp/KakeiOld/家計2004(生活費).LZH");
+    const struct
+    {
+        const char* road;
+        QString at;  // relative to the data root
+        bool folderName;
+    } cases[] = {
+        {"ledger", "Tmp", true},           {"ledger", "Tmp/kakeibo", true},
+        {"ledger", second, false},         {"ledger", "kakeibo/kakeibo1", true},
+        {"collect", "Tmp/KakeiOld", true}, {"collect", "Tmp/KakeiOld/家計2005(生活費).LZH", false},
+        {"recipes", "Tmp", true},          {"recipes", "Tmp/ryori", true},
+    };
+    makeZip(m_root + "RY03.ZIP", {{"rycom.dat", "common recipes"}, {"ry01.dat", "recipes"}});
+    putBytes(m_root + QStringLiteral("家計2005(生活費).LZH"), "an older archive");
+    for (const auto& c : cases) {
+        for (const Plant p : dataroot_tests::kPlants) {
+            SCOPED_TRACE(std::string(c.road) + ", " + c.at.toStdString() + ", " +
+                         dataroot_tests::nameOf(p));
+            for (const char* top : {"Tmp", "kakeibo/kakeibo1"}) {
+                QDir(data + top).removeRecursively();
+                ::unlink(QFile::encodeName(data + top).constData());
+            }
+            makeLedgerList({});
+            QDir().mkpath(collection);
+            if (std::strcmp(c.road, "ledger") == 0)
+                collectLzh(QStringLiteral("家計2003(生活費).LZH"), 2003);
+            const dataroot_tests::Outside outside;
+            const QString at = data + c.at;
+            if (!dataroot_tests::plantOrSkip(p, at, outside, c.folderName)) continue;
+            struct stat planted
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &planted), 0);
+            const auto before = outside.snapshot();
+            boxes.clear();
+            platform::dataroot::takeNotice();
+            platform::recovery::takeRefusedNotice();
+            QStringList commands;
+            bool ok = false;
+            ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
+                if (std::strcmp(c.road, "ledger") == 0) {
+                    SubSetOldKakeiList();
+                    int16_t code = 0;
+                    ok = FncRecoverOldVerKakei(false, ui(), conversion(&commands), &code);
+                } else if (std::strcmp(c.road, "collect") == 0) {
+                    ok = FncCopyOldKakeiFile(m_root + QStringLiteral("家計2005(生活費).LZH"));
+                } else {
+                    ok = !FncPrepareOldItems(5, m_root, "RY03.ZIP", ui()).isEmpty();
+                }
+            })) << "the job blocked";
+            EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+            struct stat after
+            {
+            };
+            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &after), 0) << "planted gone";
+            const bool replaced = p == Plant::HardLink && after.st_ino != planted.st_ino;
+            if (p != Plant::HardLink) EXPECT_EQ(after.st_ino, planted.st_ino);
+            // Nothing of the outside was unpacked or copied below the root.
+            QDirIterator it(data, QDir::Files | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                struct stat st
+                {
+                };
+                if (::lstat(QFile::encodeName(path).constData(), &st) != 0 ||
+                    !S_ISREG(st.st_mode) || st.st_ino == planted.st_ino)
+                    continue;
+                EXPECT_FALSE(bytesOf(path).contains("tax,1\n"))
+                    << "copied from outside: " << path.toStdString();
+            }
+            // A hard link is a plain file: an archive by that name is tried (and fails) like
+            // any other; everything else is named to the family.
+            const QString told =
+                boxes.join(u'\n') + u'\n' + platform::recovery::takeRefusedNotice();
+            if (p != Plant::HardLink && !replaced) {
+                EXPECT_TRUE(told.contains(QDir::toNativeSeparators(at))) << told.toStdString();
+                if (c.at != second) EXPECT_FALSE(ok);
+            }
+            ::unlink(QFile::encodeName(at).constData());
+        }
+    }
+}
+
+}  // namespace

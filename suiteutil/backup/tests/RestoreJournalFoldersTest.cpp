@@ -385,3 +385,65 @@ TEST_F(RestoreJournalFolders, ARestoreRefusesAFolderItsItemDoesNotServe)
 
 }  // namespace
 }  // namespace suiteutil::backup::testing
+
+namespace suiteutil::backup::testing {
+namespace {
+
+// A link, a FIFO, a hard link or a device planted at the recipes' restore journal: the restore
+// ends at once without touching the recipes or anything outside, and the family is told the
+// true cause, naming the journal and what it is, never that the disk may be full.
+TEST_F(RestoreJournalFolders, ARefusedJournalIsToldForWhatItIs)
+{
+    utility().RyoriPath = "ryori/";
+    const QString folder = utility().DataRoot + "ryori/";
+    makeDb(folder + "Ryori.mdb", {QStringLiteral("CREATE TABLE t (n TEXT(50))"),
+                                  QStringLiteral("INSERT INTO t VALUES ('backed up')")});
+    ASSERT_TRUE(FncBackupItems(m_out, AreaRecipes, {2}, ui())) << boxes.join(u'|').toStdString();
+    const QByteArray live = bytesOf(folder + "Ryori.mdb");
+    const QString journal = folder + kJournal;
+    const struct
+    {
+        dataroot_tests::Plant plant;
+        const char* word;  // what the family is told it is ("" for none of the layer's words)
+    } cases[] = {
+        {dataroot_tests::Plant::Link, "リンク"},
+        {dataroot_tests::Plant::Fifo, "名前付きパイプ（FIFO）"},
+        {dataroot_tests::Plant::HardLink, "ほかの場所と共有されたファイル（ハードリンク）"},
+        {dataroot_tests::Plant::Device, "デバイス"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(dataroot_tests::nameOf(c.plant));
+        const dataroot_tests::Outside outside;
+        if (!dataroot_tests::plantOrSkip(c.plant, journal, outside, false)) continue;
+        const auto before = outside.snapshot();
+        boxes.clear();
+        platform::dataroot::takeNotice();
+        platform::recovery::takeRefusedNotice();
+        bool restored = true;
+        ASSERT_TRUE(dataroot_tests::endsWithin(20, [&] {
+            restored = FncRecoverItems(m_out, AreaRecipes, 2, ui());
+        })) << "the restore blocked";
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(bytesOf(folder + "Ryori.mdb"), live);
+        EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+        struct stat st
+        {
+        };
+        EXPECT_EQ(::lstat(QFile::encodeName(journal).constData(), &st), 0) << "planted gone";
+        const QString told = boxes.join(u'|');
+        EXPECT_TRUE(told.contains(platform::recovery::restore::kUnfinishedEarlier))
+            << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("空き容量"))) << told.toStdString();
+        if (*c.word)
+            EXPECT_TRUE(told.contains(
+                QStringLiteral("「%1」は%2です。")
+                    .arg(QDir::toNativeSeparators(journal), QString::fromUtf8(c.word))))
+                << told.toStdString();
+        else
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(folder))) << told.toStdString();
+        ::unlink(QFile::encodeName(journal).constData());
+    }
+}
+
+}  // namespace
+}  // namespace suiteutil::backup::testing

@@ -48,6 +48,8 @@ TEST(DeletionPlants, AnAddressBookDeletionNeverReachesOutside)
     const Road roads[] = {
         {"the book's folder", "orb/Address2", false, false},
         {"its copy under backup/", "backup/orb/Address2", true, false},
+        {"the deletion journal", "orb/.deleting-journal", false, false},
+        {"the book list", "orb/SetAdd.mdb", false, false},
     };
     for (const Road& road : roads) {
         for (const Plant p : dataroot_tests::kPlants) {
@@ -70,7 +72,11 @@ TEST(DeletionPlants, AnAddressBookDeletionNeverReachesOutside)
             QString message;
             ASSERT_TRUE(dataroot_tests::endsWithin(30, [&] {
                 AddressDel del;
-                if (del.FncLoad()) ok = del.FncDeleteBook(1, &message);
+                // The window names what its list could not be read through.
+                if (del.FncLoad())
+                    ok = del.FncDeleteBook(1, &message);
+                else
+                    message = platform::dataroot::takeNotice();
             })) << "the deletion blocked";
             EXPECT_EQ(ok, road.deleted) << message.toStdString();
             EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";

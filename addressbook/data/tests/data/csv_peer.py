@@ -3,6 +3,8 @@
 
   csv_peer.py read FILE            prints the rows of the book's plain export as JSON, read as
                                     a spreadsheet reads a CSV (the module's own dialect)
+  csv_peer.py read-utf8 FILE [tab] the same for a file in UTF-8 (as Gnumeric writes CSV), with
+                                    "tab" separated by tabs
   csv_peer.py write FILE ENC QUOTE [tab]
                                     reads JSON rows from stdin and writes them as a spreadsheet
                                     does (ENC a Python codec, QUOTE "minimal" or "all"; with
@@ -14,9 +16,11 @@ import sys
 
 
 def main():
-    if sys.argv[1] == "read":
-        with open(sys.argv[2], encoding="cp932", newline="") as f:
-            rows = list(csv.reader(f))
+    if sys.argv[1] in ("read", "read-utf8"):
+        encoding = "cp932" if sys.argv[1] == "read" else "utf-8-sig"
+        delimiter = "\t" if len(sys.argv) > 3 and sys.argv[3] == "tab" else ","
+        with open(sys.argv[2], encoding=encoding, newline="") as f:
+            rows = list(csv.reader(f, delimiter=delimiter))
         sys.stdout.write(json.dumps(rows, ensure_ascii=True))
         return
     path, encoding, quote = sys.argv[2], sys.argv[3], sys.argv[4]
