@@ -48,6 +48,7 @@
 #include "recipebook/cards/frmPr001.h"
 #include "recipebook/cards/frmS001.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/foodcard/FoodCardWindow.h"
@@ -216,8 +217,8 @@ void frmC010::SubShowRPhoto()
         dialog->ProDispTYpe(QStringLiteral("1"));
         dialog->ProPhotoNm(m_CardPhoto.isEmpty()
                                ? QString()
-                               : ryori().DataRoot + QStringLiteral("Def/Ryodef/") +
-                                     ryori().RyoriPicFolder + QStringLiteral("/") + m_CardPhoto);
+                               : RyoriTemplates::installedFolder() + ryori().RyoriPicFolder +
+                                     QStringLiteral("/") + m_CardPhoto);
         dialog->setWindowTitle(QStringLiteral("画像表示"));
     }
     // Modal to the application without a loop of its own: the card answers when it closes.

@@ -115,14 +115,12 @@ public:
     }
 };
 
-// The card sheet's picture below the data root, as the picture loading finds it.
-const QString kSheetFolder = QStringLiteral("Def/Picture/Card/");
-const QString kSheetFile = QStringLiteral("CardOtuk.bmp");
-
+// The card sheet's picture, from the install's own tree: the household cannot write it, so the
+// sheet is never something a member put in the data root's shared "Def/".
 QString sheetPath()
 {
-    const QString root = common::basLoadPic::DataPath();
-    return root.isEmpty() ? QString() : platform::paths::resolve(root + kSheetFolder + kSheetFile);
+    const QString def = platform::paths::installTemplates();
+    return def.isEmpty() ? QString() : def + QStringLiteral("Picture/Card/CardOtuk.bmp");
 }
 
 }  // namespace
@@ -400,8 +398,8 @@ void frmOtukiai::buildWindow()
     QImage sheet = PicturesAhead::FncTakeRead(sheetPath());
     if (!sheet.isNull())
         picNote->setPicture(QPixmap::fromImage(std::move(sheet)));
-    else
-        common::basLoadPic::SubLoadPic(picNote, kSheetFolder, kSheetFile);
+    else if (QPixmap page; !sheetPath().isEmpty() && page.load(sheetPath()))
+        picNote->setPicture(page);
 }
 
 void frmOtukiai::SubScaleImages()

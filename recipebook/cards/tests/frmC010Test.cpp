@@ -895,10 +895,12 @@ namespace {
 TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
 {
     ryori().CdDriveList = {QString()};
-    QDir().mkpath(m_root + QStringLiteral("Def/Ryodef/rycook"));
+    // The introduction pictures are the install's (the test's own copy of it).
+    const QString intro = RyoriTemplates::installedFolder() + QStringLiteral("rycook/");
+    QDir().mkpath(intro);
     QImage img(20, 20, QImage::Format_RGB32);
     img.fill(Qt::blue);
-    ASSERT_TRUE(img.save(m_root + QStringLiteral("Def/Ryodef/rycook/asagiri.png")));
+    ASSERT_TRUE(img.save(intro + QStringLiteral("asagiri.png")));
     addCard(6, 1, 0, QStringLiteral("香味焼き"), QStringLiteral("こうみやき"));
     exec(ryoriFolder(), "Ryori.mdb",
          QStringLiteral("UPDATE R_料理マスタ SET RyNmSub='朝霧真理子' WHERE RyKubun=6"));
@@ -928,6 +930,7 @@ TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
 }  // namespace
 }  // namespace recipebook::cardtest
 
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/shell/clsRyori.h"
 #include "recipebook/shell/frmMain.h"
 
