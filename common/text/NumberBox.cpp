@@ -30,19 +30,29 @@ public:
         // The edit keeps its undo steps for what the user did; a text the program sets clears
         // them, and is left as it was set (a formatted amount keeps its separators).
         const bool user = !m_edit.isNull() && m_edit->isUndoAvailable();
-        if (!user) return m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
-        const QString converted = platform::text::toNumberInput(input, m_kind);
-        if (!platform::text::isNumberOnTheWay(converted, m_kind)) {
-            tell();
-            return Invalid;
+        if (!user) {
+            m_holdsNumber = true;
+            return m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
         }
-        // Longer than the box takes: nothing of it goes in (a cut number is another number).
-        if (converted.size() > m_maxChars) return Invalid;
+        const QString converted = platform::text::toNumberInput(input, m_kind);
         if (converted != input) {
             pos = int(platform::text::toNumberInput(input.left(pos), m_kind).size());
             input = converted;
         }
-        return m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
+        // What can no longer become a number stays in the box whole as it was put there, told
+        // once as it turns so: dropping a typed key would let the keys after it make another
+        // figure ("1e3" typed would hold 13), and cutting it to the box's length would hide
+        // what was wrong. Until it is corrected the box reads as no number.
+        if (!platform::text::isNumberOnTheWay(converted, m_kind)) {
+            if (m_holdsNumber) tell();
+            m_holdsNumber = false;
+            return Intermediate;
+        }
+        // Longer than the box takes: nothing of it goes in (a cut number is another number).
+        if (converted.size() > m_maxChars) return Invalid;
+        const State state = m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
+        if (state != Invalid) m_holdsNumber = true;
+        return state;
     }
     void fixup(QString& input) const override
     {
@@ -73,6 +83,7 @@ private:
     QPointer<const QValidator> m_previous;
     QPointer<QLineEdit> m_edit;
     mutable bool m_telling = false;
+    mutable bool m_holdsNumber = true;  // what the box held when last looked at
 };
 
 }  // namespace
@@ -141,6 +152,23 @@ Read FncReadBox(const QLineEdit* edit, double& value, const QString& title)
     common::basModalShow::FncMsgBox(FncNotANumberMessage(name), common::basModalShow::vbExclamation,
                                     title.isEmpty() ? edit->window()->windowTitle() : title);
     return Read::Refused;
+}
+
+bool FncCheckNumberBoxes(const QWidget* window, const QString& title)
+{
+    if (window == nullptr) return true;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!FncIsNumberBox(edit)) continue;
+        if (readingOf(edit).status != platform::text::NumberReading::NotANumber) continue;
+        double unused = 0;
+        FncReadBox(edit, unused, title);
+        if (edit->isVisible()) {
+            edit->setFocus();
+            edit->selectAll();
+        }
+        return false;
+    }
+    return true;
 }
 
 }  // namespace common::numberbox

@@ -6,14 +6,18 @@
 
 class QLineEdit;
 class QObject;
+class QWidget;
 
 // The suite's boxes that hold a number. Every such box reads through platform::text::readNumber,
 // whatever the input came by: what the user types, what the input method commits and what is
 // pasted or dropped has its digits, signs and separators made ASCII as the box holds them (a
 // whole amount drops its thousands separators, a decimal box takes a comma as its point), and
 // an input that can no longer become a number (a blank inside it, an exponent, a second line,
-// any other character) is refused at once with a message naming the box. Texts the program
-// sets are left as they are and read the same way.
+// any other character) is told at once with a message naming the box. What was put in stays in
+// the box as it came, for the family to correct: a dropped key would let the keys after it make
+// another figure. Until then the box reads as no number (FncReadBox refuses it, naming the box;
+// the edit's input is not acceptable, so it sends no editingFinished). Texts the program sets
+// are left as they are and read the same way.
 namespace common::numberbox {
 
 using platform::text::NumberKind;
@@ -41,6 +45,12 @@ enum class Read {
 // that is no number shows FncNotANumberMessage with the dialog title given and is Refused;
 // value is left as it was unless a number was read.
 Read FncReadBox(const QLineEdit* edit, double& value, const QString& title = QString());
+
+// Whether the number boxes below `window` (SubNumberBox's) hold numbers or nothing. The first
+// that holds text that is no number is told as FncReadBox tells it and takes the focus; false
+// then. For a window's OK or save before it takes its figures, so that a box the family has not
+// corrected yet is never taken as 0 or as part of what it shows.
+bool FncCheckNumberBoxes(const QWidget* window, const QString& title = QString());
 
 // The figure a number box holds, read as FncReadBox reads it but telling nothing: 0 when it is
 // empty or holds no number. For a box already checked, and for figures shown as typed.

@@ -84,6 +84,8 @@ int16_t frmKenkou::FncCardCheck()
         return 0;
     }
     if (!FncDateEntered()) return 9;
+    // A figure the family has not corrected is told, never stored as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this, dailylog::msg::kAppTitle)) return 9;
     if (c.StoredFlg == 0) return SubInsertCard() ? 1 : 9;
     return SubUpdateCard() ? 2 : 9;
 }

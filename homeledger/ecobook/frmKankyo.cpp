@@ -388,6 +388,8 @@ void frmKankyo::showDate()
 bool frmKankyo::SubDaySave()
 {
     if (!m_changed || !m_loaded) return true;
+    // A count the family has not corrected is told, never saved as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return false;
     for (FlexGrid* g : vsGrid)
         if (g->isEditing()) g->setFocus();  // ends the cell edit, storing its text
     eco::DayValues v;

@@ -596,7 +596,9 @@ void frmOtukiai::SubGetGift()
 void frmOtukiai::SubCheckGift()
 {
     if (!Trim(cboBunruiNmO->currentText()).isEmpty()) {
-        card().CheckAnswer = QStringLiteral("t");
+        // An amount the family has not corrected is told, never stored as 0.
+        const bool numbers = common::numberbox::FncCheckNumberBoxes(this, msg::kMessageTitle);
+        card().CheckAnswer = numbers ? QStringLiteral("t") : QStringLiteral("f");
         return;
     }
     ms::FncMsgBox(msg::kCategoryMissing, ms::vbExclamation, msg::kMessageTitle);
@@ -642,6 +644,11 @@ void frmOtukiai::onNameChanged()
 void frmOtukiai::onNumberChanged(QLineEdit* box)
 {
     if (m_filling) return;
+    // A number box keeps what is no number for the family to correct; it tells it itself.
+    if (common::numberbox::FncIsNumberBox(box)) {
+        markChanged();
+        return;
+    }
     const QString t = Trim(box->text());
     bool ok = false;
     t.toInt(&ok);

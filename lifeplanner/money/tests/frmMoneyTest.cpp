@@ -421,17 +421,15 @@ TEST_F(frmMoneyTest, TheRateDialogReadsEveryWayANumberComesIn)
             platform::testing::putInto(rate, base ? InputWay::Keys : way,
                                        base ? QStringLiteral("0") : text);
             clickButton(k, "cmdKeisan");
-            if (c.year1 == nullptr && way == InputWay::Keys) {
-                // Refused at the key that makes it no number; the keys after it go on.
+            if (c.year1 == nullptr) {
+                // Told at once, kept as put for correcting, refused by 計算 naming the box.
                 const QString name = base ? QStringLiteral("基準額") : QStringLiteral("上昇率");
                 ASSERT_FALSE(boxes.isEmpty());
                 EXPECT_EQ(boxes.first(), common::numberbox::FncNotANumberMessage(name));
-                if (auto* open = dialog<frmKeisan>(frmKeisan::kFormName))
-                    clickButton(open, "cmdCancel");
-            } else if (c.year1 == nullptr) {
-                const QString name = base ? QStringLiteral("基準額") : QStringLiteral("上昇率");
-                ASSERT_FALSE(boxes.isEmpty());
-                EXPECT_EQ(boxes.first(), common::numberbox::FncNotANumberMessage(name));
+                EXPECT_EQ(
+                    (base ? kingaku : rate)->text(),
+                    platform::testing::keptAsPut(text, base ? platform::text::NumberKind::Whole
+                                                            : platform::text::NumberKind::Decimal));
                 EXPECT_EQ(grids[1]->TextMatrix(0, 2), before2) << "nothing written";
                 EXPECT_EQ(grids[1]->TextMatrix(0, 50), before50) << "nothing written";
                 if (auto* open = dialog<frmKeisan>(frmKeisan::kFormName))

@@ -229,15 +229,15 @@ TEST_F(CardWindow, TheServingsAndTheBudgetReadEveryWayANumberComesIn)
             const QString where = QStringLiteral("RyNm='%1'").arg(name);
             const QString message = common::numberbox::FncNotANumberMessage(
                 budget ? QStringLiteral("予算") : QStringLiteral("人分"));
-            if (c.stored < 0 && way == InputWay::Keys) {
-                // Refused at the key that makes it no number.
+            if (c.stored < 0) {
                 EXPECT_TRUE(shownMessages.contains(message))
                     << shownMessages.join("|").toStdString();
-            } else if (c.stored < 0) {
-                EXPECT_TRUE(shownMessages.contains(message))
-                    << shownMessages.join("|").toStdString();
-                // Refused whole at once: the box holds nothing of it, never a part or a 0.
-                EXPECT_EQ(held, QString());
+                // Told at once and kept as put for correcting, never a part or a 0; 追加保存
+                // refuses it and saves no card.
+                EXPECT_EQ(held, platform::testing::keptAsPut(QString::fromUtf8(c.text),
+                                                             platform::text::NumberKind::Whole));
+                EXPECT_EQ(value(QStringLiteral("RyNm"), QStringLiteral("R_料理マスタ"), where),
+                          QString());
             } else {
                 EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join("|").toStdString();
                 EXPECT_EQ(value(budget ? QStringLiteral("RyPrice") : QStringLiteral("RyNum"),
