@@ -41,6 +41,10 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmCreditSetRevo", "Text5_0", "定額の支払額", K::Whole, "5000"},
         {"homeledger", "frmCreditSetRevo", "txtTeiritu", "定率", K::Decimal, "2.5"},
         {"homeledger", "frmCreditSetRevo", "txtMinimum", "最低支払金", K::Whole, "3000"},
+        // The daily log's anniversary entry.
+        {"dailylog", "frmKinen3", "txtYear", "年", K::Whole, "2001"},
+        {"dailylog", "frmKinen3", "txtMonth", "月", K::Whole, "8"},
+        {"dailylog", "frmKinen3", "txtDay", "日", K::Whole, "15"},
         // The money plan's rate dialog.
         {"lifeplanner", "frmKeisan", "txtKingaku", "基準額", K::Whole, "3000"},
         {"lifeplanner", "frmKeisan", "txtRate", "上昇率", K::Decimal, "2.5"},
@@ -171,9 +175,9 @@ inline void expectSuiteNumberCases(const SuiteNumberBox& box, const SuiteNumberW
         messages.clear();
         const std::optional<double> stored = window.take(box);
         if (c.read) {
-            ASSERT_TRUE(stored.has_value())
+            EXPECT_TRUE(stored.has_value())
                 << "nothing stored: " << messages.join(QStringLiteral("|")).toStdString();
-            EXPECT_NEAR(*stored, *c.read, 1e-6);
+            if (stored) EXPECT_NEAR(*stored, *c.read, 1e-6);
         } else {
             EXPECT_FALSE(stored.has_value()) << "stored " << stored.value_or(0);
             EXPECT_TRUE(messages.contains(message))
