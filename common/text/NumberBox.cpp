@@ -60,6 +60,7 @@ public:
     }
     const QValidator* previous() const { return m_previous.data(); }
     int maxChars() const { return m_maxChars; }
+    void setMaxChars(int maxChars) { m_maxChars = maxChars; }
 
 private:
     void tell() const
@@ -104,6 +105,27 @@ void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind)
     }
     edit->setMaxLength(32767);
     edit->setValidator(new NumberBoxValidator(kind, maxChars, previous, edit));
+}
+
+void SubNumberBoxLength(QLineEdit* edit, int maxChars)
+{
+    if (edit == nullptr) return;
+    auto* own =
+        const_cast<NumberBoxValidator*>(dynamic_cast<const NumberBoxValidator*>(edit->validator()));
+    if (own == nullptr) {
+        edit->setMaxLength(maxChars);
+        return;
+    }
+    own->setMaxChars(maxChars);
+    if (edit->text().size() > maxChars) edit->setText(edit->text().left(maxChars));
+}
+
+int FncNumberBoxLength(const QLineEdit* edit)
+{
+    if (edit == nullptr) return 0;
+    if (const auto* own = dynamic_cast<const NumberBoxValidator*>(edit->validator()))
+        return own->maxChars();
+    return edit->maxLength();
 }
 
 bool FncIsNumberBox(const QObject* widget)

@@ -29,6 +29,14 @@ using platform::text::NumberKind;
 // whole, never cut. Limit the box (setMaxLength, basApi::SubLimitNumber) before.
 void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind);
 
+// Sets the places a number box takes, as setMaxLength would (a year of an era takes 2, of the
+// Western calendar 4), for the converted text: a paste or a commit is never cut before it is
+// converted. A text already longer is cut as setMaxLength cuts it. A plain line edit takes it as
+// its maximum length.
+void SubNumberBoxLength(QLineEdit* edit, int maxChars);
+// The places a number box takes (a plain line edit's maximum length).
+int FncNumberBoxLength(const QLineEdit* edit);
+
 // Whether the widget is a number box made by SubNumberBox, and the kind it holds.
 bool FncIsNumberBox(const QObject* widget);
 NumberKind FncNumberBoxKind(const QObject* widget);

@@ -208,13 +208,13 @@ void frmKenkou::SubClearCard()
     if (card().CardType == 211) {
         cboKReki->setCurrentIndex(0);
         for (QLineEdit* e : {txtKNen, txtKTuki, txtKHi, txtKAge}) e->clear();
-        txtKNen->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(txtKNen, 4);
         txtKMemo->clear();
         const int blank = m_kirokuCount + 1;
         if (blank < grdKiroku->Rows()) grdKiroku->Select(blank, 0, blank, 2);
     } else if (card().CardType == 212) {
         cboSReki->setCurrentIndex(0);
-        txtSNen->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(txtSNen, 4);
         for (QLineEdit* e : m_pages->widget(4)->findChildren<QLineEdit*>()) e->clear();
         for (QButtonGroup* g : optSPee) g->button(3)->setChecked(true);
         if (QPlainTextEdit* box = memoBox()) box->clear();

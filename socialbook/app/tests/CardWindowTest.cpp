@@ -163,7 +163,7 @@ TEST_F(CardWindowTest, EraSwitchesConvertTheDate)
     EXPECT_EQ(box(QStringLiteral("txtHi_0"))->text(), QStringLiteral("1"));
 }
 
-// What the date boxes refuse while the user types, without a message.
+// What the date boxes refuse while the user types: a figure out of range without a message.
 TEST_F(CardWindowTest, DateBoxesRefuseWhatCannotBeMeant)
 {
     open();
@@ -192,9 +192,12 @@ TEST_F(CardWindowTest, DateBoxesRefuseWhatCannotBeMeant)
     }
     typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("13"));
     EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("1"));
-    typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("a-5"));
-    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("5"));
     EXPECT_TRUE(prompts.isEmpty());
+    // What is no number is told naming the box and kept for correcting, never "5" made of it.
+    typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("a-5"));
+    QApplication::processEvents();
+    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("a-5"));
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("月は数値で入力してください。")});
 }
 
 // A box or list left by the user shows the beginning of its text again.
