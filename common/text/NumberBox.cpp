@@ -176,6 +176,20 @@ Read FncReadBox(const QLineEdit* edit, double& value, const QString& title)
     return Read::Refused;
 }
 
+void SubNumberEditor(QWidget* editor, const QString& name, NumberKind kind)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) SubNumberBox(line, name, kind);
+}
+
+bool FncEditorRefused(QWidget* editor)
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line == nullptr || !FncIsNumberBox(line)) return false;
+    if (line->text().trimmed() == QLatin1String("-")) return false;
+    double unused = 0;
+    return FncReadBox(line, unused) == Read::Refused;
+}
+
 bool FncCheckNumberBoxes(const QWidget* window, const QString& title)
 {
     if (window == nullptr) return true;

@@ -37,6 +37,13 @@ void SubNumberBoxLength(QLineEdit* edit, int maxChars);
 // The places a number box takes (a plain line edit's maximum length).
 int FncNumberBoxLength(const QLineEdit* edit);
 
+// A grid's cell editor as a number box: SubNumberEditor when the edit starts (a line editor
+// becomes a number box named `name`; any other editor is left), FncEditorRefused when the edit
+// would end: a text that is no number is told naming the box and true is returned, for the grid
+// to keep the editor open (a lone minus is left to the window, which empties it).
+void SubNumberEditor(QWidget* editor, const QString& name, NumberKind kind);
+bool FncEditorRefused(QWidget* editor);
+
 // Whether the widget is a number box made by SubNumberBox, and the kind it holds.
 bool FncIsNumberBox(const QObject* widget);
 NumberKind FncNumberBoxKind(const QObject* widget);

@@ -419,15 +419,9 @@ void frmSuitouG::onValidateEdit(int row, int col, bool& cancel)
     }
     // Without the list editor only a figure needs settling: an amount or a count that is no
     // number is told naming its column and the editor stays for correcting, never stored as 0.
-    if (suitou::FncIsNumberCol(kind)) {
-        if (auto* e = qobject_cast<QLineEdit*>(grdSuitou->EditWindow())) {
-            double unused = 0;
-            // A lone minus is emptied after the edit, as before.
-            if (common::numberbox::FncIsNumberBox(e) && e->text().trimmed() != QLatin1String("-") &&
-                common::numberbox::FncReadBox(e, unused) == common::numberbox::Read::Refused)
-                cancel = true;
-        }
-    }
+    if (suitou::FncIsNumberCol(kind) &&
+        common::numberbox::FncEditorRefused(grdSuitou->EditWindow()))
+        cancel = true;
 }
 
 void frmSuitouG::onAfterEdit(int row, int col)

@@ -84,18 +84,13 @@ void frmSuitouK::connectGrid()
     // what is no number is told, kept for correcting, and refused when the cell is left.
     connect(grdSuitou, &FlexGrid::StartEdit, this, [this](int, int col) {
         if (!suitou::FncIsNumberCol(FncKindOf(col))) return;
-        if (auto* e = qobject_cast<QLineEdit*>(grdSuitou->EditWindow()))
-            common::numberbox::SubNumberBox(e, grdSuitou->TextMatrix(0, col).trimmed(),
-                                            common::numberbox::NumberKind::Whole);
+        common::numberbox::SubNumberEditor(grdSuitou->EditWindow(),
+                                           grdSuitou->TextMatrix(0, col).trimmed(),
+                                           common::numberbox::NumberKind::Whole);
     });
     connect(grdSuitou, &FlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
-        if (!suitou::FncIsNumberCol(FncKindOf(col))) return;
-        double unused = 0;
-        auto* e = qobject_cast<QLineEdit*>(grdSuitou->EditWindow());
-        // A lone minus is emptied after the edit, as before.
-        if (e != nullptr && common::numberbox::FncIsNumberBox(e) &&
-            e->text().trimmed() != QLatin1String("-") &&
-            common::numberbox::FncReadBox(e, unused) == common::numberbox::Read::Refused)
+        if (suitou::FncIsNumberCol(FncKindOf(col)) &&
+            common::numberbox::FncEditorRefused(grdSuitou->EditWindow()))
             cancel = true;
     });
     connect(grdSuitou, &FlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) {

@@ -151,17 +151,11 @@ void frmSyukei::buildBudgetPage(QWidget* picYosan)
         // is no number is told naming the budget and kept for correcting, and the cell keeps
         // its amount until it is corrected.
         connect(g, &FlexGrid::StartEdit, this, [g] {
-            if (auto* e = qobject_cast<QLineEdit*>(g->EditWindow()))
-                common::numberbox::SubNumberBox(e, QStringLiteral("予算"),
-                                                common::numberbox::NumberKind::Whole);
+            common::numberbox::SubNumberEditor(g->EditWindow(), QStringLiteral("予算"),
+                                               common::numberbox::NumberKind::Whole);
         });
         connect(g, &FlexGrid::ValidateEdit, this, [g](int, int, bool& cancel) {
-            auto* e = qobject_cast<QLineEdit*>(g->EditWindow());
-            double unused = 0;
-            if (e != nullptr && common::numberbox::FncIsNumberBox(e) &&
-                e->text().trimmed() != QLatin1String("-") &&
-                common::numberbox::FncReadBox(e, unused) == common::numberbox::Read::Refused)
-                cancel = true;
+            if (common::numberbox::FncEditorRefused(g->EditWindow())) cancel = true;
         });
         connect(g, &FlexGrid::KeyDownEdit, this,
                 [this, i](int, int, int& key, int) { yosanKeyDownEdit(i, key); });
