@@ -13,6 +13,8 @@ namespace {
 
 const char* const kNameProperty = "suiteNumberBoxName";
 const char* const kKindProperty = "suiteNumberBoxKind";
+// The box's own validator, found also when a limit set later wraps it.
+const char* const kValidatorProperty = "suiteNumberBoxValidator";
 
 // Converts what the user put into the box and refuses what can no longer become a number,
 // telling the family which box took nothing. The message comes after the edit has finished
@@ -104,14 +106,25 @@ void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind)
         const_cast<NumberBoxValidator*>(own)->deleteLater();
     }
     edit->setMaxLength(32767);
-    edit->setValidator(new NumberBoxValidator(kind, maxChars, previous, edit));
+    auto* own = new NumberBoxValidator(kind, maxChars, previous, edit);
+    edit->setValidator(own);
+    edit->setProperty(kValidatorProperty, QVariant::fromValue(static_cast<QObject*>(own)));
 }
+
+namespace {
+
+NumberBoxValidator* ownValidator(const QLineEdit* edit)
+{
+    if (edit == nullptr) return nullptr;
+    return dynamic_cast<NumberBoxValidator*>(edit->property(kValidatorProperty).value<QObject*>());
+}
+
+}  // namespace
 
 void SubNumberBoxLength(QLineEdit* edit, int maxChars)
 {
     if (edit == nullptr) return;
-    auto* own =
-        const_cast<NumberBoxValidator*>(dynamic_cast<const NumberBoxValidator*>(edit->validator()));
+    NumberBoxValidator* own = ownValidator(edit);
     if (own == nullptr) {
         edit->setMaxLength(maxChars);
         return;
@@ -120,11 +133,15 @@ void SubNumberBoxLength(QLineEdit* edit, int maxChars)
     if (edit->text().size() > maxChars) edit->setText(edit->text().left(maxChars));
 }
 
+void SubNumberBoxName(QLineEdit* edit, const QString& name)
+{
+    if (FncIsNumberBox(edit)) edit->setProperty(kNameProperty, name);
+}
+
 int FncNumberBoxLength(const QLineEdit* edit)
 {
     if (edit == nullptr) return 0;
-    if (const auto* own = dynamic_cast<const NumberBoxValidator*>(edit->validator()))
-        return own->maxChars();
+    if (const NumberBoxValidator* own = ownValidator(edit)) return own->maxChars();
     return edit->maxLength();
 }
 

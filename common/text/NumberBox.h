@@ -44,6 +44,9 @@ int FncNumberBoxLength(const QLineEdit* edit);
 void SubNumberEditor(QWidget* editor, const QString& name, NumberKind kind);
 bool FncEditorRefused(QWidget* editor);
 
+// Names a number box anew in its messages (a box whose caption changes with the card shown).
+void SubNumberBoxName(QLineEdit* edit, const QString& name);
+
 // Whether the widget is a number box made by SubNumberBox, and the kind it holds.
 bool FncIsNumberBox(const QObject* widget);
 NumberKind FncNumberBoxKind(const QObject* widget);
