@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "common/cards/basFixed.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/basFrmDisp.h"
 #include "platform/dataroot/ChosenFile.h"
 #include "platform/dataroot/DataPicture.h"
@@ -63,10 +64,10 @@ void SubChkGengoYear(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBo
             year->clear();
             return;
         }
-        year->setMaxLength(2);
+        common::numberbox::SubNumberBoxLength(year, 2);
     } else {
         eras::SubWarekiToSeireki(eras::GengoNames().at(previous), y, m, d);
-        year->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(year, 4);
     }
     if (yGiven && y > 0) year->setText(QString::number(y));
     if (mGiven) month->setText(QString::number(m));

@@ -178,9 +178,6 @@ frmSyokiSet::frmSyokiSet(QWidget* parent)
         connect(c, &QComboBox::currentIndexChanged, this, &frmSyokiSet::onDateChosen);
     connect(txtNen, &QLineEdit::textEdited, this, &frmSyokiSet::onNenEdited);
     connect(txtNen, &QLineEdit::editingFinished, this, &frmSyokiSet::onNenLeft);
-    connect(txtZandaka, &QLineEdit::textChanged, this, [this] {
-        if (!txtZandaka->text().isEmpty()) common::basSuji::SubNumTextCheck(txtZandaka);
-    });
     connect(cmdKikanSet, &QPushButton::clicked, this, &frmSyokiSet::onKikanSet);
     connect(Btn[0], &QPushButton::clicked, this, &frmSyokiSet::onOk);
     connect(Btn[1], &QPushButton::clicked, this, [this] { unload(true); });
@@ -404,6 +401,8 @@ void frmSyokiSet::onOk()
     {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
+    // A year or a balance the family has not corrected is told, never taken as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
     const QString name = txtKakeiNm->text().trimmed();
     txtKakeiNm->setText(name);
     if (name.isEmpty()) {

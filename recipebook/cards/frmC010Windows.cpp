@@ -38,6 +38,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/CardSettings.h"
@@ -83,7 +84,15 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
     if (m_EvtDetail) m_EvtDetail->close();
 }
 
-void frmC010::recompute() { SubCalcRySeibun(float(numberIn(txtRyNum))); }
+void frmC010::recompute()
+{
+    // Servings the family has not corrected yet leave the nutrients as they were shown, never
+    // those of 0 servings: the box tells its text is no number, saving refuses it.
+    if (platform::text::readNumber(txtRyNum->text(), platform::text::NumberKind::Whole).status ==
+        platform::text::NumberReading::NotANumber)
+        return;
+    SubCalcRySeibun(float(numberIn(txtRyNum)));
+}
 
 void frmC010::SubCalcRySeibun(float servings)
 {

@@ -453,6 +453,9 @@ QFrame* frmOtukiai::buildDateBox(int index, QWidget* parent)
         e->setFrame(false);
         e->setAlignment(Qt::AlignRight);
         e->setMaxLength(chars);
+        // The date reads through the suite's number reader, as the amounts do.
+        common::numberbox::SubNumberBox(e, QString::fromUtf8(unit),
+                                        common::numberbox::NumberKind::Whole);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(chars + 1, QLatin1Char('0'))) +
                          6);
         e->setProperty("imeOpen", 0);

@@ -372,8 +372,19 @@ TEST_F(NendoSimeDialog, ProposesAndChecks)
     box(1)->clear();
     QTest::keyClicks(box(1), "15");
     EXPECT_EQ(box(1)->text(), "12");
+    // A letter is told naming the box and stays for correcting; 実行 refuses the month.
+    shownMessages.clear();
     QTest::keyClicks(box(1), "a");
-    EXPECT_EQ(box(1)->text(), "12");
+    EXPECT_EQ(box(1)->text(), "12a");
+    QApplication::processEvents();
+    const QString month = common::numberbox::FncNotANumberMessage(QStringLiteral("月"));
+    ASSERT_FALSE(shownMessages.empty());
+    EXPECT_EQ(shownMessages.back(), month);
+    shownMessages.clear();
+    QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+    ASSERT_FALSE(shownMessages.empty());
+    EXPECT_EQ(shownMessages.front(), month);
+    EXPECT_TRUE(dlg.isVisible());
 }
 
 // The boxes take digits only, so Enter in them runs no carry-over and closes nothing.
@@ -420,13 +431,24 @@ TEST_F(NendoSimeDialog, TheOpeningCashReadsEveryWayANumberComesIn)
     dlg.show();
     auto* cash = dlg.findChild<QLineEdit*>("txtData_3");
     const QString message = common::numberbox::FncNotANumberMessage(QStringLiteral("開始残高"));
-    for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
-        SCOPED_TRACE(platform::testing::inputWayName(way));
-        shownMessages.clear();
-        platform::testing::putInto(cash, way, QStringLiteral("１　２３４"));
-        ASSERT_FALSE(shownMessages.empty());
-        EXPECT_EQ(shownMessages.back(), message);
-        EXPECT_EQ(cash->text(), QString());
+    const int16_t yearBefore = kakei().KakeiDataYear();
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
+        for (const char* text : {"１　２３４", "1e3"}) {
+            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + text);
+            shownMessages.clear();
+            platform::testing::putInto(cash, way, QString::fromUtf8(text));
+            ASSERT_FALSE(shownMessages.empty());
+            EXPECT_EQ(shownMessages.back(), message);
+            // Kept as put for correcting; 実行 refuses it naming the box and carries nothing.
+            EXPECT_EQ(cash->text(),
+                      platform::testing::keptAsPut(QString::fromUtf8(text),
+                                                   platform::text::NumberKind::Whole));
+            shownMessages.clear();
+            QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+            ASSERT_FALSE(shownMessages.empty());
+            EXPECT_EQ(shownMessages.front(), message);
+            EXPECT_EQ(kakei().KakeiDataYear(), yearBefore);
+        }
     }
     platform::testing::putInto(cash, InputWay::Commit, QStringLiteral("１，２３４"));
     EXPECT_EQ(cash->text(), QStringLiteral("1234"));

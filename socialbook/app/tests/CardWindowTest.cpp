@@ -164,7 +164,7 @@ TEST_F(CardWindowTest, EraSwitchesConvertTheDate)
     EXPECT_EQ(box(QStringLiteral("txtHi_0"))->text(), QStringLiteral("1"));
 }
 
-// What the date boxes refuse while the user types, without a message.
+// What the date boxes refuse while the user types: a figure out of range without a message.
 TEST_F(CardWindowTest, DateBoxesRefuseWhatCannotBeMeant)
 {
     open();
@@ -193,9 +193,12 @@ TEST_F(CardWindowTest, DateBoxesRefuseWhatCannotBeMeant)
     }
     typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("13"));
     EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("1"));
-    typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("a-5"));
-    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("5"));
     EXPECT_TRUE(prompts.isEmpty());
+    // What is no number is told naming the box and kept for correcting, never "5" made of it.
+    typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("a-5"));
+    QApplication::processEvents();
+    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("a-5"));
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("月は数値で入力してください。")});
 }
 
 // A box or list left by the user shows the beginning of its text again.
@@ -449,8 +452,9 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
     typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
     typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("山田太郎"));
     typeInto(QStringLiteral("OtuTxt_1"), QStringLiteral("3,0-00a"));
-    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("3000"));
-    // The minus inside the amount and the letter were refused as they were typed, naming the box.
+    // The minus inside the amount was told as it was typed, naming the box, and what was typed
+    // stays for correcting (the thousands separator dropped): never 3000 made of part of it.
+    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("30-00a"));
     QApplication::processEvents();
     EXPECT_TRUE(prompts.contains(QStringLiteral("金額は数値で入力してください。")))
         << prompts.join("|").toStdString();
@@ -458,6 +462,13 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
     typeInto(QStringLiteral("txtNen_1"), QStringLiteral("6"));
     typeInto(QStringLiteral("txtTuki_1"), QStringLiteral("7"));
     typeInto(QStringLiteral("txtHi_1"), QStringLiteral("15"));
+    prompts.clear();
+    tool(1);
+    // Storing refuses the amount not yet corrected, naming the box: no card is stored.
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("金額は数値で入力してください。")});
+    EXPECT_TRUE(listCodes().isEmpty());
+    platform::testing::putInto(box(QStringLiteral("OtuTxt_1")), platform::testing::InputWay::Keys,
+                               QStringLiteral("3000"));
     prompts.clear();
     tool(1);
     EXPECT_TRUE(prompts.isEmpty());
