@@ -16,6 +16,14 @@ using namespace e2e;
 // The name the family gives its first ledger in the ledger's first-start wizard.
 const QString kLedgerName = QStringLiteral("わが家");
 
+// The options that switch the graphs between their modes, each looked at as a person clicks
+// it: the health graph's five measures (体重, 体温, 血圧, 体脂肪率, 脈拍), and the totals graph as
+// bars and as a pie of each kind of totals.
+const QStringList kHealthGraphModes{"optGraph_0", "optGraph_1", "optGraph_2", "optGraph_3",
+                                    "optGraph_4"};
+const QStringList kTotalsGraphModes{"optGraphKind_0", "optGraphKind_1", "optSyukeiKind_0",
+                                    "optSyukeiKind_1", "optSyukeiKind_2"};
+
 class LookFitDesktop : public DesktopSuite
 {
 protected:
@@ -374,7 +382,8 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
         if (log.click("ImgMainTabIcon_3") && waitFor([&] { return log.shown("grdDay"); }, 30) &&
             log.ok({{"op", "trigger"}, {"name", "mnuData_0"}}) &&
             waitFor([&] { return log.shown("frmKenkouGraph"); }, 30))
-            m_check->look(log, "dailylog", "frmKenkouGraph", {{"frmNikka", "frmKenkou"}});
+            m_check->look(log, "dailylog", "frmKenkouGraph", {{"frmNikka", "frmKenkou"}}, {},
+                          {{"frmKenkouGraph", kHealthGraphModes}});
         else
             m_check->unreached("dailylog", "frmKenkouGraph",
                                "グラフ表示 opened no graph: " + log.describe());
@@ -646,7 +655,8 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             ledger.click("imgToolIcon_5") && DesktopLookFit::settle(ledger) &&
             ledger.click("imgToolIcon_0") &&
             waitFor([&] { return ledger.shown("frmSyukeiGraphBar"); }, 30))
-            m_check->look(ledger, "homeledger", "frmSyukeiGraphBar", {{"frmMain", "frmSyukei"}});
+            m_check->look(ledger, "homeledger", "frmSyukeiGraphBar", {{"frmMain", "frmSyukei"}}, {},
+                          {{"frmSyukeiGraphBar", kTotalsGraphModes}});
         else
             m_check->unreached("homeledger", "frmSyukeiGraphBar",
                                "the totals' graph icon opened no graph: " + ledger.describe());
