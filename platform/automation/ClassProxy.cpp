@@ -90,6 +90,10 @@ CallResult ClassProxy::call(const QString& method, const QVariantList& args, Wai
     QDBusMessage message = QDBusMessage::createMethodCall(
         busName(m_deliverable), objectPath(m_className), interfaceName(m_className), method);
     message.setArguments(args);
+    // The call goes to the program held, never to a new one: when that program has just ended
+    // (its news not yet here), the bus would otherwise start another one for this call, which
+    // no one holds and whose end no one hears of.
+    message.setAutoStartService(false);
     return send(message, wait == Wait::ForUser ? kNoTimeout : m_defaultTimeoutMs);
 }
 
