@@ -196,7 +196,10 @@ protected:
             const Probe program(m_root + "probe/" + app.deliverable + ".sock");
             ASSERT_TRUE(waitFor([&] { return panelInPanelMode(panel); }, 60));
             ASSERT_TRUE(clickBottomIcon(panel, app.code));
-            const bool up = waitFor([&] { return program.pid() > 0; }, 90);
+            // Up once it shows a window, as the family sees it start: its probe answers a moment
+            // earlier, while the panel still takes hold of it, and an end that early is a start
+            // that failed.
+            const bool up = waitFor([&] { return !program.windows().isEmpty(); }, 90);
             if (!up) m_x->picture("road-lifetime-icon-" + app.deliverable);
             ASSERT_TRUE(up) << messages().join('\n').toStdString();
             ASSERT_EQ(failures(), QString());
