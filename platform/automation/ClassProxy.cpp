@@ -59,8 +59,9 @@ bool ClassProxy::create(QString* error)
     // A program on its way out (its last client let go) gives up its name, then its class: a
     // Hold sent before the name went still reaches it and finds no class. The next Hold goes
     // to the next owner of the name, or starts the program anew.
-    for (int again = 0; again < 3 && !result.ok &&
-                        result.errorName == QLatin1String("org.freedesktop.DBus.Error.UnknownObject");
+    for (int again = 0;
+         again < 3 && !result.ok &&
+         result.errorName == QLatin1String("org.freedesktop.DBus.Error.UnknownObject");
          ++again)
         result = send(hold, m_defaultTimeoutMs);
     if (!result.ok) {
