@@ -3,6 +3,9 @@
 
 #include "homeledger/app/clsKakeibo.h"
 #include "homeledger/cashbook/SuitouDrafts.h"
+#include "homeledger/credit/CreditDrafts.h"
+#include "homeledger/entryaids/JidouDrafts.h"
+#include "homeledger/masters/KouzaSetDrafts.h"
 #include "homeledger/passbook/KouzaDrafts.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/salary/KyuyoDrafts.h"
@@ -40,9 +43,14 @@ int main(int argc, char* argv[])
     }
     homeledger::SubRegisterProgramWindows();
     homeledger::clsKakeibo cls;
-    // The books' rows left as drafts at the session's end are offered once the window shows.
+    // The books' rows and the settings left as drafts at the session's end are offered once
+    // the window shows.
     homeledger::SubRegisterKouzaDrafts();
     homeledger::SubRegisterKyuyoDrafts();
+    homeledger::SubRegisterKyuyoSetDrafts();
+    homeledger::SubRegisterJidouDrafts();
+    homeledger::SubRegisterCreditDrafts();
+    homeledger::SubRegisterKouzaSetDrafts();
     homeledger::SubOfferSuitouDrafts();
     if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
     return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),

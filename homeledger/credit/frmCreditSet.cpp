@@ -76,6 +76,7 @@ frmCreditSet::frmCreditSet(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     m_work = CreditBook::FncEmptyCard();
     buildControls();
+    common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
 }
 
 frmCreditSet::~frmCreditSet()

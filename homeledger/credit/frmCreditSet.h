@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "common/ui/Drafts.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/frmKinkobanList.h"
 #include "homeledger/data/basIOCredit.h"
@@ -63,6 +65,10 @@ public:
                     int16_t& hikiDay) override;
     // Called back by the print dialog by name: draws the card list; 1 when nothing was printed.
     Q_INVOKABLE int PRStart(int shorino);
+    // Shows a card typed and not registered, left as a draft at the session's end, on the card
+    // it was typed on (a new one when none), changed; false when it is not of the open ledger,
+    // names what the ledger lacks, or something is typed here already.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
 
 Q_SIGNALS:
     void ULoadForm();
@@ -94,6 +100,8 @@ private:
     void zivClicked();
     void printClicked();
     void notify(const QString& message, int16_t code, int16_t number);
+    // What the close would ask to register, as a draft; nothing when nothing is typed.
+    std::optional<common::drafts::Draft> draft() const;
 
     QListWidget* List = nullptr;
     QPushButton* btnPrint = nullptr;

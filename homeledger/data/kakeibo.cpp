@@ -176,6 +176,14 @@ QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd)
     return FncGetHimokuNm(hmkType, hmkSeqCd, yomi);
 }
 
+bool FncHimokuExists(uint8_t hmkType, int32_t hmkSeqCd)
+{
+    if (!kakei().DbKakeiset) return false;
+    return kakei().DbKakeiset->GetRcCount(
+               basIOHimoku::kTable, "HmkType=" + num(hmkType) + " AND HmkSeqCd=" + num(hmkSeqCd)) >
+           0;
+}
+
 QString FncGetKouzaNm(int16_t bankCd, uint8_t prefixFlag)
 {
     if (!kakei().DbKakeiset) return kNoName;

@@ -72,6 +72,8 @@ void SubGetKikanDate(int32_t& from, int32_t& to);
 void SubPrevMonthKikan(int32_t& date, int32_t& to);
 QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd, QString& yomi);
 QString FncGetHimokuNm(uint8_t hmkType, int32_t hmkSeqCd);
+// Whether 費目 holds the item (false without a settings database or on a failure).
+bool FncHimokuExists(uint8_t hmkType, int32_t hmkSeqCd);
 QString FncGetKouzaNm(int16_t bankCd, uint8_t prefixFlag);
 QString FncGetCreditNm(int16_t creditCd);
 QString FncGetPackNm(int16_t packCd);

@@ -219,6 +219,7 @@ frmJidou::frmJidou(QWidget* parent)
     cboJidouType->setCurrentIndex(0);
     SubJidouClear();
     DlgForms().Add(this);
+    common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
 }
 
 frmJidou::~frmJidou()

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <cstdint>
+#include <optional>
 
+#include "common/ui/Drafts.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cTani.h"
@@ -46,6 +48,10 @@ public:
     void TaniNotify(QString& sMessage, int16_t& Code, int16_t& syorino) override;
     // Draws the entry list for the print dialog; 0 printed, 1 nothing drawn.
     Q_INVOKABLE int PRStart(int option);
+    // Shows an entry typed and not registered, left as a draft at the session's end, on the
+    // entry it was typed on (a new one when none), changed; false when it is not of the open
+    // ledger, names what the ledger lacks, or something is typed here already.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +74,8 @@ private:
     bool onRegister();
     void onDelete();
     void setDirty() { m_dirty = true; }
+    // What the close would ask to register, as a draft; nothing when nothing is typed.
+    std::optional<common::drafts::Draft> draft() const;
 
     QListWidget* List1 = nullptr;
     QComboBox* cboJidouType = nullptr;

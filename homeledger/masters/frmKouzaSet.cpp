@@ -49,6 +49,7 @@ frmKouzaSet::frmKouzaSet(QWidget* parent)
     setObjectName(QStringLiteral("frmKouzaSet"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
 }
 
 frmKouzaSet::~frmKouzaSet()

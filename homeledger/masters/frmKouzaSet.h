@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "common/ui/Drafts.h"
 #include "homeledger/app/frmKinkobanList.h"
 
 class QComboBox;
@@ -62,6 +64,10 @@ public:
     void CardNotify(QString&, QString&, int16_t&, QString&, int16_t&) override {}
     // Called back by the print dialog by name: draws the list; 1 when nothing was printed.
     Q_INVOKABLE int PRStart(int option);
+    // Shows an account typed and not registered, left as a draft at the session's end, on the
+    // account it was typed on (a new one when none), changed; false when it is not of the open
+    // ledger and year, names what the ledger lacks, or something is typed here already.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
 
 Q_SIGNALS:
     void ULoadForm();
@@ -94,6 +100,8 @@ private:
     int16_t optOfList() const;
     void rebuildKouzaTbl();
     int16_t say(const QString& text, int32_t buttons = 0, const QString& title = QString());
+    // What the close would ask to register, as a draft; nothing when nothing is typed.
+    std::optional<common::drafts::Draft> draft() const;
 
     QListWidget* List = nullptr;
     QLabel* lbl0 = nullptr;

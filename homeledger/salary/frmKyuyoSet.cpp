@@ -136,6 +136,7 @@ frmKyuyoSet::frmKyuyoSet(QWidget* parent)
             salary::SubShowAccountPicker(this, m_kouzaSet);
         }
     });
+    common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
 }
 
 frmKyuyoSet::~frmKyuyoSet()

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "common/ui/Drafts.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/cKyuyoMei.h"
@@ -71,6 +73,10 @@ public:
     // True when saved; a refused or failed save has shown why and keeps everything.
     bool FncKyuyoSetHozon();
     int changed() const { return m_changed; }
+    // Shows a definition's settings typed and not registered, left as a draft at the session's
+    // end, changed; false when it is not of this definition of the open ledger, names what the
+    // ledger lacks, or something is typed here already.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
 
 Q_SIGNALS:
     void HideForm(int mode, int kyuyoCd, const QString& name, int bankCd);
@@ -92,6 +98,8 @@ private:
     void saveClicked();
     void naviClicked(int mode);
     int16_t chosenAccount() const;
+    // What the close would ask to register, as a draft; nothing when nothing is typed.
+    std::optional<common::drafts::Draft> draft() const;
 
     QLabel* lbl2 = nullptr;
     QLabel* lblPage = nullptr;

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "common/print/PrintState.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/cKouza.h"
@@ -557,6 +558,92 @@ TEST_F(CreditRegister, NoCardPrintsNoDocument)
     EXPECT_EQ(w->PRStart(0), 1);
     EXPECT_EQ(prompts.last(), CreditMsg::kNoData);
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// A card typed and not registered is kept as a draft at the session's end; the next start
+// offers it, and taken, the register shows it again on its card, changed; declined, it goes.
+class CreditDraft : public CreditRegister, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        CreditRegister::SetUp();
+        common::drafts::resetForTests();
+        common::drafts::setProgram(QStringLiteral("homeledger"));
+        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+        common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(r.prompt.contains(QStringLiteral("下書き")) ? offer : answer);
+        });
+        common::drafts::openWith(QStringLiteral("cards"), [this](const common::drafts::Draft& d) {
+            ++opened;
+            return open()->SubOpenDraft(d);
+        });
+    }
+    void TearDown() override
+    {
+        common::drafts::resetForTests();
+        CreditRegister::TearDown();
+    }
+    int offer = common::basModalShow::vbYes;
+    int opened = 0;
+};
+
+TEST_P(CreditDraft, ACardTypedIsKeptOfferedAndShownAgainOnItsCard)
+{
+    const bool take = GetParam();
+    card(1, QStringLiteral("ひかりカード"));
+    card(2, QStringLiteral("そらカード"));
+    open();
+    choose(1);
+    name()->setText(QStringLiteral("そらゴールド"));
+    combo("cmb2_0")->setCurrentIndex(24);
+    combo("cboKouza")->setCurrentIndex(1);
+    ASSERT_EQ(common::drafts::keepAll(), 1);
+    const std::vector<common::drafts::Draft> left = common::drafts::leftDrafts();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].what,
+              QStringLiteral("「わが家」のクレジットカード設定（「そらゴールド」）の入力"));
+    // The session ended: the window goes without registering.
+    answer = common::basModalShow::vbNo;
+    w->close();
+    delete w.data();
+    prompts.clear();
+
+    offer = take ? common::basModalShow::vbYes : common::basModalShow::vbNo;
+    EXPECT_EQ(common::drafts::offerNow(), take ? 1 : 0);
+    EXPECT_EQ(prompts.filter(QStringLiteral("そらゴールド")).size(), 1)
+        << prompts.join('\n').toStdString();
+    EXPECT_TRUE(common::drafts::leftDrafts().empty());
+    EXPECT_EQ(opened, take ? 1 : 0);
+    if (!take) return;
+    ASSERT_TRUE(w);
+    EXPECT_EQ(name()->text(), QStringLiteral("そらゴールド"));
+    EXPECT_EQ(combo("cmb2_0")->currentIndex(), 24);
+    EXPECT_EQ(combo("cboKouza")->currentIndex(), 1);
+    ASSERT_NE(list()->currentItem(), nullptr);
+    EXPECT_EQ(list()->currentItem()->data(Qt::UserRole).toInt(), 2);
+    // Its close asks to register it again.
+    EXPECT_TRUE(w->changed());
+    prompts.clear();
+    answer = common::basModalShow::vbCancel;
+    w->close();
+    EXPECT_TRUE(prompts.contains(CreditMsg::kUnsaved)) << prompts.join('\n').toStdString();
+    EXPECT_TRUE(w->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Offer, CreditDraft, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Taken" : "Declined"; });
+
+TEST_F(CreditRegister, ACardShownAndNotTypedOnLeavesNoDraft)
+{
+    common::drafts::resetForTests();
+    common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+    card(1, QStringLiteral("ひかりカード"));
+    open();
+    choose(0);
+    EXPECT_EQ(common::drafts::keepAll(), 0);
+    common::drafts::resetForTests();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "common/db/basOrb.h"
 #include "common/print/PrintState.h"
 #include "common/text/NumberBox.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/cKouza.h"
 #include "homeledger/app/frmKinkobanList.h"
@@ -656,6 +657,120 @@ TEST_F(KouzaWindow, EnterInAnInputPressesNoButton)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(value("SELECT COUNT(*) FROM 口座").toInt(), 1);
     EXPECT_EQ(value("SELECT CancelFlg FROM 口座 WHERE BankCd=1").toInt(), 0);
+}
+
+// An account typed and not registered is kept as a draft at the session's end; the next start
+// offers it, and taken, the account settings show it again on its account, changed; declined,
+// it goes.
+struct KouzaDraftCase
+{
+    const char* name;
+    int kind;  // 0 ordinary, 1 asset
+    bool take;
+};
+
+class KouzaSetDraft : public KouzaWindow, public ::testing::WithParamInterface<KouzaDraftCase>
+{
+protected:
+    void SetUp() override
+    {
+        KouzaWindow::SetUp();
+        common::drafts::resetForTests();
+        common::drafts::setProgram(QStringLiteral("homeledger"));
+        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+        common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(r.prompt.contains(QStringLiteral("下書き")) ? offer : answer);
+        });
+        common::drafts::openWith(QStringLiteral("accounts"),
+                                 [this](const common::drafts::Draft& d) {
+                                     ++opened;
+                                     return open()->SubOpenDraft(d);
+                                 });
+    }
+    void TearDown() override
+    {
+        common::drafts::resetForTests();
+        KouzaWindow::TearDown();
+    }
+    QListWidget* list() const { return w->findChild<QListWidget*>("List"); }
+    int offer = common::basModalShow::vbYes;
+    int opened = 0;
+};
+
+TEST_P(KouzaSetDraft, AnAccountTypedIsKeptOfferedAndShownAgainOnItsAccount)
+{
+    const KouzaDraftCase& c = GetParam();
+    account(1, 0, "みどり銀行");
+    account(2, 1, "つみたて");
+    account(3, c.kind, "ひまわり銀行");
+    open();
+    if (c.kind == 1) w->findChild<QRadioButton*>("opt_1")->click();
+    ASSERT_EQ(list()->count(), 2);
+    list()->setCurrentRow(1);
+    emit list()->itemClicked(list()->currentItem());
+    ASSERT_EQ(txt(0)->text(), "ひまわり銀行");
+    txt(1)->setText("駅前支店");
+    txt(4)->setText("5000");
+    w->findChild<QPlainTextEdit*>("Txt_5")->setPlainText("給与の受取");
+    ASSERT_EQ(common::drafts::keepAll(), 1);
+    const std::vector<common::drafts::Draft> left = common::drafts::leftDrafts();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].what, QStringLiteral("「わが家」の%1設定（「ひまわり銀行」）の入力")
+                                .arg(c.kind == 1 ? "資産口座" : "口座"));
+    // The session ended: the window goes without registering.
+    answer = common::basModalShow::vbNo;
+    w->close();
+    delete w.data();
+    prompts.clear();
+
+    offer = c.take ? common::basModalShow::vbYes : common::basModalShow::vbNo;
+    EXPECT_EQ(common::drafts::offerNow(), c.take ? 1 : 0);
+    EXPECT_EQ(prompts.filter(QStringLiteral("ひまわり銀行")).size(), 1)
+        << prompts.join('\n').toStdString();
+    EXPECT_TRUE(common::drafts::leftDrafts().empty());
+    EXPECT_EQ(opened, c.take ? 1 : 0);
+    if (!c.take) {
+        EXPECT_EQ(value("SELECT BranchNm FROM 口座 WHERE BankCd=3").toString(), "");
+        return;
+    }
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->findChild<QRadioButton*>(QString("opt_%1").arg(c.kind))->isChecked());
+    ASSERT_NE(list()->currentItem(), nullptr);
+    EXPECT_EQ(list()->currentItem()->data(Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(txt(0)->text(), "ひまわり銀行");
+    EXPECT_EQ(txt(1)->text(), "駅前支店");
+    EXPECT_EQ(txt(4)->text(), "5000");
+    EXPECT_EQ(w->findChild<QPlainTextEdit*>("Txt_5")->toPlainText(), "給与の受取");
+    // Its close asks to register it again.
+    prompts.clear();
+    answer = common::basModalShow::vbCancel;
+    w->close();
+    EXPECT_EQ(prompts.filter(QStringLiteral("登録されていない")).size(), 1)
+        << prompts.join('\n').toStdString();
+    EXPECT_TRUE(w->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Offer, KouzaSetDraft,
+                         ::testing::Values(KouzaDraftCase{"Ordinary", 0, true},
+                                           KouzaDraftCase{"Ordinary", 0, false},
+                                           KouzaDraftCase{"Asset", 1, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) +
+                                    (info.param.take ? "Taken" : "Declined");
+                         });
+
+TEST_F(KouzaWindow, AnAccountShownAndNotTypedOnLeavesNoDraft)
+{
+    common::drafts::resetForTests();
+    common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+    account(1, 0, "みどり銀行");
+    open();
+    auto* list = w->findChild<QListWidget*>("List");
+    list->setCurrentRow(0);
+    emit list->itemClicked(list->currentItem());
+    EXPECT_EQ(common::drafts::keepAll(), 0);
+    common::drafts::resetForTests();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <tuple>
 
 #include "common/print/PrintState.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/CHimoku.h"
@@ -34,6 +35,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/entryaids/EntryAidsMessages.h"
+#include "homeledger/entryaids/JidouDrafts.h"
 #include "homeledger/entryaids/frmJidou.h"
 #include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/program/KakeiProgram.h"
@@ -656,6 +658,117 @@ TEST_F(AidsOpeners, TheCashBooksUnitMenuPutsAwayALoadedUnitList)
     EXPECT_TRUE(picker.isNull());
     EXPECT_TRUE(modal);
     EXPECT_TRUE(editOnly);
+}
+
+// An automatic entry typed and not registered is kept as a draft at the session's end; the
+// next start offers it, and taken, the window opened from the cash book's menu shows it again
+// on its entry, changed; declined, it goes.
+class JidouDraft : public AidsOpeners, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        AidsOpeners::SetUp();
+        kakei().KakeiNm = QStringLiteral("わが家");
+        common::drafts::resetForTests();
+        common::drafts::setProgram(QStringLiteral("homeledger"));
+        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                prompts << r.prompt;
+                return int16_t(r.prompt.contains(QStringLiteral("下書き")) ? offer : answer);
+            });
+        SubRegisterJidouDrafts();
+    }
+    void TearDown() override
+    {
+        common::drafts::resetForTests();
+        AidsOpeners::TearDown();
+    }
+    int offer = common::basModalShow::vbYes;
+    int answer = common::basModalShow::vbNo;
+};
+
+TEST_P(JidouDraft, AnEntryTypedIsKeptOfferedAndShownAgainOnItsEntry)
+{
+    const bool take = GetParam();
+    entry(1, 3000);
+    entry(2, 8000);
+    frmMain main;
+    MainForm() = &main;
+    main.show();
+    main.BtnMenuClick(0);
+    QWidget* book = main.tabWindow(0);
+    ASSERT_NE(book, nullptr);
+    book->findChild<QAction*>("mnuToolItem_3")->trigger();
+    QPointer<QWidget> w = shown("frmJidou");
+    ASSERT_FALSE(w.isNull());
+    auto* list = w->findChild<QListWidget*>("List1");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(1);
+    Q_EMIT list->itemClicked(list->currentItem());
+    auto* amount = w->findChild<QLineEdit*>("txtKingaku");
+    ASSERT_EQ(amount->text(), "8000");
+    amount->selectAll();
+    QTest::keyClicks(amount, "9500");
+    choose(w, "cmb_0", 25);
+    ASSERT_EQ(common::drafts::keepAll(), 1);
+    const std::vector<common::drafts::Draft> left = common::drafts::leftDrafts();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].what,
+              QStringLiteral("「わが家」の自動記入設定（「%1」）の入力").arg(itemName()));
+    // The session ended: the window goes without registering.
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w.isNull());
+    prompts.clear();
+
+    offer = take ? common::basModalShow::vbYes : common::basModalShow::vbNo;
+    EXPECT_EQ(common::drafts::offerNow(), take ? 1 : 0);
+    EXPECT_EQ(prompts.filter(QStringLiteral("自動記入設定")).size(), 1)
+        << prompts.join('\n').toStdString();
+    EXPECT_TRUE(common::drafts::leftDrafts().empty());
+    w = shown("frmJidou");
+    if (!take) {
+        EXPECT_TRUE(w.isNull());
+        EXPECT_EQ(scalar(kakei().DbKakeiset.get(), "SELECT Price FROM 自動記入 WHERE JidouSeqNo=2")
+                      .toInt(),
+                  8000);
+        return;
+    }
+    ASSERT_FALSE(w.isNull());
+    list = w->findChild<QListWidget*>("List1");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->data(Qt::UserRole).toInt(), 2);
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtKingaku")->text(), "9500");
+    EXPECT_EQ(w->findChild<QComboBox*>("cmb_0")->currentData().toInt(), 25);
+    // Its close asks to register it again.
+    prompts.clear();
+    answer = common::basModalShow::vbCancel;
+    w->close();
+    EXPECT_TRUE(prompts.contains(entrymsg::kJidouUnsaved)) << prompts.join('\n').toStdString();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    answer = common::basModalShow::vbNo;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offer, JidouDraft, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Taken" : "Declined"; });
+
+TEST_F(AidsOpeners, AnEntryShownAndNotTypedOnLeavesNoDraft)
+{
+    common::drafts::resetForTests();
+    common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+    entry(1, 3000);
+    std::unique_ptr<frmJidou> w(new frmJidou);
+    w->show();
+    auto* list = w->findChild<QListWidget*>("List1");
+    list->setCurrentRow(0);
+    Q_EMIT list->itemClicked(list->currentItem());
+    EXPECT_EQ(common::drafts::keepAll(), 0);
+    common::drafts::resetForTests();
 }
 
 }  // namespace

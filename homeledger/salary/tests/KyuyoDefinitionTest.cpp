@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "common/text/basApi.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/CHimoku.h"
@@ -773,6 +774,116 @@ TEST_F(KyuyoDefinitions, TheSlipWindowsToolIconsAreSixDifferentPictures)
         seen << image;
     }
     EXPECT_TRUE(salary::FncToolIcon(6).isNull());
+}
+
+// A definition's settings typed and not registered are kept as a draft at the session's end;
+// the next start offers them, and taken, the settings window shows them again on their
+// definition, changed; declined, they go.
+class KyuyoSetDraft : public KyuyoDefinitions, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        KyuyoDefinitions::SetUp();
+        common::drafts::resetForTests();
+        common::drafts::setProgram(QStringLiteral("homeledger"));
+        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                prompts << r.prompt;
+                return int16_t(r.prompt.contains(QStringLiteral("下書き")) ? offer : answer);
+            });
+        common::drafts::openWith(QStringLiteral("salarysettings"),
+                                 [this](const common::drafts::Draft& d) {
+                                     ++opened;
+                                     w = new frmKyuyoSet;
+                                     w->setProKyuyoCd(1);
+                                     w->show();
+                                     settle();
+                                     return w->SubOpenDraft(d);
+                                 });
+    }
+    void TearDown() override
+    {
+        common::drafts::resetForTests();
+        KyuyoDefinitions::TearDown();
+    }
+    QPointer<frmKyuyoSet> w;
+    int16_t offer = common::basModalShow::vbYes;
+    int opened = 0;
+};
+
+TEST_P(KyuyoSetDraft, SettingsTypedAreKeptOfferedAndShownAgainOnTheirDefinition)
+{
+    const bool take = GetParam();
+    definition();
+    w = new frmKyuyoSet;
+    w->setProKyuyoCd(1);
+    w->show();
+    settle();
+    // Paid into 中央銀行, with a deposit into 積立資産.
+    QTest::mouseClick(child<QRadioButton>(w, "optSikyu2"), Qt::LeftButton, {}, QPoint(4, 4));
+    auto* account = child<QComboBox>(w, "cboKouza");
+    account->setCurrentIndex(account->findData(1));
+    emit account->activated(account->currentIndex());
+    clickRow(w, "grdKouza", 1);
+    pickAccount(2, "積立資産", 1);
+    ASSERT_EQ(child<FlexGrid>(w, "grdKouza")->TextMatrix(1, 0), "積立資産");
+    ASSERT_EQ(w->changed(), 1);
+    ASSERT_EQ(common::drafts::keepAll(), 1);
+    const std::vector<common::drafts::Draft> left = common::drafts::leftDrafts();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].what.contains(QStringLiteral("の給与明細票設定（「太郎」）の変更")))
+        << left[0].what.toStdString();
+    // The session ended: the window goes without registering.
+    answer = common::basModalShow::vbNo;
+    w->close();
+    settle();
+    delete w.data();
+    prompts.clear();
+
+    offer = take ? common::basModalShow::vbYes : common::basModalShow::vbNo;
+    EXPECT_EQ(common::drafts::offerNow(), take ? 1 : 0);
+    EXPECT_EQ(prompts.filter(QStringLiteral("給与明細票設定")).size(), 1)
+        << prompts.join('\n').toStdString();
+    EXPECT_TRUE(common::drafts::leftDrafts().empty());
+    EXPECT_EQ(opened, take ? 1 : 0);
+    if (!take) {
+        EXPECT_EQ(scalar(set(), "SELECT BankCd FROM 給与明細 WHERE KyuyoCd=1").toInt(), 0);
+        return;
+    }
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(child<QRadioButton>(w, "optSikyu2")->isChecked());
+    EXPECT_EQ(child<QComboBox>(w, "cboKouza")->currentData().toInt(), 1);
+    EXPECT_EQ(child<FlexGrid>(w, "grdKouza")->TextMatrix(1, 0), "積立資産");
+    EXPECT_EQ(child<FlexGrid>(w, "grdSyunyu")->TextMatrix(1, 0), "基本給");
+    EXPECT_EQ(w->changed(), 1);
+    // Registered, it is what was typed.
+    click(w, "cmdHozon");
+    EXPECT_EQ(scalar(set(), "SELECT BankCd FROM 給与明細 WHERE KyuyoCd=1").toInt(), 1);
+    EXPECT_EQ(count(set(), "給与明細費目", "KyuyoCd=1 AND HmkType=2 AND BankCd=2"), 1);
+    w->close();
+    settle();
+    delete w.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Offer, KyuyoSetDraft, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Taken" : "Declined"; });
+
+TEST_F(KyuyoDefinitions, SettingsShownAndNotTypedOnLeaveNoDraft)
+{
+    common::drafts::resetForTests();
+    common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+    definition();
+    QPointer<frmKyuyoSet> w = new frmKyuyoSet;
+    w->setProKyuyoCd(1);
+    w->show();
+    settle();
+    EXPECT_EQ(common::drafts::keepAll(), 0);
+    common::drafts::resetForTests();
+    w->close();
+    settle();
+    delete w.data();
 }
 
 }  // namespace
