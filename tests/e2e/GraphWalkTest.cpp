@@ -1,6 +1,6 @@
 // The graphs of the installed suite as the family opens them, step by step: the ledger's totals
 // graph from the totals page's graph icon after a month's run of the family's year, and the
-// health graph from the health page's グラフ表示 on its day tab. What each window
+// health graph from the health page's グラフ表示 on each of its three tabs. What each window
 // shows at each step (its caption, its options and their state, its legends and units, which
 // windows it leaves usable, where it opens and what it keeps when it closes) is read through the
 // programs' probes on a desktop with a window manager.
@@ -207,11 +207,13 @@ TEST_F(GraphWalk, TheTotalsGraphOfTheFamilysMonth)
     EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
 }
 
-// The health graph of the person the health page shows, from グラフ表示 on the day tab, twice:
-// its caption, its title, each measure's legends and units, its 閉じる, and its closing when
-// another window of the daily log is clicked. (Opened again after a tab change, the graph may
-// take the day tab's kind: a fault still to find, so the month and year tabs are not walked
-// here.)
+// The health graph of the person the health page shows, from グラフ表示 on the day, month and
+// year tabs, each opened after a change of tab: its caption, its title, each measure's legends
+// and units, and its closing by 閉じる and by the activation going to the main window. A click
+// on another program leaves it open, and a click back on the main window then closes it. The
+// daily log shows one health graph at a time, the one of the tab it was asked from, also when
+// one asked before still stands (one opened while another program held the activation, which
+// the window system then never gave it).
 TEST_F(GraphWalk, TheHealthGraphOfEachTab)
 {
     const Probe panel(m_root + "probe/infopanel.sock");
@@ -224,19 +226,41 @@ TEST_F(GraphWalk, TheHealthGraphOfEachTab)
     ASSERT_TRUE(log.click("ImgMainTabIcon_3"));
     ASSERT_TRUE(waitFor([&] { return log.shown("grdDay"); }, 30)) << log.describe().toStdString();
 
+    // The health graphs the daily log shows, by their captions.
+    const auto graphs = [&] {
+        QStringList out;
+        for (const QJsonValue& w : log.windows())
+            if (w.toObject().value("name").toString() == QLatin1String("frmKenkouGraph"))
+                out << w.toObject().value("title").toString();
+        return out;
+    };
+    enum Close { ByButton, ByActivation, LeftOpen, BackToTheLog };
+    // A click on the panel, another program: the activation goes to it.
+    const auto toThePanel = [&] {
+        ASSERT_TRUE(panel.ok({{"op", "activate"}, {"name", "picIcons1"}}));
+        DesktopLookFit::settle(panel);
+    };
     const struct
     {
-        const char* tab;  // the tab's name, empty for the day tab the page opens on
+        const char* tab;  // the tab's caption
         const char* caption;
         const char* second;  // the second option's caption
         const char* slots;   // the slot axis's title
         const char* grid;    // the tab's grid
-        const char* close;   // its 閉じる button; empty: closed by the activation going away
-    } tabs[] = {{"", "日単位", "体 温", "（日）", "grdDay", "cmdClose"},
-                {"", "日単位", "体 温", "（日）", "grdDay", ""}};
+        Close close;
+        bool behind;  // opened while the panel holds the activation
+    } tabs[] = {{"日単位", "日単位", "体 温", "（日）", "grdDay", ByButton, false},
+                {"月単位", "月単位", "身 長", "（月）", "grdMonth", ByActivation, false},
+                {"年単位", "年単位", "身 長", "（年）", "grdYear", ByButton, false},
+                {"日単位", "日単位", "体 温", "（日）", "grdDay", ByActivation, false},
+                {"年単位", "年単位", "身 長", "（年）", "grdYear", LeftOpen, false},
+                {"月単位", "月単位", "身 長", "（月）", "grdMonth", LeftOpen, true},
+                {"日単位", "日単位", "体 温", "（日）", "grdDay", BackToTheLog, true},
+                {"年単位", "年単位", "身 長", "（年）", "grdYear", ByButton, false}};
+    bool first = true;
     for (const auto& t : tabs) {
-        SCOPED_TRACE(t.caption);
-        if (*t.tab) {
+        SCOPED_TRACE(std::string(t.tab) + (first ? " first" : ""));
+        if (!first) {
             // The tab shows its grid once the page has switched; a click not taken yet is
             // clicked again, as a person does.
             EXPECT_TRUE(waitFor(
@@ -249,11 +273,14 @@ TEST_F(GraphWalk, TheHealthGraphOfEachTab)
                 << log.describe().toStdString();
             DesktopLookFit::settle(log);
         }
+        first = false;
+        if (t.behind) ASSERT_NO_FATAL_FAILURE(toThePanel());
         ASSERT_TRUE(log.command("mnuData_0"));
-        ASSERT_TRUE(waitFor([&] { return log.shown("frmKenkouGraph"); }, 30))
+        ASSERT_TRUE(waitFor([&] { return log.caption("frmKenkouGraph") == t.caption; }, 30))
+            << graphs().join(u',').toStdString() << "\n"
             << log.describe().toStdString();
         DesktopLookFit::settle(log);
-        EXPECT_EQ(log.caption("frmKenkouGraph"), QString::fromUtf8(t.caption));
+        EXPECT_EQ(graphs(), QStringList{QString::fromUtf8(t.caption)});
         EXPECT_EQ(text(log, "optGraph_1"), QString::fromUtf8(t.second));
         EXPECT_TRUE(checked(log, "optGraph_0")) << "体 重 is drawn first";
         const QString title = text(log, "lblGraphTitle");
@@ -282,16 +309,27 @@ TEST_F(GraphWalk, TheHealthGraphOfEachTab)
             EXPECT_EQ(text(log, "lblSyurui2"), QString::fromUtf8(m.second));
             EXPECT_EQ(text(log, "lblTitleY"), QString::fromUtf8(m.unit));
         }
-        if (*t.close) {
-            ASSERT_TRUE(log.click(QString::fromUtf8(t.close)));
-            ASSERT_TRUE(waitFor([&] { return !log.shown("frmKenkouGraph"); }, 20))
-                << log.describe().toStdString();
-            continue;
+        switch (t.close) {
+            case ByButton:
+                ASSERT_TRUE(log.click("cmdClose"));
+                break;
+            case ByActivation:
+                // Left as a person leaves it: a click on the daily log's main window takes the
+                // activation from the graph, which closes.
+                ASSERT_TRUE(log.ok({{"op", "activate"}, {"name", "frmNikka"}}));
+                break;
+            case LeftOpen:
+            case BackToTheLog:
+                // The panel clicked: another program's window, which leaves the graph open.
+                ASSERT_NO_FATAL_FAILURE(toThePanel());
+                EXPECT_EQ(graphs(), QStringList{QString::fromUtf8(t.caption)});
+                if (t.close == LeftOpen) continue;
+                // Then the daily log's main window: the graph gives way to it.
+                ASSERT_TRUE(log.ok({{"op", "activate"}, {"name", "frmNikka"}}));
+                break;
         }
-        // The last one is left as a person leaves it: a click on the daily log's main window
-        // takes the activation from the graph, which closes.
-        ASSERT_TRUE(log.ok({{"op", "activate"}, {"name", "frmNikka"}}));
-        EXPECT_TRUE(waitFor([&] { return !log.shown("frmKenkouGraph"); }, 20))
+        EXPECT_TRUE(waitFor([&] { return graphs().isEmpty(); }, 20))
+            << graphs().join(u',').toStdString() << "\n"
             << log.describe().toStdString();
     }
     EXPECT_FALSE(
