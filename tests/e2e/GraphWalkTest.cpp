@@ -1,9 +1,10 @@
 // The graphs of the installed suite as the family opens them, step by step: the ledger's totals
 // graph from the totals page's graph icon after a month's run of the family's year, and the
-// health graph from the health page's グラフ表示 on each of its three tabs. What each window
-// shows at each step (its caption, its options and their state, its legends and units, which
-// windows it leaves usable, where it opens and what it keeps when it closes) is read through the
-// programs' probes on a desktop with a window manager.
+// health graph from the health page's グラフ表示 on each of its three tabs, with the person's
+// guide values set from the page's めやす設定. What each window shows at each step (its
+// caption, its options and their state, its legends and units, which windows it leaves usable,
+// where it opens and what it keeps when it closes) is read through the programs' probes on a
+// desktop with a window manager.
 #include <QDirIterator>
 #include <QSettings>
 
@@ -335,6 +336,128 @@ TEST_F(GraphWalk, TheHealthGraphOfEachTab)
     EXPECT_FALSE(
         iniValue("Orbwide6.ini", QStringLiteral("GraphK"), QStringLiteral("Left")).isEmpty())
         << "the graph's place is kept when it closes";
+
+    EXPECT_TRUE(endFrom(log, "frmNikka"));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+}
+
+// The person's guide values (めやす) from the health page's 設定 → めやす設定, as the family
+// sets them: the dialog's caption and heading, the limits told when a box is typed past them,
+// OK, the values read back when it opens again, ｷｬﾝｾﾙ storing nothing, and the guide labels of
+// the health graph, which shows them from then on.
+TEST_F(GraphWalk, TheGuideValuesOfThePerson)
+{
+    const Probe panel(m_root + "probe/infopanel.sock");
+    ASSERT_NO_FATAL_FAILURE(installForTheFamily(panel));
+    auto run = startFromPanel(panel);
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 60));
+    const Probe log(m_root + "probe/dailylog.sock");
+    ASSERT_TRUE(clickBottomIcon(panel, 1));
+    ASSERT_TRUE(waitFor([&] { return log.shown("grdCal"); }, 60)) << log.describe().toStdString();
+    ASSERT_TRUE(log.click("ImgMainTabIcon_3"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("grdDay"); }, 30)) << log.describe().toStdString();
+    DesktopLookFit::settle(log);
+    const QString person = text(log, "cboKenkou");
+    ASSERT_FALSE(person.isEmpty()) << log.describe().toStdString();
+
+    const auto openDialog = [&] {
+        ASSERT_TRUE(log.command("mnuTool_0"));
+        ASSERT_TRUE(waitFor([&] { return log.shown("frmMeyas"); }, 30))
+            << log.describe().toStdString();
+        DesktopLookFit::settle(log);
+    };
+    // A box's whole text replaced by what the family types.
+    const auto retype = [&](const char* box, const char* typed) {
+        ASSERT_TRUE(log.key(QString::fromLatin1(box), QStringLiteral("Ctrl+A")));
+        ASSERT_TRUE(log.type(QString::fromLatin1(box), QString::fromUtf8(typed)));
+    };
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    EXPECT_EQ(log.caption("frmMeyas"), person + QStringLiteral("さんの健康のめやす"));
+    EXPECT_EQ(text(log, "Label1"), QStringLiteral("健康のめやすを設定しましょう"));
+    EXPECT_FALSE(log.shown("Chk")) << "the graph switch is out of sight";
+
+    // Past the limits: the message, then the limit in the box.
+    const struct
+    {
+        const char* box;
+        const char* typed;
+        const char* message;
+        const char* left;
+    } limits[] = {{"text_1", "42", "最大値は 41 です", "41"},
+                  {"text_2", "501", "最大値は 500 です", "500"},
+                  {"text_3", "600", "最大値は 500 です", "500"},
+                  {"text_4", "501", "最大値は 500 です", "500"}};
+    for (const auto& l : limits) {
+        SCOPED_TRACE(l.box);
+        ASSERT_NO_FATAL_FAILURE(retype(l.box, l.typed));
+        ASSERT_TRUE(waitFor([&] { return !log.messageBox().isEmpty(); }, 20))
+            << log.describe().toStdString();
+        EXPECT_EQ(log.messageBox(), QString::fromUtf8(l.message));
+        ASSERT_TRUE(log.answerJapanese("Ok"));
+        EXPECT_TRUE(waitFor(
+            [&] { return text(log, QString::fromLatin1(l.box)) == QString::fromUtf8(l.left); }, 20))
+            << text(log, QString::fromLatin1(l.box)).toStdString();
+    }
+
+    // The family's values, stored by OK and read back when the dialog opens again.
+    const struct
+    {
+        const char* box;
+        const char* value;
+    } values[] = {{"text_2", "58.5"}, {"text_1", "36.5"}, {"text_5", "130"},
+                  {"text_6", "85"},   {"text_3", "25"},   {"text_4", "70"}};
+    for (const auto& v : values) ASSERT_NO_FATAL_FAILURE(retype(v.box, v.value));
+    for (const auto& v : values)
+        EXPECT_TRUE(waitFor(
+            [&] { return text(log, QString::fromLatin1(v.box)) == QString::fromUtf8(v.value); },
+            20))
+            << v.box << ": " << text(log, QString::fromLatin1(v.box)).toStdString();
+    ASSERT_TRUE(log.click("Cmd_0"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmMeyas"); }, 20))
+        << log.describe().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    for (const auto& v : values)
+        EXPECT_EQ(text(log, QString::fromLatin1(v.box)), QString::fromUtf8(v.value)) << v.box;
+    // Changed, then ｷｬﾝｾﾙ: nothing is stored.
+    ASSERT_NO_FATAL_FAILURE(retype("text_4", "99"));
+    ASSERT_TRUE(waitFor([&] { return text(log, "text_4") == QLatin1String("99"); }, 20));
+    ASSERT_TRUE(log.click("Cmd_1"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmMeyas"); }, 20));
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    EXPECT_EQ(text(log, "text_4"), QStringLiteral("70"));
+    ASSERT_TRUE(log.click("Cmd_1"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmMeyas"); }, 20));
+
+    // The day graph shows each measure's guide value beside it.
+    ASSERT_TRUE(log.command("mnuData_0"));
+    ASSERT_TRUE(
+        waitFor([&] { return log.caption("frmKenkouGraph") == QStringLiteral("日単位"); }, 30))
+        << log.describe().toStdString();
+    DesktopLookFit::settle(log);
+    const struct
+    {
+        int option;
+        const char* first;
+        const char* second;  // empty: the second label is hidden
+    } guides[] = {{1, "目標 36.5度", ""},
+                  {2, "目標 130ｍｍＨｇ", "目標 85ｍｍＨｇ"},
+                  {3, "目標 25％", ""},
+                  {4, "目標 70回／分", ""},
+                  {0, "目標 58.5Ｋｇ", ""}};
+    for (const auto& g : guides) {
+        SCOPED_TRACE(g.first);
+        ASSERT_TRUE(log.click(QStringLiteral("optGraph_%1").arg(g.option)));
+        EXPECT_TRUE(
+            waitFor([&] { return checked(log, QStringLiteral("optGraph_%1").arg(g.option)); }, 20));
+        DesktopLookFit::settle(log);
+        EXPECT_TRUE(log.shown("lblMeyasu_0"));
+        EXPECT_EQ(text(log, "lblMeyasu_0"), QString::fromUtf8(g.first));
+        EXPECT_EQ(log.shown("lblMeyasu_1"), *g.second != 0);
+        if (*g.second) EXPECT_EQ(text(log, "lblMeyasu_1"), QString::fromUtf8(g.second));
+    }
+    ASSERT_TRUE(log.click("cmdClose"));
+    EXPECT_TRUE(waitFor([&] { return !log.shown("frmKenkouGraph"); }, 20));
 
     EXPECT_TRUE(endFrom(log, "frmNikka"));
     ASSERT_TRUE(clickBottomIcon(panel, 9));
