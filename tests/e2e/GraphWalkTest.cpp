@@ -1,10 +1,10 @@
 // The graphs of the installed suite as the family opens them, step by step: the ledger's totals
 // graph from the totals page's graph icon after a month's run of the family's year, and the
 // health graph from the health page's グラフ表示 on each of its three tabs, with the person's
-// guide values set from the page's めやす設定. What each window shows at each step (its
-// caption, its options and their state, its legends and units, which windows it leaves usable,
-// where it opens and what it keeps when it closes) is read through the programs' probes on a
-// desktop with a window manager.
+// guide values set from the page's めやす設定; and the diet navigator's weight class and calorie
+// table from the same page. What each window shows at each step (its caption, its options and
+// their state, its legends and units, which windows it leaves usable, where it opens and what it
+// keeps when it closes) is read through the programs' probes on a desktop with a window manager.
 #include <QDirIterator>
 #include <QSettings>
 
@@ -458,6 +458,89 @@ TEST_F(GraphWalk, TheGuideValuesOfThePerson)
     }
     ASSERT_TRUE(log.click("cmdClose"));
     EXPECT_TRUE(waitFor([&] { return !log.shown("frmKenkouGraph"); }, 20));
+
+    EXPECT_TRUE(endFrom(log, "frmNikka"));
+    ASSERT_TRUE(clickBottomIcon(panel, 9));
+    EXPECT_TRUE(run->ended(60)) << "the suite did not end from the panel's end icon";
+}
+
+// The diet navigator's weight class from the health page's 設定 → ダイエットナビ設定 and its
+// calorie table from the page's カロリー消費一覧, as the family opens them: the class offered,
+// chosen and stored by OK, kept by ｷｬﾝｾﾙ, and the table's title for the person and that class,
+// its three grids of exercises and its 閉じる.
+TEST_F(GraphWalk, TheDietNavigatorsWeightAndCalorieTable)
+{
+    const Probe panel(m_root + "probe/infopanel.sock");
+    ASSERT_NO_FATAL_FAILURE(installForTheFamily(panel));
+    auto run = startFromPanel(panel);
+    ASSERT_TRUE(waitFor([&] { return panel.shown("picIcons1"); }, 60));
+    const Probe log(m_root + "probe/dailylog.sock");
+    ASSERT_TRUE(clickBottomIcon(panel, 1));
+    ASSERT_TRUE(waitFor([&] { return log.shown("grdCal"); }, 60)) << log.describe().toStdString();
+    ASSERT_TRUE(log.click("ImgMainTabIcon_3"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("grdDay"); }, 30)) << log.describe().toStdString();
+    DesktopLookFit::settle(log);
+
+    const auto openSetting = [&] {
+        ASSERT_TRUE(log.command("mnuTool_1"));
+        ASSERT_TRUE(waitFor([&] { return log.shown("frmSetDiet"); }, 30))
+            << log.describe().toStdString();
+        DesktopLookFit::settle(log);
+    };
+    ASSERT_NO_FATAL_FAILURE(openSetting());
+    EXPECT_EQ(log.caption("frmSetDiet"), QStringLiteral("ダイエットナビ設定"));
+    EXPECT_EQ(text(log, "Label1"),
+              QStringLiteral("ここで設定した体重でダイエットナビのアドバイスを表示します。"));
+    EXPECT_EQ(text(log, "cboWeight"), QStringLiteral("55")) << "a person without a class";
+    // While it is open the daily log refuses to close.
+    ASSERT_TRUE(log.ok({{"op", "close"}, {"name", "frmNikka"}}));
+    DesktopLookFit::settle(log);
+    EXPECT_TRUE(log.shown("frmNikka"));
+    EXPECT_TRUE(log.shown("frmSetDiet"));
+    // Three entries down the list: 70.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(log.key("cboWeight", QStringLiteral("Down")));
+    ASSERT_TRUE(waitFor([&] { return text(log, "cboWeight") == QLatin1String("70"); }, 20))
+        << text(log, "cboWeight").toStdString();
+    ASSERT_TRUE(log.click("Cmd_0"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmSetDiet"); }, 20));
+    ASSERT_NO_FATAL_FAILURE(openSetting());
+    EXPECT_EQ(text(log, "cboWeight"), QStringLiteral("70")) << "the class stored by OK";
+    ASSERT_TRUE(log.key("cboWeight", QStringLiteral("Down")));
+    ASSERT_TRUE(waitFor([&] { return text(log, "cboWeight") == QLatin1String("75"); }, 20));
+    ASSERT_TRUE(log.click("Cmd_1"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmSetDiet"); }, 20));
+    ASSERT_NO_FATAL_FAILURE(openSetting());
+    EXPECT_EQ(text(log, "cboWeight"), QStringLiteral("70")) << "ｷｬﾝｾﾙ stores nothing";
+    ASSERT_TRUE(log.click("Cmd_1"));
+    ASSERT_TRUE(waitFor([&] { return !log.shown("frmSetDiet"); }, 20));
+
+    // The calorie table of the person's sex and the class chosen.
+    ASSERT_TRUE(log.click("cmdKcalList"));
+    ASSERT_TRUE(waitFor([&] { return log.shown("frmDnaviSub"); }, 30))
+        << log.describe().toStdString();
+    DesktopLookFit::settle(log);
+    EXPECT_EQ(log.caption("frmDnaviSub"), QStringLiteral("カロリー消費一覧表"));
+    const QString title = text(log, "lblTitle");
+    const QString ending = QStringLiteral("がこの運動を10分間行った時の消費カロリーです。");
+    EXPECT_TRUE(title == QStringLiteral("体重70kgの女性") + ending ||
+                title == QStringLiteral("体重70kgの男性") + ending)
+        << title.toStdString();
+    EXPECT_EQ(text(log, "Label1"),
+              QStringLiteral("個人差があり絶対的なものとは言えません。参考程度にしてください。"));
+    for (int g = 0; g < 3; ++g) {
+        const QString grid = QStringLiteral("grdList_%1").arg(g);
+        SCOPED_TRACE(grid.toStdString());
+        EXPECT_EQ(log.rows(grid), 17);
+        EXPECT_EQ(log.cell(grid, 0, 0), QStringLiteral("運動"));
+        EXPECT_EQ(log.cell(grid, 0, 1), QStringLiteral("消費Kcal"));
+    }
+    // The first exercise with the kcal of ten minutes of it.
+    EXPECT_FALSE(log.cell("grdList_0", 1, 0).isEmpty());
+    bool number = false;
+    EXPECT_GT(log.cell("grdList_0", 1, 1).toDouble(&number), 0);
+    EXPECT_TRUE(number) << log.cell("grdList_0", 1, 1).toStdString();
+    ASSERT_TRUE(log.click("cmdEdit"));
+    EXPECT_TRUE(waitFor([&] { return !log.shown("frmDnaviSub"); }, 20));
 
     EXPECT_TRUE(endFrom(log, "frmNikka"));
     ASSERT_TRUE(clickBottomIcon(panel, 9));
