@@ -1,7 +1,8 @@
-// The recipe book's period window as the family opens it again and again on a desktop with a
-// window manager: it comes back exactly where it was closed, frame and all, round after round
-// and after a new start (the place it keeps is its offset from the main window, read back as
-// the same rectangle).
+// The recipe book's small windows as the family opens them again and again on a desktop with a
+// window manager, the period window of the shopping list and the recipe card's food search:
+// each comes back exactly where it was closed, frame and all, round after round and, for the
+// period window, after a new start (the place kept is the offset from the window that opens
+// it, read back as the same rectangle).
 #include "tests/e2e/DesktopLookFit.h"
 #include "tests/e2e/DesktopSuite.h"
 
@@ -104,6 +105,71 @@ TEST_F(RecipePlaceWalk, ThePeriodWindowComesBackWhereItWasClosed)
     if (recipes.shown("frmKikanSet")) recipes.ok({{"op", "close"}, {"name", "frmKikanSet"}});
     pid = recipes.pid();
     EXPECT_TRUE(closeUntilEnded(recipes, "frmMain", pid, 60)) << recipes.describe().toStdString();
+}
+
+// The recipe card's food search window (frmP001), opened by a click on a new card's food
+// cell: moved once, then closed and opened again three times, it stands where it was closed.
+TEST_F(RecipePlaceWalk, TheFoodSearchWindowComesBackWhereItWasClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    auto run = startFromPanel(panel, 4, &recipes, "frmMain");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(recipes.click("ImgMainTabIcon_1"));
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmC010"); }, 30));
+    ASSERT_TRUE(
+        waitFor([&] { return recipes.find("imgToolIcon_1").value("enabled").toBool(); }, 10));
+    ASSERT_TRUE(recipes.click("imgToolIcon_1"));  // 新規
+    const auto open = [&] {
+        // A click on the first food cell, again on another row first when the cell stays the
+        // current one, as a person clicks again.
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (recipes.shown("frmP001")) return true;
+                recipes.clickCell("grdRY", 2, 3);
+                recipes.clickCell("grdRY", 1, 3);
+                return waitFor([&] { return recipes.shown("frmP001"); }, 3);
+            },
+            60))
+            << recipes.describe().toStdString();
+        DesktopLookFit::settle(recipes);
+    };
+    const auto close = [&] {
+        ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmP001"}}));
+        ASSERT_TRUE(waitFor([&] { return !recipes.shown("frmP001"); }, 20));
+        DesktopLookFit::settle(recipes);
+    };
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(recipes.ok({{"op", "move"}, {"name", "frmP001"}, {"left", 90}, {"top", 110}}));
+    ASSERT_TRUE(waitFor([&] { return recipes.find("frmP001").value("top").toInt() == 110; }, 20))
+        << QJsonDocument(recipes.find("frmP001")).toJson().toStdString();
+    QRect closedAt = shownAt(recipes, "frmP001");
+    ASSERT_TRUE(closedAt.isValid());
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(close());
+        ASSERT_NO_FATAL_FAILURE(open());
+        const QRect at = shownAt(recipes, "frmP001");
+        EXPECT_EQ(at, closedAt) << "closed at " << closedAt.x() << "," << closedAt.y()
+                                << ", opened at " << at.x() << "," << at.y();
+        closedAt = at;
+    }
+    if (recipes.shown("frmP001")) recipes.ok({{"op", "close"}, {"name", "frmP001"}});
+    const qint64 pid = recipes.pid();
+    EXPECT_TRUE(waitFor(
+        [&] {
+            if (processEnded(pid)) return true;
+            if (!recipes.messageButtons().isEmpty()) {
+                if (!recipes.answer("No")) recipes.answer("Ok");
+            } else if (recipes.shown("frmMain")) {
+                recipes.ok({{"op", "close"}, {"name", "frmMain"}});
+            }
+            QThread::msleep(500);
+            return processEnded(pid);
+        },
+        60))
+        << recipes.describe().toStdString();
 }
 
 }  // namespace
