@@ -278,12 +278,15 @@ void frmNikka::showTab(int16_t index)
     NikkaTabWindow* w = ensureTab(index);
     if (!w) return;
     w->pMenuPage(m_menuPage);
+    // The tab's kind before the page shows: a page that waits on another program while it opens
+    // (the health page asks the recipe book for the day's calories) is used meanwhile, and the
+    // kind of the tab the family turned to inside it stands.
+    common::cards::cardState().CardType = nikka().TabTable[size_t(index)].KindCd;
     if (!w->parentWidget()) {
         QMdiSubWindow* sub = m_mdi->addSubWindow(w, Qt::FramelessWindowHint);
         sub->showMaximized();
     }
     w->show();
-    common::cards::cardState().CardType = nikka().TabTable[size_t(index)].KindCd;
 }
 
 void frmNikka::unloadTab(int16_t index)

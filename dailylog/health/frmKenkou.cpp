@@ -525,6 +525,12 @@ void frmKenkou::cmdToday_Click()
 void frmKenkou::SubShowGraph()
 {
     if (m_tab > 2 || !leaveTab(m_tab)) return;
+    // One health graph at a time, the one of the tab it is asked from: a graph still open (one
+    // shown while another program held the activation, which no click on the log closed) goes
+    // first.
+    for (QWidget* open : window()->findChildren<QWidget*>(QStringLiteral("frmKenkouGraph"),
+                                                          Qt::FindDirectChildrenOnly))
+        if (open->isWindow()) open->close();
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmKenkouGraph"), window());
     if (!w) return;
     w->setProperty("ProKenkouSeqCd", nikka().CurKenkouSeqCd);

@@ -1,5 +1,6 @@
 #include "dailylog/healthgraph/frmKenkouGraph.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "common/cards/CardsState.h"
@@ -173,7 +175,17 @@ void frmKenkouGraph::SubSetValues(const basNikkaKenkou::DayTableT& day,
 void frmKenkouGraph::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_loaded) Form_Load();
+    if (m_loaded) return;
+    Form_Load();
+    // Shown while another program holds the activation, the window system may never give it
+    // the activation: it is still the log's window in front, which a click on the log's main
+    // window takes the place of.
+    if (!QApplication::activeWindow()) m_wasActive = true;
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (!window || window == windowHandle()) return;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window) leftFor(top);
+    });
 }
 
 void frmKenkouGraph::Form_Load()
@@ -522,8 +534,15 @@ void frmKenkouGraph::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange || !m_loaded) return;
     if (isActiveWindow())
         m_wasActive = true;
-    else if (m_wasActive && isVisible())
-        close();
+    else
+        leftFor(QApplication::activeWindow());
+}
+
+void frmKenkouGraph::leftFor(const QWidget* now)
+{
+    // Only another window of the daily log takes the graph's place: a click on another
+    // program leaves it open, and it closes when the family comes back to the log elsewhere.
+    if (m_wasActive && isVisible() && now && now != this && !m_closed) close();
 }
 
 void frmKenkouGraph::closeEvent(QCloseEvent* event)

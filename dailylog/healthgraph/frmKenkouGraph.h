@@ -19,7 +19,8 @@ class QScrollBar;
 // year (209) or the recorded years ten at a time (210). Five option buttons choose the measure;
 // the person's guide values add guide lines and labels when the person asked for them. The
 // picture paints from the window's state, so a resize draws the graph again. The window is
-// modeless, owned by the main window, and closes when it loses activation.
+// modeless, owned by the main window, and closes when another window of the daily log takes the
+// activation from it.
 namespace dailylog::healthgraph {
 
 class frmKenkouGraph : public QDialog, public health::KenkouValueTaker
@@ -63,6 +64,8 @@ protected:
 
 private:
     void Form_Load();
+    // Closes the graph when `now`, another window of the daily log, took the activation from it.
+    void leftFor(const QWidget* now);
     void optGraph_Click(int index);
     void SubDrawDayMonth(int index);
     void SubDrawYear(int index);

@@ -69,6 +69,38 @@ void MoveForm(QWidget* form, int32_t top, int32_t left)
     form->move(int(std::lround(left / tpx())), int(std::lround(top / tpy())));
 }
 
+namespace {
+
+// Where the window's own area stands on the screen, inside its frame (a page inside the frame
+// is where the screen shows it). The window manager frames a window only after it is shown,
+// and a window reopened is often framed without Qt learning of it: its frame is then taken for
+// its own area. The own area is always known, so the place stored and the place put back are
+// both that of the own area, and a window reopened comes back exactly where it was left.
+QPoint areaPlace(const QWidget* form)
+{
+    return form->isWindow() ? form->geometry().topLeft() : form->mapToGlobal(QPoint(0, 0));
+}
+
+// The borders the window manager draws left of and above a window's own area, as the owner's
+// window shows them (none while it is not framed).
+QPoint frameOffset(const QWidget* owner)
+{
+    const QWidget* window = owner->window();
+    return window->geometry().topLeft() - window->frameGeometry().topLeft();
+}
+
+// Puts the window's own area at `at`. A move would put the frame there where Qt knows the
+// frame and the own area where it does not; the geometry is the own area's on every path.
+void putAreaAt(QWidget* dialog, QPoint at)
+{
+    // A window not sized yet still takes the size of its contents as it opens.
+    const bool sized = dialog->testAttribute(Qt::WA_Resized);
+    dialog->setGeometry(QRect(at, dialog->size()));
+    if (!sized) dialog->setAttribute(Qt::WA_Resized, false);
+}
+
+}  // namespace
+
 void SubLoadFormPos(QWidget* owner, QWidget* dialog, const QString& prefix, int32_t defaultTop,
                     int32_t defaultLeft)
 {
@@ -79,23 +111,29 @@ void SubLoadFormPos(QWidget* owner, QWidget* dialog, const QString& prefix, int3
         common::basApi::FncGetIniInt(section, prefix + QStringLiteral("Top"), defaultTop, ini);
     const int32_t storedLeft =
         common::basApi::FncGetIniInt(section, prefix + QStringLiteral("Left"), defaultLeft, ini);
-    const int32_t top = place(storedTop, FormTop(owner), defaultTop, screenHeight());
-    const int32_t left = place(storedLeft, FormLeft(owner), defaultLeft, screenWidth());
+    const QPoint ownerAt = areaPlace(owner);
+    const auto twipsY = [](int pixels) { return int32_t(std::lround(pixels * tpy())); };
+    const auto twipsX = [](int pixels) { return int32_t(std::lround(pixels * tpx())); };
+    const int32_t top = place(storedTop, twipsY(ownerAt.y()), defaultTop, screenHeight());
+    const int32_t left = place(storedLeft, twipsX(ownerAt.x()), defaultLeft, screenWidth());
     // The check every program makes: a place that leaves the title bar off the screens (a
     // place saved just above the bottom or beside the right edge) opens at the default place
-    // beside the owner, else at the default place itself.
-    const auto pixels = [](int32_t leftTwips, int32_t topTwips) {
-        return QPoint(int(std::lround(leftTwips / tpx())), int(std::lround(topTwips / tpy())));
+    // beside the owner, else at the default place itself. The title bar is looked for above
+    // the own area, as wide as the owner's frame draws it.
+    const QPoint border = frameOffset(owner);
+    const auto frameAt = [&border](int32_t leftTwips, int32_t topTwips) {
+        return QPoint(int(std::lround(leftTwips / tpx())), int(std::lround(topTwips / tpy()))) -
+               border;
     };
     const int width = dialog->frameGeometry().width();
-    QPoint fallback = pixels(FormLeft(owner) + defaultLeft, FormTop(owner) + defaultTop);
+    QPoint fallback = frameAt(twipsX(ownerAt.x()) + defaultLeft, twipsY(ownerAt.y()) + defaultTop);
     if (!platform::ui::titleBarOnScreen(fallback, width))
-        fallback = pixels(defaultLeft, defaultTop);
+        fallback = frameAt(defaultLeft, defaultTop);
     if (!platform::ui::titleBarOnScreen(fallback, width)) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         fallback = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
     }
-    dialog->move(platform::ui::placeOnScreen(pixels(left, top), width, fallback));
+    putAreaAt(dialog, platform::ui::placeOnScreen(frameAt(left, top), width, fallback) + border);
     // A place beside the owner's right edge suits wider screens; on the smallest the window
     // comes inside.
     platform::ui::keepInWorkArea(dialog);
@@ -156,10 +194,11 @@ void SubSaveFormPos(QWidget* owner, QWidget* dialog, const QString& prefix)
     if (!owner || !dialog) return;
     const QString ini = ryori().KankyouIni;
     const QString section = owner->objectName();
+    const QPoint offset = areaPlace(dialog) - areaPlace(owner);
     common::basApi::SubWriteIni(section, prefix + QStringLiteral("Top"),
-                                QString::number(FormTop(dialog) - FormTop(owner)), ini);
+                                QString::number(std::lround(offset.y() * tpy())), ini);
     common::basApi::SubWriteIni(section, prefix + QStringLiteral("Left"),
-                                QString::number(FormLeft(dialog) - FormLeft(owner)), ini);
+                                QString::number(std::lround(offset.x() * tpx())), ini);
 }
 
 int16_t FncGetFormInt(QWidget* form, const QString& key, int16_t defaultValue)

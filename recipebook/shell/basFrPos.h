@@ -25,7 +25,8 @@ void SubLoadFormPos(QWidget* owner, QWidget* dialog, const QString& prefix, int3
 // left of it, else below it, inside the owner's screen and clear of the other small windows
 // of the program that are shown.
 void SubPlaceBeside(QWidget* owner, QWidget* dialog, const QString& prefix, const QWidget* field);
-// Stores the dialog's offset from the owner.
+// Stores the dialog's offset from the owner: from the owner's own area to the dialog's, inside
+// their frames (the frames the window manager draws are alike, and a frame is not always known).
 void SubSaveFormPos(QWidget* owner, QWidget* dialog, const QString& prefix);
 
 int16_t FncGetFormInt(QWidget* form, const QString& key, int16_t defaultValue);
