@@ -365,4 +365,16 @@ QString firstTypedText(QWidget* window)
     return {};
 }
 
+qint64 wholeIn(const QJsonValue& v, qint64 low, qint64 high)
+{
+    if (!v.isDouble()) return -1;
+    const qint64 n = v.toInteger(-1);
+    return n < low || n > high ? -1 : n;
+}
+
+qint64 wholeIn(const QJsonObject& o, const char* key, qint64 low, qint64 high)
+{
+    return wholeIn(o.value(QLatin1String(key)), low, high);
+}
+
 }  // namespace common::drafts

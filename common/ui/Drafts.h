@@ -77,6 +77,10 @@ QJsonObject typedFields(const QWidget* window);
 // Puts back what typedFields() read, each box as if typed (its change signals run); a name the
 // window lacks, or a value of the wrong kind, is passed over.
 void fillFields(QWidget* window, const QJsonObject& fields);
+// A whole number a draft holds within [low, high], else -1: a draft lies in the household's
+// shared folder, so each figure is checked before it is used (no field read so is negative).
+qint64 wholeIn(const QJsonValue& v, qint64 low, qint64 high);
+qint64 wholeIn(const QJsonObject& o, const char* key, qint64 low, qint64 high);
 // The first line box with text in the window's focus order (what names a card), "" when none.
 QString firstTypedText(QWidget* window);
 

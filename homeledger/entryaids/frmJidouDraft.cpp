@@ -22,15 +22,6 @@ namespace {
 
 const QString kKind = QStringLiteral("automatic");
 
-// A whole number of the draft within [low, high], else -1 (no field of it is negative).
-qint64 inRange(const QJsonObject& o, const char* key, qint64 low, qint64 high)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble()) return -1;
-    const qint64 n = v.toInteger(-1);
-    return n < low || n > high ? -1 : n;
-}
-
 bool accountExists(int16_t bankCd)
 {
     for (const KouzaListRec& k : kakei().KouzaTbl)
@@ -66,14 +57,17 @@ std::optional<common::drafts::Draft> frmJidou::draft() const
 bool frmJidou::SubOpenDraft(const common::drafts::Draft& draft)
 {
     const QJsonObject& o = draft.data;
-    if (draft.kind != kKind || m_dirty || inRange(o, "ledger", 0, INT16_MAX) != kakei().KakeiCd ||
-        inRange(o, "year", 0, INT16_MAX) != kakei().CurDataYear)
+    if (draft.kind != kKind || m_dirty ||
+        common::drafts::wholeIn(o, "ledger", 0, INT16_MAX) != kakei().KakeiCd ||
+        common::drafts::wholeIn(o, "year", 0, INT16_MAX) != kakei().CurDataYear)
         return false;
-    const qint64 entry = inRange(o, "entry", 0, std::numeric_limits<int32_t>::max());
-    const qint64 type = inRange(o, "hmkType", 0, 2);
-    const qint64 code = inRange(o, "hmkSeqCd", 0, std::numeric_limits<int32_t>::max());
-    const qint64 bank1 = inRange(o, "bank1", 0, INT16_MAX);
-    const qint64 bank2 = inRange(o, "bank2", 0, INT16_MAX);
+    const qint64 entry =
+        common::drafts::wholeIn(o, "entry", 0, std::numeric_limits<int32_t>::max());
+    const qint64 type = common::drafts::wholeIn(o, "hmkType", 0, 2);
+    const qint64 code =
+        common::drafts::wholeIn(o, "hmkSeqCd", 0, std::numeric_limits<int32_t>::max());
+    const qint64 bank1 = common::drafts::wholeIn(o, "bank1", 0, INT16_MAX);
+    const qint64 bank2 = common::drafts::wholeIn(o, "bank2", 0, INT16_MAX);
     if (entry < 0 || type < 0 || code < 0 || bank1 < 0 || bank2 < 0) return false;
     // Items and accounts named by the draft are the ledger's own.
     if (code > 0 && !kakeibo::FncHimokuExists(uint8_t(type), int32_t(code))) return false;

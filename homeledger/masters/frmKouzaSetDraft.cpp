@@ -19,15 +19,6 @@ namespace {
 
 const QString kKind = QStringLiteral("accounts");
 
-// A whole number of the draft within [low, high], else -1 (no field of it is negative).
-qint64 inRange(const QJsonObject& o, const char* key, qint64 low, qint64 high)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble()) return -1;
-    const qint64 n = v.toInteger(-1);
-    return n < low || n > high ? -1 : n;
-}
-
 }  // namespace
 
 std::optional<common::drafts::Draft> frmKouzaSet::draft() const
@@ -59,11 +50,11 @@ std::optional<common::drafts::Draft> frmKouzaSet::draft() const
 bool frmKouzaSet::SubOpenDraft(const common::drafts::Draft& draft)
 {
     const QJsonObject& o = draft.data;
-    const qint64 kind = inRange(o, "accountKind", 0, 1);
-    const qint64 code = inRange(o, "account", 0, INT16_MAX);
+    const qint64 kind = common::drafts::wholeIn(o, "accountKind", 0, 1);
+    const qint64 code = common::drafts::wholeIn(o, "account", 0, INT16_MAX);
     if (draft.kind != kKind || m_changed || !m_edit || m_kind > 1 || kind < 0 || code < 0 ||
-        inRange(o, "ledger", 0, INT16_MAX) != kakei().KakeiCd ||
-        inRange(o, "year", 0, INT16_MAX) != kakei().CurDataYear)
+        common::drafts::wholeIn(o, "ledger", 0, INT16_MAX) != kakei().KakeiCd ||
+        common::drafts::wholeIn(o, "year", 0, INT16_MAX) != kakei().CurDataYear)
         return false;
     // The kind and the account it was typed on, chosen as the family chooses them.
     if (m_kind != kind) {

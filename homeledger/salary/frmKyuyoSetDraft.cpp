@@ -31,14 +31,6 @@ constexpr int16_t kSettingsTab = 2;
 // A draft lies in the household's shared folder: no more items than a kind holds.
 constexpr qsizetype kMaxKindItems = 1000;
 
-// A whole number of the draft within [low, high], else -1 (no field of it is negative).
-qint64 numberIn(const QJsonValue& v, qint64 low, qint64 high)
-{
-    if (!v.isDouble()) return -1;
-    const qint64 n = v.toInteger(-1);
-    return n < low || n > high ? -1 : n;
-}
-
 // The name of the ledger's account, or nothing when the ledger has none of that code.
 std::optional<QString> definitionAccount(int16_t bankCd)
 {
@@ -85,10 +77,10 @@ bool frmKyuyoSet::SubOpenDraft(const common::drafts::Draft& draft)
 {
     const QJsonObject& o = draft.data;
     if (draft.kind != kSettingsKind || m_changed == 1 || !m_loaded || m_naviMode == 1 ||
-        numberIn(o.value("ledger"), 0, INT16_MAX) != kakei().KakeiCd ||
-        numberIn(o.value("kyuyoCd"), 1, INT16_MAX) != m_kyuyoCd)
+        common::drafts::wholeIn(o.value("ledger"), 0, INT16_MAX) != kakei().KakeiCd ||
+        common::drafts::wholeIn(o.value("kyuyoCd"), 1, INT16_MAX) != m_kyuyoCd)
         return false;
-    const qint64 bank = numberIn(o.value("bank"), 0, INT16_MAX);
+    const qint64 bank = common::drafts::wholeIn(o.value("bank"), 0, INT16_MAX);
     const QJsonValue cash = o.value("cash");
     const QJsonArray kinds = o.value("items").toArray();
     if (bank < 0 || !cash.isBool() || !o.value("name").isString() || kinds.size() != 5)
@@ -111,11 +103,11 @@ bool frmKyuyoSet::SubOpenDraft(const common::drafts::Draft& draft)
             if (items.size() > kMaxKindItems) return false;
             for (const QJsonValue& v : items) {
                 const QJsonObject item = v.toObject();
-                const qint64 no =
-                    numberIn(item.value("no"), 0, std::numeric_limits<int32_t>::max());
-                const qint64 code =
-                    numberIn(item.value("code"), 1, std::numeric_limits<int32_t>::max());
-                const qint64 itemBank = numberIn(item.value("bank"), 0, INT16_MAX);
+                const qint64 no = common::drafts::wholeIn(item.value("no"), 0,
+                                                          std::numeric_limits<int32_t>::max());
+                const qint64 code = common::drafts::wholeIn(item.value("code"), 1,
+                                                            std::numeric_limits<int32_t>::max());
+                const qint64 itemBank = common::drafts::wholeIn(item.value("bank"), 0, INT16_MAX);
                 if (no < 0 || code < 0 || itemBank < 0) return false;
                 KyuyoHimokuRecord r;
                 r.KyuyoCd = m_kyuyoCd;
@@ -153,7 +145,7 @@ bool frmKyuyoSet::SubOpenDraft(const common::drafts::Draft& draft)
 void SubRegisterKyuyoSetDrafts()
 {
     common::drafts::openWith(kSettingsKind, [](const common::drafts::Draft& draft) {
-        const qint64 code = numberIn(draft.data.value("kyuyoCd"), 1, INT16_MAX);
+        const qint64 code = common::drafts::wholeIn(draft.data.value("kyuyoCd"), 1, INT16_MAX);
         if (code < 0) return false;
         QWidget* list =
             FncOpenFromTabMenu(kSettingsTab, QStringLiteral("frmKyuyo"),

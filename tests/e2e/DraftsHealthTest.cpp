@@ -6,7 +6,7 @@
 
 #include <QElapsedTimer>
 
-#include "tests/e2e/E2eHarness.h"
+#include "tests/e2e/DraftsHarness.h"
 
 namespace {
 
@@ -26,10 +26,7 @@ class HealthDrafts : public InstalledSuite, public ::testing::WithParamInterface
 {
 protected:
     QString draftFolder() const { return m_data + "/Drafts/dailylog"; }
-    QStringList drafts() const
-    {
-        return QDir(draftFolder()).entryList({QStringLiteral("*.json")}, QDir::Files);
-    }
+    QStringList drafts() const { return draftsIn(draftFolder()); }
     // The suite installed and started once (its first start lays the data root out), then the
     // family written into the data root through the programs' own libraries.
     void installForTheFamily()
@@ -83,17 +80,7 @@ TEST_P(HealthDrafts, ACardTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStart)
     ASSERT_TRUE(waitFor([&] { return log.find(box).value("text").toString() == typed; }, 10))
         << log.describe().toStdString();
 
-    const qint64 pid = log.pid();
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
-    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
-        << "still running: " << log.describe().toStdString();
-    ASSERT_EQ(drafts().size(), 1) << "no draft in " << draftFolder().toStdString();
-    const QFileInfo draft(draftFolder() + "/" + drafts().constFirst());
-    EXPECT_EQ(draft.permissions() &
-                  (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
-              QFileDevice::Permissions())
-        << "the draft is readable by others";
+    ASSERT_NO_FATAL_FAILURE(endBySessionLeavingADraft(log, draftFolder()));
 
     // The next start offers it, naming whose card it is, before anything removes it.
     const QString what = QString::fromUtf8(c.what);

@@ -7,7 +7,7 @@
 
 #include <QElapsedTimer>
 
-#include "tests/e2e/E2eHarness.h"
+#include "tests/e2e/DraftsHarness.h"
 
 namespace {
 
@@ -26,10 +26,7 @@ class LedgerDrafts : public InstalledSuite, public ::testing::WithParamInterface
 {
 protected:
     QString draftFolder() const { return m_data + "/Drafts/homeledger"; }
-    QStringList drafts() const
-    {
-        return QDir(draftFolder()).entryList({QStringLiteral("*.json")}, QDir::Files);
-    }
+    QStringList drafts() const { return draftsIn(draftFolder()); }
     // The passbook's first row dated today, spent on 通信費 chosen from the list, then the
     // amount (the passbook takes an amount only once the row has its item).
     static void typePassbookRow(const Probe& ledger, const QString& typed, const QString& shown)
@@ -100,17 +97,7 @@ TEST_P(LedgerDrafts, ABooksRowsTypedAreKeptAtTheSessionsEndAndOfferedAtTheNextSt
     else
         ASSERT_NO_FATAL_FAILURE(typePassbookRow(ledger, QStringLiteral("1234"), amount));
 
-    const qint64 pid = ledger.pid();
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
-    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
-        << "still running: " << ledger.describe().toStdString();
-    ASSERT_EQ(drafts().size(), 1) << "no draft in " << draftFolder().toStdString();
-    const QFileInfo draft(draftFolder() + "/" + drafts().constFirst());
-    EXPECT_EQ(draft.permissions() &
-                  (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
-              QFileDevice::Permissions())
-        << "the draft is readable by others";
+    ASSERT_NO_FATAL_FAILURE(endBySessionLeavingADraft(ledger, draftFolder()));
 
     // The next start offers them, naming what they are, before anything removes them.
     const QString what = QString::fromUtf8(c.what);

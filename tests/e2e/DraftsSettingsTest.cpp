@@ -9,7 +9,7 @@
 
 #include <QElapsedTimer>
 
-#include "tests/e2e/E2eHarness.h"
+#include "tests/e2e/DraftsHarness.h"
 
 namespace {
 
@@ -27,48 +27,11 @@ struct SettingsCase
     bool take;
 };
 
-class SettingsDrafts : public InstalledSuite, public ::testing::WithParamInterface<SettingsCase>
+class SettingsDrafts : public LedgerDraftsSuite, public ::testing::WithParamInterface<SettingsCase>
 {
 protected:
     QString draftFolder() const { return m_data + "/Drafts/homeledger"; }
-    QStringList drafts() const
-    {
-        return QDir(draftFolder()).entryList({QStringLiteral("*.json")}, QDir::Files);
-    }
-    // Starts the ledger from the panel, clicking again while it has not answered.
-    static bool startLedger(const Probe& panel, const Probe& ledger,
-                            const std::function<bool()>& until)
-    {
-        QElapsedTimer sinceClick;
-        return waitFor(
-            [&] {
-                if (until()) return true;
-                if ((!sinceClick.isValid() ||
-                     (sinceClick.elapsed() > 20000 && !ledger.answers())) &&
-                    panel.shown("picIcons1") && clickBottomIcon(panel, 3))
-                    sinceClick.start();
-                return false;
-            },
-            90);
-    }
-    // Ends the ledger from its main window, answering what it asks on the way.
-    static bool endLedger(const Probe& ledger)
-    {
-        const qint64 pid = ledger.pid();
-        if (pid <= 0) return true;
-        return waitFor(
-            [&] {
-                if (processEnded(pid)) return true;
-                if (!ledger.messageButtons().isEmpty()) {
-                    if (!ledger.answer("Yes")) ledger.answer("Ok");
-                } else if (ledger.shown("frmMain")) {
-                    ledger.ok({{"op", "close"}, {"name", "frmMain"}});
-                }
-                QThread::msleep(1000);
-                return processEnded(pid);
-            },
-            60);
-    }
+    QStringList drafts() const { return draftsIn(draftFolder()); }
     // The settings window opened from the menu as the family opens it; the salary definition
     // from the definitions list, on its first row, with 編集.
     static void openSettings(const Probe& ledger, const SettingsCase& c)
@@ -125,17 +88,7 @@ TEST_P(SettingsDrafts, WhatWasTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStar
     ASSERT_TRUE(waitFor([&] { return boxText(ledger, c).contains(typed); }, 10))
         << boxText(ledger, c).toStdString();
 
-    const qint64 pid = ledger.pid();
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
-    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
-        << "still running: " << ledger.describe().toStdString();
-    ASSERT_EQ(drafts().size(), 1) << "no draft in " << draftFolder().toStdString();
-    const QFileInfo draft(draftFolder() + "/" + drafts().constFirst());
-    EXPECT_EQ(draft.permissions() &
-                  (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
-              QFileDevice::Permissions())
-        << "the draft is readable by others";
+    ASSERT_NO_FATAL_FAILURE(endBySessionLeavingADraft(ledger, draftFolder()));
 
     // The next start offers it, naming the ledger and the window, before anything removes it.
     const QString what = QString::fromUtf8(c.what);

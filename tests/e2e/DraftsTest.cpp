@@ -9,7 +9,7 @@
 #include <QStringEncoder>
 #include <functional>
 
-#include "tests/e2e/E2eHarness.h"
+#include "tests/e2e/DraftsHarness.h"
 
 namespace {
 
@@ -35,10 +35,7 @@ protected:
     {
         return m_data + "/Drafts/" + QLatin1String(GetParam().deliverable);
     }
-    QStringList drafts() const
-    {
-        return QDir(draftFolder()).entryList({QStringLiteral("*.json")}, QDir::Files);
-    }
+    QStringList drafts() const { return draftsIn(draftFolder()); }
     // Opens the program from the panel and goes to the box: true once it shows.
     bool open(const Probe& panel, const Probe& program) const
     {
@@ -79,17 +76,7 @@ TEST_P(Drafts, WhatWasTypedIsKeptAtTheSessionsEndAndOfferedAtTheNextStart)
     ASSERT_TRUE(waitFor([&] { return program.find(box).value("text").toString() == typed; }, 10))
         << program.describe().toStdString();
 
-    const qint64 pid = program.pid();
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
-    ASSERT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
-        << "still running: " << program.describe().toStdString();
-    ASSERT_EQ(drafts().size(), 1) << "no draft in " << draftFolder().toStdString();
-    const QFileInfo draft(draftFolder() + "/" + drafts().constFirst());
-    EXPECT_EQ(draft.permissions() &
-                  (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther),
-              QFileDevice::Permissions())
-        << "the draft is readable by others";
+    ASSERT_NO_FATAL_FAILURE(endBySessionLeavingADraft(program, draftFolder()));
 
     // The next start offers it, naming what it is, before anything removes it.
     const qsizetype shownBefore = messages().size();
