@@ -15,9 +15,10 @@
 // The number boxes of the whole suite and the cases every one of them is tried with, as a
 // person puts a figure in: a full-width figure committed by the input method, a figure with
 // thousands separators pasted, a blank of the input method inside it, an exponent, a decimal
-// comma in a rate, digits of another script. Each box reads the figure right or refuses it
-// naming itself (at once, and again when the window is asked to take it), never as 0 or as a
-// smaller figure. Each window's tests run the rows of their window (forEachSuiteNumberBox).
+// comma in a rate, a whole amount's separator outside groups of three, digits of another script.
+// Each box reads the figure right or refuses it naming itself (at once, and again when the window
+// is asked to take it), never as 0 or as a smaller figure. Each window's tests run the rows of
+// their window (forEachSuiteNumberBox).
 namespace platform::testing {
 
 struct SuiteNumberBox
@@ -74,6 +75,7 @@ struct SuiteNumberCase
     InputWay way;
     QString text;
     std::optional<double> read;  // nothing: refused naming the box
+    bool toldAtOnce = true;      // a refusal told as it is put in, not only when taken
 };
 
 namespace detail {
@@ -126,8 +128,13 @@ inline std::vector<SuiteNumberCase> suiteNumberCases(const SuiteNumberBox& box)
         comma.replace(u'.', u',');
         cases.push_back({InputWay::Paste, comma, value});
         for (const InputWay way : all) cases.push_back({way, QStringLiteral("2,0"), 2.0});
-    } else if (figure.size() >= 4) {
-        cases.push_back({InputWay::Paste, detail::grouped(figure), value});
+    } else {
+        if (figure.size() >= 4) cases.push_back({InputWay::Paste, detail::grouped(figure), value});
+        // A separator outside groups of three is no thousands separator: put in at once it is
+        // told at once; typed, "2,0" may still become "2,000", so it is refused when taken.
+        cases.push_back({InputWay::Commit, QStringLiteral("2,0"), std::nullopt});
+        cases.push_back({InputWay::Paste, QStringLiteral("2,0"), std::nullopt});
+        cases.push_back({InputWay::Keys, QStringLiteral("2,0"), std::nullopt, false});
     }
     QString blank = detail::fullWidth(figure.left(1)) + QChar(char16_t(0x3000)) +
                     detail::fullWidth(figure.mid(1).isEmpty() ? figure : figure.mid(1));
@@ -168,8 +175,9 @@ inline void expectSuiteNumberCases(const SuiteNumberBox& box, const SuiteNumberW
         if (c.read) {
             EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("|")).toStdString();
         } else {
-            EXPECT_TRUE(messages.contains(message))
-                << "told at once: " << messages.join(QStringLiteral("|")).toStdString();
+            if (c.toldAtOnce)
+                EXPECT_TRUE(messages.contains(message))
+                    << "told at once: " << messages.join(QStringLiteral("|")).toStdString();
             EXPECT_EQ(edit->text(), keptAsPut(c.text, box.kind));
         }
         messages.clear();
