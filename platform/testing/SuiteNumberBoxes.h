@@ -29,6 +29,9 @@ struct SuiteNumberBox
     const char* name;    // the name its messages give
     platform::text::NumberKind kind;
     const char* figure;  // a figure the box takes, in ASCII digits ("3000", "12", "2.5")
+    // A grid's cell editor: the grid types a commit or a paste in key by key, so what may
+    // still become a number ("2,0" of "2,000") is refused when the cell is left.
+    bool keyedIn = false;
 };
 
 inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
@@ -49,9 +52,13 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         // The money plan's rate dialog.
         {"lifeplanner", "frmKeisan", "txtKingaku", "基準額", K::Whole, "3000"},
         {"lifeplanner", "frmKeisan", "txtRate", "上昇率", K::Decimal, "2.5"},
+        // The money plan's savings list: the amount column's editor.
+        {"lifeplanner", "frmCyochiku", "flexEditor", "金額", K::Whole, "1234567", true},
         // The recipe card.
         {"recipebook", "frmC010", "txtRyPrice", "予算", K::Whole, "1200"},
         {"recipebook", "frmC010", "txtRyNum", "人分", K::Whole, "4"},
+        // The recipe search's budget.
+        {"recipebook", "frmP001", "txtYosan_0", "予算", K::Whole, "4500"},
     };
     return boxes;
 }
@@ -132,8 +139,8 @@ inline std::vector<SuiteNumberCase> suiteNumberCases(const SuiteNumberBox& box)
         if (figure.size() >= 4) cases.push_back({InputWay::Paste, detail::grouped(figure), value});
         // A separator outside groups of three is no thousands separator: put in at once it is
         // told at once; typed, "2,0" may still become "2,000", so it is refused when taken.
-        cases.push_back({InputWay::Commit, QStringLiteral("2,0"), std::nullopt});
-        cases.push_back({InputWay::Paste, QStringLiteral("2,0"), std::nullopt});
+        cases.push_back({InputWay::Commit, QStringLiteral("2,0"), std::nullopt, !box.keyedIn});
+        cases.push_back({InputWay::Paste, QStringLiteral("2,0"), std::nullopt, !box.keyedIn});
         cases.push_back({InputWay::Keys, QStringLiteral("2,0"), std::nullopt, false});
     }
     QString blank = detail::fullWidth(figure.left(1)) + QChar(char16_t(0x3000)) +

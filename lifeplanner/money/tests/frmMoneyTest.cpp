@@ -595,6 +595,50 @@ TEST_F(frmMoneyTest, TheSavingsListStartsTheBalanceAndStoresEveryLine)
     EXPECT_TRUE(sheet->isEnabled());
 }
 
+// The savings list's amount as the suite tries every number box: the line takes the figure
+// read, or the editor stays open naming the amount and the line holds no amount.
+TEST_F(frmMoneyTest, TheSavingsAmountReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    grid->setTextMatrix(1, 1, QStringLiteral("定期"));
+    const auto editor = [&] { return grid->findChild<QLineEdit*>(QStringLiteral("flexEditor")); };
+    platform::testing::forEachSuiteNumberBox("frmCyochiku", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            grid->setTextMatrix(1, 3, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            clickCell(grid, 1, 3);
+            if (!QTest::qWaitFor([&] { return grid->isEditing() && editor() != nullptr; }, 5000))
+                return nullptr;
+            return list;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QApplication::processEvents();
+            if (grid->isEditing()) {
+                EXPECT_EQ(grid->TextMatrix(1, 3), QString()) << "nothing stored";
+                QTest::keyClick(editor(), Qt::Key_Escape);
+                QApplication::processEvents();
+                return std::nullopt;
+            }
+            QString amount = grid->TextMatrix(1, 3);
+            amount.remove(u',');
+            if (amount.isEmpty()) return std::nullopt;
+            return amount.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, boxes);
+    });
+    grid->setTextMatrix(1, 1, QString());
+    grid->setTextMatrix(1, 3, QString());
+    clickButton(list, "cmdClose");
+}
+
 TEST_F(frmMoneyTest, APickedProductGoesOnToItsInstitutionAndTheAmountTakesDigitsOnly)
 {
     open();
