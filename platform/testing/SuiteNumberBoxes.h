@@ -45,6 +45,8 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmCreditSetRevo", "Text5_0", "定額の支払額", K::Whole, "5000"},
         {"homeledger", "frmCreditSetRevo", "txtTeiritu", "定率", K::Decimal, "2.5"},
         {"homeledger", "frmCreditSetRevo", "txtMinimum", "最低支払金", K::Whole, "3000"},
+        // The ledger's pay slip: an amount cell's editor.
+        {"homeledger", "frmKyuyo", "flexEditor", "金額", K::Whole, "250000", true},
         // The daily log's anniversary entry.
         {"dailylog", "frmKinen3", "txtYear", "年", K::Whole, "2001"},
         {"dailylog", "frmKinen3", "txtMonth", "月", K::Whole, "8"},
