@@ -54,6 +54,8 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         // The money plan's rate dialog.
         {"lifeplanner", "frmKeisan", "txtKingaku", "基準額", K::Whole, "3000"},
         {"lifeplanner", "frmKeisan", "txtRate", "上昇率", K::Decimal, "2.5"},
+        // The money plan's sheet: a year's amount (in ten thousands of yen), its cell's editor.
+        {"lifeplanner", "frmMoney", "flexEditor", "金額", K::Whole, "3000", true},
         // The money plan's savings list: the amount column's editor.
         {"lifeplanner", "frmCyochiku", "flexEditor", "金額", K::Whole, "1234567", true},
         // The recipe card.

@@ -232,7 +232,16 @@ TEST_F(frmMoneyTest, ANewUserNamesFillsAndTypesAndEverythingComesBackAfterASwitc
 
     // An amount typed into a later year, the totals follow; a savings row without a name takes
     // no keys.
+    // A letter is no key dropped to make another figure: the amount is refused naming it.
+    boxes.clear();
     typeAmount(grids[1], 0, 20, QStringLiteral("7a8"));
+    EXPECT_TRUE(boxes.contains(QStringLiteral("金額は数値で入力してください。")));
+    ASSERT_TRUE(grids[1]->isEditing());
+    QTest::keyClick(grids[1]->EditWindow(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(grids[1]->TextMatrix(0, 20), QString());
+    boxes.clear();
+    typeAmount(grids[1], 0, 20, QStringLiteral("78"));
     EXPECT_EQ(grids[1]->TextMatrix(0, 20), QStringLiteral("78"));
     EXPECT_EQ(totals[1]->TextMatrix(0, 20), QStringLiteral("78"));
     typeAmount(grids[2], 0, 5, QStringLiteral("44"));
@@ -593,6 +602,42 @@ TEST_F(frmMoneyTest, TheSavingsListStartsTheBalanceAndStoresEveryLine)
     EXPECT_EQ(count(QStringLiteral("L_貯蓄"), QStringLiteral("KojinCd = 1")), 11);
     EXPECT_EQ(all->TextMatrix(2, 2), QStringLiteral("124"));
     EXPECT_TRUE(sheet->isEnabled());
+}
+
+// A year's amount of the plan as the suite tries every number box: the year takes the figure
+// read, or the cell stays open naming the amount and the year holds nothing.
+TEST_F(frmMoneyTest, AYearsAmountReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    open();
+    FlexGrid* g = grids[1];
+    const auto editor = [g] { return g->findChild<QLineEdit*>(QStringLiteral("flexEditor")); };
+    platform::testing::forEachSuiteNumberBox("frmMoney", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            g->setTextMatrix(0, 20, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            clickCell(g, 0, 20);
+            if (!QTest::qWaitFor([&] { return g->isEditing() && editor() != nullptr; }, 5000))
+                return nullptr;
+            return g;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QApplication::processEvents();
+            if (g->isEditing()) {
+                EXPECT_EQ(g->TextMatrix(0, 20), QString()) << "nothing stored";
+                QTest::keyClick(editor(), Qt::Key_Escape);
+                QApplication::processEvents();
+                return std::nullopt;
+            }
+            const QString amount = g->TextMatrix(0, 20);
+            if (amount.isEmpty()) return std::nullopt;
+            return amount.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, boxes);
+    });
 }
 
 // The savings list's amount as the suite tries every number box: the line takes the figure
