@@ -47,6 +47,8 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmCreditSetRevo", "txtMinimum", "最低支払金", K::Whole, "3000"},
         // The ledger's pay slip: an amount cell's editor.
         {"homeledger", "frmKyuyo", "flexEditor", "金額", K::Whole, "250000", true},
+        // The new ledger's budgets: a budget cell's editor.
+        {"homeledger", "frmKakeiboNaviSub4", "flexEditor", "金額", K::Whole, "3000", true},
         // The daily log's anniversary entry.
         {"dailylog", "frmKinen3", "txtYear", "年", K::Whole, "2001"},
         {"dailylog", "frmKinen3", "txtMonth", "月", K::Whole, "8"},
