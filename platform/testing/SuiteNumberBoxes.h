@@ -63,6 +63,8 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         // The recipe card.
         {"recipebook", "frmC010", "txtRyPrice", "予算", K::Whole, "1200"},
         {"recipebook", "frmC010", "txtRyNum", "人分", K::Whole, "4"},
+        // The recipe card's factor for all quantities.
+        {"recipebook", "frmC015", "txtKeisu", "係数", K::Decimal, "2.5"},
         // The recipe search's budget.
         {"recipebook", "frmP001", "txtYosan_0", "予算", K::Whole, "4500"},
     };
