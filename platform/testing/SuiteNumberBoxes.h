@@ -65,6 +65,8 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"recipebook", "frmC010", "txtRyNum", "人分", K::Whole, "4"},
         // The recipe card's factor for all quantities.
         {"recipebook", "frmC015", "txtKeisu", "係数", K::Decimal, "2.5"},
+        // The menu's servings: the others' number, its cell's editor.
+        {"recipebook", "frmS002", "flexEditor", "その他", K::Whole, "12", true},
         // The recipe search's budget.
         {"recipebook", "frmP001", "txtYosan_0", "予算", K::Whole, "4500"},
     };
