@@ -49,6 +49,10 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmKyuyo", "flexEditor", "金額", K::Whole, "250000", true},
         // The new ledger's budgets: a budget cell's editor.
         {"homeledger", "frmKakeiboNaviSub4", "flexEditor", "金額", K::Whole, "3000", true},
+        // The daily log's health page: the day's measures, their cells' editor.
+        {"dailylog", "frmKenkou", "flexEditor", "体重", K::Decimal, "61.5", true},
+        {"dailylog", "frmKenkou", "flexEditor", "最高血圧", K::Whole, "120", true},
+        {"dailylog", "frmKenkou", "flexEditor", "カロリー", K::Whole, "1500", true},
         // The daily log's anniversary entry.
         {"dailylog", "frmKinen3", "txtYear", "年", K::Whole, "2001"},
         {"dailylog", "frmKinen3", "txtMonth", "月", K::Whole, "8"},
