@@ -49,6 +49,9 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmKyuyo", "flexEditor", "金額", K::Whole, "250000", true},
         // The new ledger's budgets: a budget cell's editor.
         {"homeledger", "frmKakeiboNaviSub4", "flexEditor", "金額", K::Whole, "3000", true},
+        // The environmental book's totals settings: a bag's weight and the factors per kilogram.
+        {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
+        {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
         // The daily log's health page: the day's measures, their cells' editor.
         {"dailylog", "frmKenkou", "flexEditor", "体重", K::Decimal, "61.5", true},
         {"dailylog", "frmKenkou", "flexEditor", "最高血圧", K::Whole, "120", true},
