@@ -52,6 +52,10 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         // The environmental book's totals settings: a bag's weight and the factors per kilogram.
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
+        // The daily log's eco check: the month's meter readings and a day's count.
+        {"dailylog", "frmEcoCheck", "TxtQuant_0", "電気", K::Whole, "123456"},
+        {"dailylog", "frmEcoCheck", "TxtQuant_2", "ガス", K::Whole, "2500"},
+        {"dailylog", "frmEcoCheck", "flexEditor", "数量", K::Whole, "12", true},
         // The daily log's health page: the day's measures, their cells' editor.
         {"dailylog", "frmKenkou", "flexEditor", "体重", K::Decimal, "61.5", true},
         {"dailylog", "frmKenkou", "flexEditor", "最高血圧", K::Whole, "120", true},
