@@ -64,6 +64,9 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"dailylog", "frmKinen3", "txtYear", "年", K::Whole, "2001"},
         {"dailylog", "frmKinen3", "txtMonth", "月", K::Whole, "8"},
         {"dailylog", "frmKinen3", "txtDay", "日", K::Whole, "15"},
+        // The organizer's grades card: a subject's points, average and deviation.
+        {"organizer", "frmKiroku", "flexEditor", "点数", K::Whole, "85", true},
+        {"organizer", "frmKiroku", "flexEditor", "平均点", K::Decimal, "60.5", true},
         // The money plan's rate dialog.
         {"lifeplanner", "frmKeisan", "txtKingaku", "基準額", K::Whole, "3000"},
         {"lifeplanner", "frmKeisan", "txtRate", "上昇率", K::Decimal, "2.5"},
