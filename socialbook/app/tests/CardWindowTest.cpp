@@ -453,8 +453,9 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
     typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("山田太郎"));
     typeInto(QStringLiteral("OtuTxt_1"), QStringLiteral("3,0-00a"));
     // The minus inside the amount was told as it was typed, naming the box, and what was typed
-    // stays for correcting (the thousands separator dropped): never 3000 made of part of it.
-    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("30-00a"));
+    // stays for correcting (the comma before no group of three kept as typed): never 3000 made
+    // of part of it.
+    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("3,0-00a"));
     QApplication::processEvents();
     EXPECT_TRUE(prompts.contains(QStringLiteral("金額は数値で入力してください。")))
         << prompts.join("|").toStdString();
