@@ -74,6 +74,14 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"lifeplanner", "frmMoney", "flexEditor", "金額", K::Whole, "3000", true},
         // The money plan's savings list: the amount column's editor.
         {"lifeplanner", "frmCyochiku", "flexEditor", "金額", K::Whole, "1234567", true},
+        // The loan window: the loan's start, amounts, period, bonus and rates.
+        {"lifeplanner", "frmLoan02", "txtYear", "返済開始年", K::Whole, "2027"},
+        {"lifeplanner", "frmLoan02", "txtKounyuKingaku", "購入金額", K::Whole, "3000"},
+        {"lifeplanner", "frmLoan02", "txtAtamakin", "自己資金", K::Whole, "1500"},
+        {"lifeplanner", "frmLoan02", "txtKikan", "返済期間", K::Whole, "35"},
+        {"lifeplanner", "frmLoan02", "txtBonusMoney", "ボーナス返済額", K::Whole, "10"},
+        {"lifeplanner", "frmLoan02", "txtRate_1", "金利", K::Decimal, "2.5"},
+        {"lifeplanner", "frmLoan02", "txtRate_2", "１１年目からの金利", K::Decimal, "3.5"},
         // The recipe card.
         {"recipebook", "frmC010", "txtRyPrice", "予算", K::Whole, "1200"},
         {"recipebook", "frmC010", "txtRyNum", "人分", K::Whole, "4"},
