@@ -49,6 +49,9 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmKyuyo", "flexEditor", "金額", K::Whole, "250000", true},
         // The new ledger's budgets: a budget cell's editor.
         {"homeledger", "frmKakeiboNaviSub4", "flexEditor", "金額", K::Whole, "3000", true},
+        // The ledger's cash book: an amount's or a count's cell editor.
+        {"homeledger", "frmSuitouG", "flexEditor", "収入", K::Whole, "3000", true},
+        {"homeledger", "frmSuitouG", "flexEditor", "支出", K::Whole, "3000", true},
         // The environmental book's totals settings: a bag's weight and the factors per kilogram.
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
