@@ -85,6 +85,9 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"lifeplanner", "frmLoan02", "txtBonusMoney", "ボーナス返済額", K::Whole, "10"},
         {"lifeplanner", "frmLoan02", "txtRate_1", "金利", K::Decimal, "2.5"},
         {"lifeplanner", "frmLoan02", "txtRate_2", "１１年目からの金利", K::Decimal, "3.5"},
+        // The social book's gift card: the gift's amount and the return gift's.
+        {"socialbook", "frmOtukiai", "OtuTxt_1", "金額", K::Whole, "3000"},
+        {"socialbook", "frmOtukiai", "OtuTxt_3", "お返しの金額", K::Whole, "1500"},
         // The recipe card.
         {"recipebook", "frmC010", "txtRyPrice", "予算", K::Whole, "1200"},
         {"recipebook", "frmC010", "txtRyNum", "人分", K::Whole, "4"},
