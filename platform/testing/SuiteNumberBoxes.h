@@ -52,6 +52,10 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         // The ledger's cash book: an amount's or a count's cell editor.
         {"homeledger", "frmSuitouG", "flexEditor", "収入", K::Whole, "3000", true},
         {"homeledger", "frmSuitouG", "flexEditor", "支出", K::Whole, "3000", true},
+        // The ledger's entry card: the amount, the quantity and the containers.
+        {"homeledger", "frmSuitouDialog", "txtKingaku", "金額", K::Whole, "3000"},
+        {"homeledger", "frmSuitouDialog", "txtRyo", "購入量", K::Whole, "1500"},
+        {"homeledger", "frmSuitouDialog", "txtPackNum", "容器数", K::Whole, "2"},
         // The environmental book's totals settings: a bag's weight and the factors per kilogram.
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
