@@ -56,6 +56,10 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmSuitouDialog", "txtKingaku", "金額", K::Whole, "3000"},
         {"homeledger", "frmSuitouDialog", "txtRyo", "購入量", K::Whole, "1500"},
         {"homeledger", "frmSuitouDialog", "txtPackNum", "容器数", K::Whole, "2"},
+        // The ledger's account settings: the account's starting balance.
+        {"homeledger", "frmKouzaSet", "Txt_4", "残高", K::Whole, "12000"},
+        // The ledger's items: an item's days until its use-by date.
+        {"homeledger", "frmHimoku", "txtPullDays", "消費日数", K::Whole, "30"},
         // The environmental book's totals settings: a bag's weight and the factors per kilogram.
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
