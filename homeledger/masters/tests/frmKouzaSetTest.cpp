@@ -321,7 +321,11 @@ TEST_F(KouzaWindow, EnterInAnyBoxRegistersNothingAndTheBalanceKeepsWhatIsTypedFo
     {
         const char* typed;
         const char* shown;
-    } cases[] = {{"12a3", "12a3"}, {"-4,5", "-45"}, {"-", "-"}, {"7.5", "7.5"}};
+    } cases[] = {{"12a3", "12a3"},
+                 {"-4,5", "-4,5"},
+                 {"-4,500", "-4500"},
+                 {"-", "-"},
+                 {"7.5", "7.5"}};  // "-4,5" may still become "-4,500": kept as typed
     for (const auto& c : cases) {
         txt(4)->clear();
         txt(4)->setFocus();
