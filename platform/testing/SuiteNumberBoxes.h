@@ -60,6 +60,14 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmKouzaSet", "Txt_4", "残高", K::Whole, "12000"},
         // The ledger's items: an item's days until its use-by date.
         {"homeledger", "frmHimoku", "txtPullDays", "消費日数", K::Whole, "30"},
+        // The ledger's carry-over to the next year: its start and the opening cash.
+        {"homeledger", "frmNendoSime", "txtData_0", "年", K::Whole, "2006"},
+        {"homeledger", "frmNendoSime", "txtData_1", "月", K::Whole, "5"},
+        {"homeledger", "frmNendoSime", "txtData_2", "日", K::Whole, "15"},
+        {"homeledger", "frmNendoSime", "txtData_3", "開始残高", K::Whole, "3000"},
+        // The ledger's first settings: the year it starts and the cash in hand then.
+        {"homeledger", "frmSyokiSet", "txtNen", "年", K::Whole, "2004"},
+        {"homeledger", "frmSyokiSet", "txtZandaka", "開始時現金残高", K::Whole, "12000"},
         // The environmental book's totals settings: a bag's weight and the factors per kilogram.
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
@@ -231,7 +239,14 @@ inline void expectSuiteNumberCases(const SuiteNumberBox& box, const SuiteNumberW
             if (c.toldAtOnce)
                 EXPECT_TRUE(messages.contains(message))
                     << "told at once: " << messages.join(QStringLiteral("|")).toStdString();
-            EXPECT_EQ(edit->text(), keptAsPut(c.text, box.kind));
+            const QString kept = keptAsPut(c.text, box.kind);
+            // Typed into a box of fewer places (a month takes 2), the keys past its places are
+            // not taken: the box keeps the first ones, still no number.
+            if (c.way == InputWay::Keys && edit->text() != kept)
+                EXPECT_TRUE(!edit->text().isEmpty() && kept.startsWith(edit->text()))
+                    << edit->text().toStdString() << " of " << kept.toStdString();
+            else
+                EXPECT_EQ(edit->text(), kept);
         }
         messages.clear();
         const std::optional<double> stored = window.take(box);
