@@ -68,6 +68,9 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         // The ledger's first settings: the year it starts and the cash in hand then.
         {"homeledger", "frmSyokiSet", "txtNen", "年", K::Whole, "2004"},
         {"homeledger", "frmSyokiSet", "txtZandaka", "開始時現金残高", K::Whole, "12000"},
+        // The ledger's automatic entries: the amount and the quantity of an entry.
+        {"homeledger", "frmJidou", "txtKingaku", "金額", K::Whole, "12000"},
+        {"homeledger", "frmJidou", "txtRyo", "量", K::Whole, "3"},
         // The environmental book's totals settings: a bag's weight and the factors per kilogram.
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
