@@ -71,6 +71,9 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         // The ledger's automatic entries: the amount and the quantity of an entry.
         {"homeledger", "frmJidou", "txtKingaku", "金額", K::Whole, "12000"},
         {"homeledger", "frmJidou", "txtRyo", "量", K::Whole, "3"},
+        // The ledger's card purchase plan: the number of payments and the month they start.
+        {"homeledger", "frmBunkatu", "Txt1_0", "分割数", K::Whole, "12"},
+        {"homeledger", "frmBunkatu", "Txt1_1", "支払開始月", K::Whole, "6"},
         // The environmental book's totals settings: a bag's weight and the factors per kilogram.
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
