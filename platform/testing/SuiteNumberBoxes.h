@@ -74,6 +74,8 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         // The ledger's card purchase plan: the number of payments and the month they start.
         {"homeledger", "frmBunkatu", "Txt1_0", "分割数", K::Whole, "12"},
         {"homeledger", "frmBunkatu", "Txt1_1", "支払開始月", K::Whole, "6"},
+        // The ledger's totals: a budget cell's editor.
+        {"homeledger", "frmSyukei", "flexEditor", "予算", K::Whole, "30000", true},
         // The environmental book's totals settings: a bag's weight and the factors per kilogram.
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
