@@ -76,6 +76,8 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmBunkatu", "Txt1_1", "支払開始月", K::Whole, "6"},
         // The ledger's totals: a budget cell's editor.
         {"homeledger", "frmSyukei", "flexEditor", "予算", K::Whole, "30000", true},
+        // The ledger's passbook: an amount's cell editor.
+        {"homeledger", "frmSuitouK", "flexEditor", "支出", K::Whole, "3000", true},
         // The environmental book's totals settings: a bag's weight and the factors per kilogram.
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
         {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
