@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 #include "common/ui/basModalShow.h"
 
@@ -25,6 +26,7 @@ public:
     NumberBoxValidator(NumberKind kind, int maxChars, const QValidator* previous, QLineEdit* edit)
         : QValidator(edit), m_kind(kind), m_maxChars(maxChars), m_previous(previous), m_edit(edit)
     {
+        if (edit != nullptr) m_last = edit->text();
     }
 
     State validate(QString& input, int& pos) const override
@@ -34,26 +36,38 @@ public:
         const bool user = !m_edit.isNull() && m_edit->isUndoAvailable();
         if (!user) {
             m_holdsNumber = true;
+            m_last = input;
             return m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
         }
-        const QString converted = platform::text::toNumberInput(input, m_kind);
-        if (converted != input) {
-            pos = int(platform::text::toNumberInput(input.left(pos), m_kind).size());
-            input = converted;
-        }
+        // A key puts in one character; a commit, a paste or a drop puts in more at once, and
+        // its thousands separators are judged as a whole figure's: "2,0" pasted is no number,
+        // "2,0" typed may still become "2,000".
+        const platform::text::InputCame came = insertedLength(input) > 1
+                                                   ? platform::text::InputCame::AtOnce
+                                                   : platform::text::InputCame::Keyed;
+        const QString converted = platform::text::toNumberInput(input, m_kind, came, &pos);
+        if (converted != input) input = converted;
         // What can no longer become a number stays in the box whole as it was put there, told
         // once as it turns so: dropping a typed key would let the keys after it make another
         // figure ("1e3" typed would hold 13), and cutting it to the box's length would hide
         // what was wrong. Until it is corrected the box reads as no number.
-        if (!platform::text::isNumberOnTheWay(converted, m_kind)) {
+        const bool badSeparator =
+            came == platform::text::InputCame::AtOnce && converted.contains(u',');
+        if (badSeparator || !platform::text::isNumberOnTheWay(converted, m_kind)) {
             if (m_holdsNumber) tell();
             m_holdsNumber = false;
+            m_last = converted;
             return Intermediate;
         }
         // Longer than the box takes: nothing of it goes in (a cut number is another number).
-        if (converted.size() > m_maxChars) return Invalid;
+        // A separator on its way ("2," of "2,000") takes no place: the box's places are its
+        // figure's.
+        if (converted.size() - converted.count(u',') > m_maxChars) return Invalid;
         const State state = m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
-        if (state != Invalid) m_holdsNumber = true;
+        if (state != Invalid) {
+            m_holdsNumber = true;
+            m_last = input;
+        }
         return state;
     }
     void fixup(QString& input) const override
@@ -65,6 +79,19 @@ public:
     void setMaxChars(int maxChars) { m_maxChars = maxChars; }
 
 private:
+    // How many characters the text put in adds to what the box held when last looked at.
+    qsizetype insertedLength(const QString& input) const
+    {
+        qsizetype head = 0;
+        const qsizetype shorter = std::min(input.size(), m_last.size());
+        while (head < shorter && input.at(head) == m_last.at(head)) ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head &&
+               input.at(input.size() - 1 - tail) == m_last.at(m_last.size() - 1 - tail))
+            ++tail;
+        return input.size() - head - tail;
+    }
+
     void tell() const
     {
         if (m_telling || m_edit.isNull()) return;
@@ -87,6 +114,7 @@ private:
     QPointer<QLineEdit> m_edit;
     mutable bool m_telling = false;
     mutable bool m_holdsNumber = true;  // what the box held when last looked at
+    mutable QString m_last;             // the text the box held when last looked at
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "common/text/ImeReadingTracker.h"
+#include "common/text/NumberBox.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -206,7 +207,15 @@ private:
         if (inserted.isEmpty()) return;  // only taken away
         const QString before = input.left(prefix);
         const QString after = input.right(suffix);
-        if (m_number) inserted = platform::text::toNumberText(inserted);
+        // A number box of the shared reader converts as it holds a number of its kind, keeping
+        // what is no thousands separator ("2,0") for the box to refuse, never making it 20.
+        if (common::numberbox::FncIsNumberBox(m_edit.data()))
+            inserted = platform::text::toNumberInput(
+                inserted, common::numberbox::FncNumberBoxKind(m_edit.data()),
+                inserted.size() > 1 ? platform::text::InputCame::AtOnce
+                                    : platform::text::InputCame::Keyed);
+        else if (m_number)
+            inserted = platform::text::toNumberText(inserted);
         inserted = keepFitting(inserted, [&](const QString& kept) {
             return platform::text::cp932Length(before + kept + after) <= m_maxBytes;
         });

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 #include "common/cards/basFixed.h"
 #include "common/text/NumberBox.h"
 #include "common/ui/basFrmDisp.h"
 #include "platform/dataroot/ChosenFile.h"
 #include "platform/dataroot/DataPicture.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::basOrb2 {
@@ -46,13 +48,22 @@ void SubChkGengoYear(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBo
         if (previous != selected) year->clear();
         return;
     }
-    if (selected > 0 && platform::vb::Val(year->text()) > 2087) {
+    // The boxes read as the suite's number boxes read: a box holding what is no number is left
+    // as it is for the family to correct (it has told so), never converted from its first digits.
+    for (const QLineEdit* box : {year, month, day})
+        if (platform::text::readNumber(box->text(), platform::text::NumberKind::Whole).status ==
+            platform::text::NumberReading::NotANumber)
+            return;
+    const auto value = [](const QLineEdit* box) {
+        return std::clamp(common::numberbox::FncBoxNumber(box), -32768.0, 32767.0);
+    };
+    if (selected > 0 && value(year) > 2087) {
         era->setCurrentIndex(0);
         return;
     }
-    int16_t y = int16_t(platform::vb::Val(year->text()));
-    int16_t m = int16_t(platform::vb::Val(month->text()));
-    int16_t d = int16_t(platform::vb::Val(day->text()));
+    int16_t y = int16_t(value(year));
+    int16_t m = int16_t(value(month));
+    int16_t d = int16_t(value(day));
     const bool yGiven = y != 0, mGiven = m != 0, dGiven = d != 0;
     if (!yGiven) y = 1;
     if (!mGiven) m = 1;

@@ -18,6 +18,7 @@
 
 #include "common/cards/CardsState.h"
 #include "common/print/basPrint3.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/WindowRegistry.h"
@@ -86,12 +87,8 @@ QIcon toolIcon(int kind)
 
 QString groupNumber(double v) { return platform::vb::Format(v, QStringLiteral("###,##0")); }
 
-int32_t meterValue(const QString& text)
-{
-    QString digits = text;
-    digits.remove(QLatin1Char(','));
-    return int32_t(platform::vb::Val(digits));
-}
+// A meter's reading as its box holds it (the suite's number reader); 0 when it holds none.
+int32_t meterValue(const QLineEdit* box) { return int32_t(common::numberbox::FncBoxNumber(box)); }
 
 }  // namespace
 
@@ -235,6 +232,12 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
         big.setPointSizeF(11.25);
         TxtQuant[i]->setFont(big);
         TxtQuant[i]->installEventFilter(this);
+        // A reading goes through the suite's number reader, however it comes: full-width digits
+        // and thousands separators are taken, what is no number is told naming the meter and
+        // kept for correcting, never read as the digits around it; six digits.
+        TxtQuant[i]->setMaxLength(6);
+        common::numberbox::SubNumberBox(TxtQuant[i], QString::fromUtf8(meterNames[i]),
+                                        common::numberbox::NumberKind::Whole);
         at(TxtQuant[i], boxLefts[i], 90, twips(boxWidths[i], 330));
         if (i == 0)
             stripLabel(QStringLiteral("lblDenki_1"), QStringLiteral("kwh"), 1755);
@@ -268,9 +271,20 @@ frmEcoCheck::frmEcoCheck(QWidget* parent) : NikkaTabWindow(parent)
         if (col == 1) {
             // Twelve bytes: a double-byte character that would pass them is dropped too.
             if (platform::text::cp932Length(text + QChar(key)) > 12) key = 0;
-        } else if (key < '0' || key > '9' || text.size() >= 3) {
-            key = 0;
         }
+    });
+    // A day's count reads through the suite's number reader: full-width digits are taken, what
+    // is no number is told and stays in the cell for correcting, never read as the digits
+    // around it; three digits.
+    connect(m_grid, &FlexGrid::StartEdit, this, [this](int, int col) {
+        if (col < 2) return;
+        common::numberbox::SubNumberEditor(m_grid->EditWindow(), QStringLiteral("数量"),
+                                           common::numberbox::NumberKind::Whole);
+        if (auto* line = qobject_cast<QLineEdit*>(m_grid->EditWindow()))
+            common::numberbox::SubNumberBoxLength(line, 3);
+    });
+    connect(m_grid, &FlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col >= 2 && common::numberbox::FncEditorRefused(m_grid->EditWindow())) cancel = true;
     });
     connect(m_grid, &FlexGrid::AfterEdit, this, &frmEcoCheck::onAfterEdit);
     SubInitGrid();
@@ -536,7 +550,9 @@ void frmEcoCheck::onAfterEdit(int row, int col)
         return;
     }
     if (col < 2 || col > 10) return;
-    const double v = platform::vb::Val(m_grid->TextMatrix(row, col));
+    const platform::text::NumberReading read =
+        platform::text::readNumber(m_grid->TextMatrix(row, col), platform::text::NumberKind::Whole);
+    const double v = read.status == platform::text::NumberReading::Number ? read.value : 0;
     const int16_t q = int16_t(std::clamp(qRound(v), 0, 999));
     m_month.days[size_t(row - 1)].qty[size_t(col - 2)] = q;
     m_grid->setTextMatrix(row, col, platform::vb::Format(q, QStringLiteral("##0")));
@@ -554,15 +570,11 @@ bool frmEcoCheck::eventFilter(QObject* watched, QEvent* event)
             QLineEdit* box = TxtQuant[i];
             if (watched != box) continue;
             auto* key = static_cast<QKeyEvent*>(event);
-            const QString t = key->text();
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 commitMeter(int(i));
                 return true;
             }
-            if (t.isEmpty() || t.at(0).unicode() < 0x20) return false;  // Backspace, arrows
-            const int kept = box->text().size() - box->selectedText().size();
-            // Six characters, the separators of the shown reading included.
-            return !(t.at(0).isDigit() && t.at(0).unicode() < 0x80) || kept >= 6;
+            return false;  // every other key goes to the number box
         }
     }
     return NikkaTabWindow::eventFilter(watched, event);
@@ -572,8 +584,12 @@ void frmEcoCheck::commitMeter(int index)
 {
     if (index < 0 || index > 2) return;
     QLineEdit* box = TxtQuant[size_t(index)];
+    double reading = 0;
+    if (common::numberbox::FncReadBox(box, reading, dailylog::msg::kAppTitle) ==
+        common::numberbox::Read::Refused)
+        return;  // kept for correcting; the month keeps its reading
     if (box->text().isEmpty()) box->setText(QStringLiteral("0"));
-    m_month.meters[size_t(index)] = meterValue(box->text());
+    m_month.meters[size_t(index)] = meterValue(box);
     box->setText(groupNumber(m_month.meters[size_t(index)]));
     m_month.SubCalcCo2();
     lblCo2->setText(EcoMonth::FncCo2Text(m_month.co2));
@@ -582,8 +598,17 @@ void frmEcoCheck::commitMeter(int index)
 bool frmEcoCheck::SubSaveMonth()
 {
     if (m_grid->isEditing()) m_grid->setFocus();  // ends the open edit, which keeps its text
+    // A reading the family has not corrected is told, never saved as another figure.
+    for (QLineEdit* box : TxtQuant) {
+        double reading = 0;
+        if (common::numberbox::FncReadBox(box, reading, dailylog::msg::kAppTitle) ==
+            common::numberbox::Read::Refused) {
+            box->setFocus();
+            return false;
+        }
+    }
     for (int i = 0; i < 3; ++i)
-        if (meterValue(TxtQuant[size_t(i)]->text()) != m_month.meters[size_t(i)]) commitMeter(i);
+        if (meterValue(TxtQuant[size_t(i)]) != m_month.meters[size_t(i)]) commitMeter(i);
     QStringList memos;
     for (int d = 1; d <= m_month.dayCount; ++d) memos << m_grid->TextMatrix(d, 1);
     if (m_month.SubSaveMonth(memos)) return true;

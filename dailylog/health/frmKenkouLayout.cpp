@@ -488,19 +488,7 @@ QWidget* frmKenkou::buildDayPage()
     grdDay->setFixedCols(1);
     grdDay->setEditable(platform::flexgrid::flexEDKbdMouse);
     SubDayGridWidth();
-    connect(grdDay, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
-        if (key == '\r' || key == '\t') {
-            key = 0;
-            return;
-        }
-        const QString t = grdDay->EditText();
-        if (platform::text::cp932Length(t) >= 6)
-            key = 0;
-        else if (key == '.' && (col > 2 || t.contains(QLatin1Char('.'))))
-            key = 0;
-        else if (key != '.' && (key < '0' || key > '9'))
-            key = 0;
-    });
+    numberCells(grdDay);
     connect(grdDay, &FlexGrid::BeforeEdit, this,
             [](int, int col, bool& cancel) { cancel = col == 8 || col < 1; });
     connect(grdDay, &FlexGrid::AfterEdit, this, &frmKenkou::onDayEdit);

@@ -137,6 +137,26 @@ const std::array<const char*, 13> kToolCaptions = {
 // Captions of the kinds' tabs in order; the kind of tab i is 208 + i.
 const std::array<const char*, 5> kTabCaptions = {"日単位", "月単位", "年単位", "記 録", "健康診断"};
 
+// The measure cells of a grid as number boxes of the suite, named by their column's heading:
+// full-width digits and separators are taken however they come, the first two columns (weight,
+// height or temperature) with a decimal point, the others whole; what is no number is told
+// naming the column and stays in the cell for correcting, never read as 0 or as the digits
+// around it; six places.
+inline void numberCells(FlexGrid* g)
+{
+    QObject::connect(g, &FlexGrid::StartEdit, g, [g](int, int col) {
+        if (col < 1) return;
+        common::numberbox::SubNumberEditor(g->EditWindow(), g->TextMatrix(0, col),
+                                           col <= 2 ? common::numberbox::NumberKind::Decimal
+                                                    : common::numberbox::NumberKind::Whole);
+        if (auto* line = qobject_cast<QLineEdit*>(g->EditWindow()))
+            common::numberbox::SubNumberBoxLength(line, 6);
+    });
+    QObject::connect(g, &FlexGrid::ValidateEdit, g, [g](int, int col, bool& cancel) {
+        if (col >= 1 && common::numberbox::FncEditorRefused(g->EditWindow())) cancel = true;
+    });
+}
+
 inline void setupMeasureGrid(FlexGrid* g, int rows)
 {
     g->setCols(7);
@@ -153,15 +173,7 @@ inline void setupMeasureGrid(FlexGrid* g, int rows)
         g->setColAlignment(c, platform::flexgrid::flexAlignCenterCenter);
     }
     g->setEditable(platform::flexgrid::flexEDKbdMouse);
-    QObject::connect(g, &FlexGrid::KeyPressEdit, g, [g](int, int col, int& key) {
-        const QString t = g->EditText();
-        if (platform::text::cp932Length(t) >= 6)
-            key = 0;
-        else if (key == '.' && (col > 2 || t.contains(QLatin1Char('.'))))
-            key = 0;
-        else if (key != '.' && (key < '0' || key > '9'))
-            key = 0;
-    });
+    numberCells(g);
     QObject::connect(g, &FlexGrid::BeforeEdit, g,
                      [](int, int col, bool& cancel) { cancel = col < 1; });
 }

@@ -617,6 +617,11 @@ QString frmBunkatu::FncCellCheck(int col, int index, const QString& text)
 
 void frmBunkatu::okClicked()
 {
+    // A count or a month the family has not corrected is told again and keeps the window: the
+    // plan shown before it was typed is never handed back as the one asked for.
+    if (m_code != 0 && optBunkatu->isChecked() && BonusFlag != 1 && Txt1[0]->isVisible() &&
+        !common::numberbox::FncCheckNumberBoxes(frBunkatu))
+        return;
     if (m_code != 0) {
         Q_EMIT CreditNotify(cboCredit->currentText(), m_code, 0);
         if (optBunkatu->isChecked()) {

@@ -4,10 +4,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/ui/WindowRegistry.h"
@@ -29,7 +31,12 @@ QString factor(float v)
 {
     return v > 0 ? vb::Format(double(v), QStringLiteral("##0.0000")) : QString();
 }
-float number(const QString& text) { return float(vb::Val(text.trimmed())); }
+// A cell's figure as the suite reads a number box (the editor has made it ASCII); 0 when none.
+float number(const QString& text)
+{
+    const auto r = platform::text::readNumber(text, platform::text::NumberKind::Decimal);
+    return r.status == platform::text::NumberReading::Number ? float(r.value) : 0.0f;
+}
 }  // namespace
 
 frmKankyoSyukeiSet::frmKankyoSyukeiSet(QWidget* parent) : QDialog(parent)
@@ -110,14 +117,25 @@ frmKankyoSyukeiSet::frmKankyoSyukeiSet(QWidget* parent) : QDialog(parent)
         connect(g, &FlexGrid::KeyPressEdit, this, [g, i](int, int col, int& key) {
             if (key == '\r' || key == 27 || key == 8) return;
             auto k = int16_t(key);
-            if (i == 1 && col == 0) {
-                common::basMoji::SubKeyLenLimit(g->EditText(), k, 20);
-            } else {
-                const bool digit = k >= '0' && k <= '9';
-                if (!digit && !(k == '.' && !g->EditText().contains('.'))) k = 0;
-                if (k != 0) common::basMoji::SubKeyLenLimit(g->EditText(), k, 8);
-            }
+            if (i == 1 && col == 0) common::basMoji::SubKeyLenLimit(g->EditText(), k, 20);
             key = k;
+        });
+        // The weights and factors read through the suite's number reader, named by their
+        // column: full-width digits and a decimal comma are taken however they come; what is no
+        // number is told and stays in the cell for correcting, never read as the digits before
+        // it; eight places.
+        connect(g, &FlexGrid::StartEdit, this, [g, i](int, int col) {
+            if (i == 1 && col == 0) return;
+            QString name = g->TextMatrix(0, col).trimmed();
+            name = name.left(name.indexOf(u'(') < 0 ? name.size() : name.indexOf(u'('));
+            common::numberbox::SubNumberEditor(g->EditWindow(), name,
+                                               common::numberbox::NumberKind::Decimal);
+            if (auto* line = qobject_cast<QLineEdit*>(g->EditWindow()))
+                common::numberbox::SubNumberBoxLength(line, 8);
+        });
+        connect(g, &FlexGrid::ValidateEdit, this, [g, i](int, int col, bool& cancel) {
+            if (!(i == 1 && col == 0) && common::numberbox::FncEditorRefused(g->EditWindow()))
+                cancel = true;
         });
         connect(g, &FlexGrid::AfterEdit, this,
                 [this, i](int row, int col) { afterEdit(i, row, col); });

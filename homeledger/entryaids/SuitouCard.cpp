@@ -2,11 +2,13 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basKeisan.h"
+#include "platform/text/NumberRead.h"
 
 namespace homeledger {
 
@@ -96,13 +98,14 @@ int32_t SuitouCard::FncSotozei(int64_t amount)
 
 int32_t SuitouCard::FncNumber(const QString& text, bool& ok)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    const qlonglong v = t.toLongLong(&ok);
-    if (!ok || v > INT32_MAX || v < INT32_MIN) {
-        ok = false;
-        return 0;
-    }
+    // Read as the suite's number boxes read: a comma is a thousands separator only before a
+    // group of three, so "2,0" is no number, never 20.
+    const platform::text::NumberReading r =
+        platform::text::readNumber(text, platform::text::NumberKind::Whole);
+    const double v = r.value;
+    ok = r.status == platform::text::NumberReading::Number && v == std::trunc(v) &&
+         v <= INT32_MAX && v >= INT32_MIN;
+    if (!ok) return 0;
     return int32_t(v);
 }
 

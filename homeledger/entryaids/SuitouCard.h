@@ -36,8 +36,8 @@ public:
     // The amount with the outside tax of the open ledger (half up), at most 999999999.
     static int32_t FncSotozei(int64_t amount);
 
-    // A typed amount, quantity or pack count: digits with or without thousands commas.
-    // Refused (ok false) when it is no whole number or beyond 32 bits.
+    // A typed amount, quantity or pack count: digits with or without thousands commas (each
+    // before a group of three). Refused (ok false) when it is no whole number or beyond 32 bits.
     static int32_t FncNumber(const QString& text, bool& ok);
 
     // The items of one type that are not hidden, parents before children, in display order.

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basUniChgAnsi.h"
@@ -260,15 +262,28 @@ void frmKyuyo::buildControls()
             cancel = col != 1 || g->RowData(row).toInt() == 0 ||
                      basNew4::FncGetDentakuUse() == QStringLiteral("1");
         });
-        connect(g, &FlexGrid::KeyPressEdit, this, [this, g](int, int, int& key) {
-            m_changed = 1;
-            if (key == '\r' || key == '\b') return;  // Enter ends the edit
-            const QString text = g->EditText();
-            if (key == '-') {
-                if (!text.isEmpty()) key = 0;
+        // The amount reads through the suite's number reader, however it comes: full-width
+        // digits and thousands separators are taken; what is no number, or past nine digits, is
+        // told naming the amount and stays in the cell for correcting.
+        connect(g, &FlexGrid::KeyPressEdit, this, [this](int, int, int&) { m_changed = 1; });
+        connect(g, &FlexGrid::StartEdit, this, [g](int, int) {
+            common::numberbox::SubNumberEditor(g->EditWindow(), QStringLiteral("金額"),
+                                               common::numberbox::NumberKind::Whole);
+            if (auto* line = qobject_cast<QLineEdit*>(g->EditWindow()))
+                common::numberbox::SubNumberBoxLength(line, 10);  // nine digits and a sign
+        });
+        connect(g, &FlexGrid::ValidateEdit, this, [this, g](int, int, bool& cancel) {
+            if (common::numberbox::FncEditorRefused(g->EditWindow())) {
+                cancel = true;
                 return;
             }
-            if (key < '0' || key > '9' || text.size() >= (text.startsWith('-') ? 10 : 9)) key = 0;
+            auto* line = qobject_cast<QLineEdit*>(g->EditWindow());
+            if (line != nullptr && std::abs(common::numberbox::FncBoxNumber(line)) > 999999999) {
+                common::basModalShow::FncMsgBox(
+                    common::numberbox::FncNotANumberMessage(QStringLiteral("金額")),
+                    common::basModalShow::vbExclamation, windowTitle());
+                cancel = true;
+            }
         });
         connect(g, &FlexGrid::KeyDownEdit, this,
                 [this, s](int, int, int& key, int) { editKeyDown(s, key); });

@@ -17,6 +17,7 @@
 #include "homeledger/salary/KyuyoDrafts.h"
 #include "homeledger/salary/frmKyuyo.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/NumberRead.h"
 
 namespace homeledger {
 
@@ -62,10 +63,13 @@ std::optional<common::drafts::Draft> frmKyuyo::draft() const
         if (!g->isEditing()) continue;
         const int index = g->RowData(g->Row()).toInt() - 1;
         if (index < 0 || index >= int(typed.size())) continue;
-        QString text = g->EditText();
-        text.remove(QLatin1Char(','));
-        typed[size_t(index)].Price =
-            int32_t(std::clamp<qlonglong>(text.trimmed().toLongLong(), -kMaxAmount, kMaxAmount));
+        // What Enter would refuse (no number) leaves the item as it stands.
+        const platform::text::NumberReading read =
+            platform::text::readNumber(g->EditText(), platform::text::NumberKind::Whole);
+        if (read.status == platform::text::NumberReading::NotANumber) continue;
+        typed[size_t(index)].Price = int32_t(std::clamp<qlonglong>(
+            qlonglong(read.status == platform::text::NumberReading::Number ? read.value : 0),
+            -kMaxAmount, kMaxAmount));
     }
     QJsonArray items;
     for (const KyuyoItemRec& it : typed)

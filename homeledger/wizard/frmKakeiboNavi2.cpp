@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "common/db/clsDBIO.h"
 #include "common/text/NumberBox.h"
@@ -187,9 +188,13 @@ void frmKakeiboNavi2::onYearLeft()
 
 void frmKakeiboNavi2::SubShowEndDate()
 {
-    const QString text = boxText(txtNen->text());
-    if (!allDigits(text)) return;
-    const int year = int(platform::vb::Val(text));
+    // The year as the box reads it (full-width digits taken); what is no number shows no end.
+    const platform::text::NumberReading r =
+        platform::text::readNumber(txtNen->text(), platform::text::NumberKind::Whole);
+    if (r.status != platform::text::NumberReading::Number || r.value != std::trunc(r.value) ||
+        r.value > 9999)
+        return;
+    const int year = int(r.value);
     const int month = cboDate[0]->currentData().toInt();
     const int day = cboDate[1]->currentData().toInt();
     if (year < 1 || month < 1 || day < 1) return;
@@ -204,14 +209,17 @@ bool frmKakeiboNavi2::FncCheck(Input& in)
 {
     // A year or a purse the family has not corrected is told naming its box, never taken as 0.
     if (!common::numberbox::FncCheckNumberBoxes(this)) return false;
-    const QString yearText = boxText(txtNen->text());
+    // The year as its box reads it: checked above, so it holds a number or nothing.
+    const platform::text::NumberReading yearRead =
+        platform::text::readNumber(txtNen->text(), platform::text::NumberKind::Whole);
     const QString nendoText = boxText(cboNendo->currentText());
-    if (yearText.isEmpty() || nendoText.isEmpty() || !allDigits(yearText) ||
-        !allDigits(nendoText)) {
+    if (yearRead.status != platform::text::NumberReading::Number ||
+        yearRead.value != std::trunc(yearRead.value) || yearRead.value < 0 ||
+        yearRead.value > 9999 || nendoText.isEmpty() || !allDigits(nendoText)) {
         FncMsgBox(navimsg::kYearMissing);
         return false;
     }
-    const int year = yearText.toInt();
+    const int year = int(yearRead.value);
     const int nendo = nendoText.toInt();
     if (nendo != year && nendo != year + 1) {
         FncMsgBox(QStringLiteral("データ年度は") + QString::number(year) + QStringLiteral("年か") +

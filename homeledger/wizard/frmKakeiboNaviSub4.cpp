@@ -2,9 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/text/NumberBox.h"
+#include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
@@ -92,6 +96,36 @@ void frmKakeiboNaviSub4::FormLoad()
             [](int, int col, bool& cancel) {
                 if (col != 1) cancel = true;
             });
+    // A budget reads through the suite's number reader, however it comes: full-width digits and
+    // thousands separators are taken; what is no number (or below 0) is told naming the amount
+    // and stays in the cell for correcting, and OK then keeps the dialog open; nine digits.
+    connect(grdYosan, &platform::flexgrid::FlexGrid::StartEdit, this, [this](int, int col) {
+        if (col != 1) return;
+        m_refusedRow = 0;
+        common::numberbox::SubNumberEditor(grdYosan->EditWindow(), QStringLiteral("金額"),
+                                           common::numberbox::NumberKind::Whole);
+        if (auto* line = qobject_cast<QLineEdit*>(grdYosan->EditWindow()))
+            common::numberbox::SubNumberBoxLength(line, 9);
+    });
+    connect(grdYosan, &platform::flexgrid::FlexGrid::ValidateEdit, this,
+            [this](int row, int col, bool& cancel) {
+                if (col != 1) return;
+                QWidget* editor = grdYosan->EditWindow();
+                cancel = common::numberbox::FncEditorRefused(editor);
+                auto* line = qobject_cast<QLineEdit*>(editor);
+                if (!cancel && line != nullptr && common::numberbox::FncBoxNumber(line) < 0) {
+                    common::basModalShow::FncMsgBox(
+                        common::numberbox::FncNotANumberMessage(QStringLiteral("金額")),
+                        common::basModalShow::vbExclamation, windowTitle());
+                    cancel = true;
+                }
+                m_refusedRow = cancel ? row : 0;
+            });
+    // Escape puts the cell's budget back: nothing is left to correct.
+    connect(grdYosan, &platform::flexgrid::FlexGrid::KeyDownEdit, this,
+            [this](int, int, int& key, int) {
+                if (key == 27) m_refusedRow = 0;
+            });
     if (dataOpen) basFileIO::SubCloseKakeiData();
     if (setOpen) basFileIO::SubCloseKakeiset();
 }
@@ -100,6 +134,16 @@ void frmKakeiboNaviSub4::CmdEditClick(int index)
 {
     if (index == 1) {
         reject();
+        return;
+    }
+    // A budget refused as the cell was left is corrected first, never saved as what it was.
+    if (m_refusedRow > 0) {
+        grdYosan->Select(m_refusedRow, 1);
+        grdYosan->setFocus();
+        // The closed editor is gone once the click is done; the cell opens again after it.
+        QTimer::singleShot(0, grdYosan, [this] {
+            if (!grdYosan->isEditing()) grdYosan->EditCell();
+        });
         return;
     }
     if (!FncSave()) {

@@ -33,6 +33,7 @@ private:
     QLabel* lblNonData = nullptr;
     HimokuTbl m_in;
     HimokuTbl m_out;
+    int m_refusedRow = 0;  // the row whose budget was refused as its cell was left
 };
 
 }  // namespace homeledger

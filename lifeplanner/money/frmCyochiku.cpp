@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/db/clsDBIO.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -65,9 +67,33 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
     grdFirstSave->setColAlignment(3, fg::flexAlignRightCenter);
     grdFirstSave->setEditable(fg::flexEDKbdMouse);
     // Names are typed in Japanese, the amount in digits: the input method follows the column.
+    // The amount reads through the suite's number reader, however it comes: full-width digits
+    // and thousands separators are taken, what is no number (or below 0) is told naming the
+    // amount and stays in the editor for correcting; nine digits at most.
     connect(grdFirstSave, &FlexGrid::StartEdit, this, [this](int, int col) {
-        if (QWidget* editor = grdFirstSave->EditWindow())
-            common::basApi::SubImeMode(editor, col == 3 ? 0 : 1);
+        QWidget* editor = grdFirstSave->EditWindow();
+        if (editor == nullptr) return;
+        common::basApi::SubImeMode(editor, col == 3 ? 0 : 1);
+        if (col != 3) return;
+        common::numberbox::SubNumberEditor(editor, QStringLiteral("金額"),
+                                           common::numberbox::NumberKind::Whole);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            common::numberbox::SubNumberBoxLength(line, 9);
+    });
+    connect(grdFirstSave, &FlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col != 3) return;
+        QWidget* editor = grdFirstSave->EditWindow();
+        if (common::numberbox::FncEditorRefused(editor)) {
+            cancel = true;
+            return;
+        }
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line != nullptr && common::numberbox::FncBoxNumber(line) < 0) {
+            common::basModalShow::FncMsgBox(
+                common::numberbox::FncNotANumberMessage(QStringLiteral("金額")),
+                common::basModalShow::vbExclamation, windowTitle());
+            cancel = true;
+        }
     });
     grdFirstSave->setMinimumSize(platform::ui::twipsToPixelsX(7000),
                                  platform::ui::twipsToPixelsY(3200));
@@ -120,10 +146,8 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
     connect(grdFirstSave, &FlexGrid::Click, this, &frmCyochiku::gridClick);
     connect(grdFirstSave, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
         int16_t code = int16_t(key);
-        if (code == 8 || code == 13) return;
-        const int limit = col == 1 ? 40 : col == 3 ? 9 : 20;
-        common::basMoji::SubKeyLenLimit(grdFirstSave->EditText(), code, limit);
-        if (col == 3 && (code < '0' || code > '9')) code = 0;
+        if (code == 8 || code == 13 || col == 3) return;  // the amount is a number box
+        common::basMoji::SubKeyLenLimit(grdFirstSave->EditText(), code, col == 1 ? 40 : 20);
         key = code;
     });
     connect(grdFirstSave, &FlexGrid::AfterEdit, this, [this](int row, int col) {

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -16,6 +17,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basMoji.h"
@@ -270,6 +272,29 @@ void frmMoney::SubGridInit()
         connect(g, &FlexGrid::Click, this, [this, b] { gridClick(b); });
         connect(g, &FlexGrid::KeyPressEdit, this,
                 [this, b](int row, int col, int& key) { keyPressEdit(b, row, col, key); });
+        // A year's amount reads through the suite's number reader, however it comes: full-width
+        // digits are taken, what is no number (or below 0) is told naming the amount and stays
+        // in the cell for correcting; six digits at most.
+        connect(g, &FlexGrid::StartEdit, this, [g](int, int col) {
+            if (col < 2) return;
+            common::numberbox::SubNumberEditor(g->EditWindow(), QStringLiteral("金額"),
+                                               common::numberbox::NumberKind::Whole);
+            if (auto* line = qobject_cast<QLineEdit*>(g->EditWindow()))
+                common::numberbox::SubNumberBoxLength(line, 6);
+        });
+        connect(g, &FlexGrid::ValidateEdit, this, [this, g](int, int col, bool& cancel) {
+            if (col < 2) return;
+            if (common::numberbox::FncEditorRefused(g->EditWindow())) {
+                cancel = true;
+                return;
+            }
+            auto* line = qobject_cast<QLineEdit*>(g->EditWindow());
+            if (line != nullptr && common::numberbox::FncBoxNumber(line) < 0) {
+                box::FncMsgBox(common::numberbox::FncNotANumberMessage(QStringLiteral("金額")),
+                               box::vbExclamation, windowTitle());
+                cancel = true;
+            }
+        });
         connect(g, &FlexGrid::AfterEdit, this,
                 [this, b](int row, int col) { afterEdit(b, row, col); });
         connect(g, &FlexGrid::KeyUp, this, [this, b](int& key, int) { blockKeyUp(b, key); });
@@ -580,17 +605,10 @@ void frmMoney::gridClick(int k)
 void frmMoney::keyPressEdit(int k, int row, int col, int& key)
 {
     const int original = key;
-    FlexGrid* g = blockGrid(k);
     const bool named = row >= 0 && row < int(m_plan.block(k).rows.size()) &&
                        m_plan.block(k).rows[size_t(row)].named();
-    if (!named || col < 2) {
-        key = 0;
-    } else {
-        int16_t code = int16_t(key);
-        common::basMoji::SubKeyLenLimit(g->EditText(), code, 6);
-        if (code != 8 && code != 0 && (code < '0' || code > '9')) code = 0;
-        key = code;
-    }
+    // A year's amount of a named row is a number box; the other cells take no keys.
+    if (!named || col < 2) key = 0;
     if (key == 0 && (original == 8 || original == 13)) key = original;
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
 #include "common/ui/UiMetrics.h"
@@ -26,6 +28,7 @@
 #include "organizer/records/GolfScorePrint.h"
 #include "organizer/records/KirokuMessages.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/NumberRead.h"
 
 namespace organizer::records {
 
@@ -44,10 +47,13 @@ QRect twipsGS(int left, int top, int width, int height)
     return {left / kTwipsGS, top / kTwipsGS, width / kTwipsGS, height / kTwipsGS};
 }
 
-// The whole number of a cell (blanks and anything that is no number count 0).
+// The whole number of a cell as the suite's number reader reads it (blanks count 0; a cell is
+// left only holding a number).
 int cellValue(const FlexGrid* grid, int row, int col)
 {
-    return grid->TextMatrix(row, col).trimmed().toInt();
+    const platform::text::NumberReading r =
+        platform::text::readNumber(grid->TextMatrix(row, col), platform::text::NumberKind::Whole);
+    return r.status == platform::text::NumberReading::Number ? int(r.value) : 0;
 }
 
 // Rows of grdScore2 (0-8 holes 1-9, 10-18 holes 10-18) and of grdScore (one further down).
@@ -239,6 +245,19 @@ void frmGolfScore::buildGrids()
         });
         connect(g, &FlexGrid::KeyPressEdit, this,
                 [this, g](int row, int col, int& key) { filterKey(g, row, col, key); });
+        // The figures read through the suite's number reader, in the places of their column.
+        if (g != grdPlayer) {
+            connect(g, &FlexGrid::StartEdit, this, [this, g](int, int col) {
+                QWidget* editor = g->EditWindow();
+                common::numberbox::SubNumberEditor(editor, FncCellName(g, col),
+                                                   common::numberbox::NumberKind::Whole);
+                if (auto* line = qobject_cast<QLineEdit*>(editor))
+                    common::numberbox::SubNumberBoxLength(line, FncPlaces(g, col));
+            });
+            connect(g, &FlexGrid::ValidateEdit, this, [g](int, int, bool& cancel) {
+                if (common::numberbox::FncEditorRefused(g->EditWindow())) cancel = true;
+            });
+        }
         connect(g, &FlexGrid::AfterEdit, this,
                 [this, g](int row, int col) { afterEdit(g, row, col); });
         connect(g, &FlexGrid::KeyDown, this, [this, g](int& key, int) { keyMove(g, key); });
@@ -408,12 +427,24 @@ void frmGolfScore::filterKey(const FlexGrid* g, int row, int col, int& key)
         key = k;
         return;
     }
-    common::basMojiOld::SubKeyNumOnly(k);
-    int limit = 3;
-    if (g == grdScore) limit = col == 1 ? 3 : 2;
-    if (g == grdScore2) limit = col % 2 == 0 ? 3 : 2;
-    if (k != 0) common::basMoji::SubKeyLenLimit(text, k, limit);
+    // Every other key goes to the number editor, which reads what the cell holds and tells what
+    // is no number naming it: a key dropped would let the keys after it make another figure.
+    (void)text;
     key = k;
+}
+
+int frmGolfScore::FncPlaces(const FlexGrid* g, int col) const
+{
+    if (g == grdScore) return col == 1 ? 3 : 2;
+    if (g == grdScore2) return col % 2 == 0 ? 3 : 2;
+    return 3;
+}
+
+QString frmGolfScore::FncCellName(const FlexGrid* g, int col) const
+{
+    if (g == grdScore) return col == 1 ? QStringLiteral("ヤード") : QStringLiteral("パー");
+    if (g == grdScore2) return col % 2 == 0 ? QStringLiteral("スコア") : QStringLiteral("パット");
+    return QStringLiteral("ハンディキャップ");
 }
 
 void frmGolfScore::afterEdit(FlexGrid* g, int row, int col)

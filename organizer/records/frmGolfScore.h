@@ -63,6 +63,9 @@ private:
     bool editable(const platform::flexgrid::FlexGrid* grid, int row, int col) const;
     void openEditor(platform::flexgrid::FlexGrid* grid);
     void filterKey(const platform::flexgrid::FlexGrid* grid, int row, int col, int& key);
+    // The places a figure of the grid's column takes and the name its messages give.
+    int FncPlaces(const platform::flexgrid::FlexGrid* grid, int col) const;
+    QString FncCellName(const platform::flexgrid::FlexGrid* grid, int col) const;
     void afterEdit(platform::flexgrid::FlexGrid* grid, int row, int col);
     void keyMove(platform::flexgrid::FlexGrid* grid, int& key);
     void couple();

@@ -118,7 +118,7 @@ void frmKiroku::updateGolfTotal()
     if (card().CardType != 401) return;
     auto value = [this](int i) {
         auto* box = findChild<QLineEdit*>(QStringLiteral("txtDataNum_%1").arg(i));
-        return box ? box->text().trimmed().toInt() : 0;
+        return box ? int(common::numberbox::FncBoxNumber(box)) : 0;
     };
     // A score that is no number (kept for correcting) leaves the total as it stood.
     for (int i = 0; i < 2; ++i) {
@@ -139,7 +139,7 @@ bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
         (box == m_nen || box == m_tuki || box == m_hi) &&
         platform::text::readNumber(box->text(), platform::text::NumberKind::Whole).status !=
             platform::text::NumberReading::NotANumber) {
-        const int value = box->text().toInt();
+        const int value = int(common::numberbox::FncBoxNumber(box));
         const QString plain = value == 0 ? QString() : QString::number(value);
         if (plain != box->text()) box->setText(plain);
     }
@@ -508,16 +508,22 @@ void frmKiroku::SubCardGet()
             case In::Date: {
                 uint8_t flag = 0;
                 int16_t y = 0, m = 0, d = 0;
-                cc::basCard::SubGetCardDate(
-                    trimBlanks(m_reki->currentText()), int16_t(m_nen->text().toInt()),
-                    int16_t(m_tuki->text().toInt()), int16_t(m_hi->text().toInt()), flag, y, m, d);
+                cc::basCard::SubGetCardDate(trimBlanks(m_reki->currentText()),
+                                            int16_t(common::numberbox::FncBoxNumber(m_nen)),
+                                            int16_t(common::numberbox::FncBoxNumber(m_tuki)),
+                                            int16_t(common::numberbox::FncBoxNumber(m_hi)), flag, y,
+                                            m, d);
                 rows::SubSetNumber(kind, f.flagColumn, flag);
                 rows::SubSetDate(kind, f.column, y, m, d);
                 break;
             }
             case In::Amount:
             case In::Num:
-                rows::SubSetNumber(kind, f.column, fieldText(f).trimmed().toLongLong());
+                // Read as the suite's number boxes read (checked before saving).
+                rows::SubSetNumber(kind, f.column,
+                                   qlonglong(platform::text::readNumber(
+                                                 fieldText(f), platform::text::NumberKind::Whole)
+                                                 .value));
                 break;
             case In::Grid: {
                 SeiriState& s = seiri();

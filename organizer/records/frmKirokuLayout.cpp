@@ -255,13 +255,26 @@ void frmKiroku::buildGrid()
             key = 0;
             return;
         }
+        if (col != 0 && col != 4) return;  // the figures are number boxes
         auto k = int16_t(key);
-        if (col == 1) common::basMojiOld::SubKeyNumOnly(k);
-        if (col == 2 || col == 3) common::basMojiOld::SubNumKeyDot(k, grdSeiseki->EditText());
-        static const int limits[5] = {16, 4, 5, 5, 16};
-        if (k != 0 && col >= 0 && col <= 4)
-            common::basMoji::SubKeyLenLimit(grdSeiseki->EditText(), k, limits[col]);
+        common::basMoji::SubKeyLenLimit(grdSeiseki->EditText(), k, 16);
         key = k;
+    });
+    // The points, the average and the deviation read through the suite's number reader, named by
+    // their heading: full-width digits are taken however they come (the average and the deviation
+    // with a point); what is no number is told and stays in the cell for correcting, never read
+    // as the digits around it.
+    connect(grdSeiseki, &FlexGrid::StartEdit, this, [this](int, int col) {
+        if (col < 1 || col > 3) return;
+        common::numberbox::SubNumberEditor(grdSeiseki->EditWindow(), grdSeiseki->TextMatrix(0, col),
+                                           col == 1 ? common::numberbox::NumberKind::Whole
+                                                    : common::numberbox::NumberKind::Decimal);
+        if (auto* line = qobject_cast<QLineEdit*>(grdSeiseki->EditWindow()))
+            common::numberbox::SubNumberBoxLength(line, col == 1 ? 4 : 5);
+    });
+    connect(grdSeiseki, &FlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col >= 1 && col <= 3 && common::numberbox::FncEditorRefused(grdSeiseki->EditWindow()))
+            cancel = true;
     });
     connect(grdSeiseki, &FlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col < 1 || col > 3) return;

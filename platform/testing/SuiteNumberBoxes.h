@@ -15,9 +15,10 @@
 // The number boxes of the whole suite and the cases every one of them is tried with, as a
 // person puts a figure in: a full-width figure committed by the input method, a figure with
 // thousands separators pasted, a blank of the input method inside it, an exponent, a decimal
-// comma in a rate, digits of another script. Each box reads the figure right or refuses it
-// naming itself (at once, and again when the window is asked to take it), never as 0 or as a
-// smaller figure. Each window's tests run the rows of their window (forEachSuiteNumberBox).
+// comma in a rate, a whole amount's separator outside groups of three, digits of another script.
+// Each box reads the figure right or refuses it naming itself (at once, and again when the window
+// is asked to take it), never as 0 or as a smaller figure. Each window's tests run the rows of
+// their window (forEachSuiteNumberBox).
 namespace platform::testing {
 
 struct SuiteNumberBox
@@ -28,6 +29,9 @@ struct SuiteNumberBox
     const char* name;    // the name its messages give
     platform::text::NumberKind kind;
     const char* figure;  // a figure the box takes, in ASCII digits ("3000", "12", "2.5")
+    // A grid's cell editor: the grid types a commit or a paste in key by key, so what may
+    // still become a number ("2,0" of "2,000") is refused when the cell is left.
+    bool keyedIn = false;
 };
 
 inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
@@ -41,16 +45,84 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"homeledger", "frmCreditSetRevo", "Text5_0", "定額の支払額", K::Whole, "5000"},
         {"homeledger", "frmCreditSetRevo", "txtTeiritu", "定率", K::Decimal, "2.5"},
         {"homeledger", "frmCreditSetRevo", "txtMinimum", "最低支払金", K::Whole, "3000"},
+        // The ledger's pay slip: an amount cell's editor.
+        {"homeledger", "frmKyuyo", "flexEditor", "金額", K::Whole, "250000", true},
+        // The new ledger's budgets: a budget cell's editor.
+        {"homeledger", "frmKakeiboNaviSub4", "flexEditor", "金額", K::Whole, "3000", true},
+        // The ledger's cash book: an amount's or a count's cell editor.
+        {"homeledger", "frmSuitouG", "flexEditor", "収入", K::Whole, "3000", true},
+        {"homeledger", "frmSuitouG", "flexEditor", "支出", K::Whole, "3000", true},
+        // The ledger's entry card: the amount, the quantity and the containers.
+        {"homeledger", "frmSuitouDialog", "txtKingaku", "金額", K::Whole, "3000"},
+        {"homeledger", "frmSuitouDialog", "txtRyo", "購入量", K::Whole, "1500"},
+        {"homeledger", "frmSuitouDialog", "txtPackNum", "容器数", K::Whole, "2"},
+        // The ledger's account settings: the account's starting balance.
+        {"homeledger", "frmKouzaSet", "Txt_4", "残高", K::Whole, "12000"},
+        // The ledger's items: an item's days until its use-by date.
+        {"homeledger", "frmHimoku", "txtPullDays", "消費日数", K::Whole, "30"},
+        // The ledger's carry-over to the next year: its start and the opening cash.
+        {"homeledger", "frmNendoSime", "txtData_0", "年", K::Whole, "2006"},
+        {"homeledger", "frmNendoSime", "txtData_1", "月", K::Whole, "5"},
+        {"homeledger", "frmNendoSime", "txtData_2", "日", K::Whole, "15"},
+        {"homeledger", "frmNendoSime", "txtData_3", "開始残高", K::Whole, "3000"},
+        // The ledger's first settings: the year it starts and the cash in hand then.
+        {"homeledger", "frmSyokiSet", "txtNen", "年", K::Whole, "2004"},
+        {"homeledger", "frmSyokiSet", "txtZandaka", "開始時現金残高", K::Whole, "12000"},
+        // The ledger's automatic entries: the amount and the quantity of an entry.
+        {"homeledger", "frmJidou", "txtKingaku", "金額", K::Whole, "12000"},
+        {"homeledger", "frmJidou", "txtRyo", "量", K::Whole, "3"},
+        // The ledger's card purchase plan: the number of payments and the month they start.
+        {"homeledger", "frmBunkatu", "Txt1_0", "分割数", K::Whole, "12"},
+        {"homeledger", "frmBunkatu", "Txt1_1", "支払開始月", K::Whole, "6"},
+        // The ledger's totals: a budget cell's editor.
+        {"homeledger", "frmSyukei", "flexEditor", "予算", K::Whole, "30000", true},
+        // The ledger's passbook: an amount's cell editor.
+        {"homeledger", "frmSuitouK", "flexEditor", "支出", K::Whole, "3000", true},
+        // The environmental book's totals settings: a bag's weight and the factors per kilogram.
+        {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "重量", K::Decimal, "0.35", true},
+        {"homeledger", "frmKankyoSyukeiSet", "flexEditor", "ＣＯ2係数", K::Decimal, "2.5", true},
+        // The daily log's eco check: the month's meter readings and a day's count.
+        {"dailylog", "frmEcoCheck", "TxtQuant_0", "電気", K::Whole, "123456"},
+        {"dailylog", "frmEcoCheck", "TxtQuant_2", "ガス", K::Whole, "2500"},
+        {"dailylog", "frmEcoCheck", "flexEditor", "数量", K::Whole, "12", true},
+        // The daily log's health page: the day's measures, their cells' editor.
+        {"dailylog", "frmKenkou", "flexEditor", "体重", K::Decimal, "61.5", true},
+        {"dailylog", "frmKenkou", "flexEditor", "最高血圧", K::Whole, "120", true},
+        {"dailylog", "frmKenkou", "flexEditor", "カロリー", K::Whole, "1500", true},
         // The daily log's anniversary entry.
         {"dailylog", "frmKinen3", "txtYear", "年", K::Whole, "2001"},
         {"dailylog", "frmKinen3", "txtMonth", "月", K::Whole, "8"},
         {"dailylog", "frmKinen3", "txtDay", "日", K::Whole, "15"},
+        // The organizer's grades card: a subject's points, average and deviation.
+        {"organizer", "frmKiroku", "flexEditor", "点数", K::Whole, "85", true},
+        {"organizer", "frmKiroku", "flexEditor", "平均点", K::Decimal, "60.5", true},
         // The money plan's rate dialog.
         {"lifeplanner", "frmKeisan", "txtKingaku", "基準額", K::Whole, "3000"},
         {"lifeplanner", "frmKeisan", "txtRate", "上昇率", K::Decimal, "2.5"},
+        // The money plan's sheet: a year's amount (in ten thousands of yen), its cell's editor.
+        {"lifeplanner", "frmMoney", "flexEditor", "金額", K::Whole, "3000", true},
+        // The money plan's savings list: the amount column's editor.
+        {"lifeplanner", "frmCyochiku", "flexEditor", "金額", K::Whole, "1234567", true},
+        // The loan window: the loan's start, amounts, period, bonus and rates.
+        {"lifeplanner", "frmLoan02", "txtYear", "返済開始年", K::Whole, "2027"},
+        {"lifeplanner", "frmLoan02", "txtKounyuKingaku", "購入金額", K::Whole, "3000"},
+        {"lifeplanner", "frmLoan02", "txtAtamakin", "自己資金", K::Whole, "1500"},
+        {"lifeplanner", "frmLoan02", "txtKikan", "返済期間", K::Whole, "35"},
+        {"lifeplanner", "frmLoan02", "txtBonusMoney", "ボーナス返済額", K::Whole, "10"},
+        {"lifeplanner", "frmLoan02", "txtRate_1", "金利", K::Decimal, "2.5"},
+        {"lifeplanner", "frmLoan02", "txtRate_2", "１１年目からの金利", K::Decimal, "3.5"},
+        // The social book's gift card: the gift's amount and the return gift's.
+        {"socialbook", "frmOtukiai", "OtuTxt_1", "金額", K::Whole, "3000"},
+        {"socialbook", "frmOtukiai", "OtuTxt_3", "お返しの金額", K::Whole, "1500"},
         // The recipe card.
         {"recipebook", "frmC010", "txtRyPrice", "予算", K::Whole, "1200"},
         {"recipebook", "frmC010", "txtRyNum", "人分", K::Whole, "4"},
+        // The recipe card's factor for all quantities.
+        {"recipebook", "frmC015", "txtKeisu", "係数", K::Decimal, "2.5"},
+        // The menu's servings: the others' number, its cell's editor.
+        {"recipebook", "frmS002", "flexEditor", "その他", K::Whole, "12", true},
+        // The recipe search's budget.
+        {"recipebook", "frmP001", "txtYosan_0", "予算", K::Whole, "4500"},
     };
     return boxes;
 }
@@ -74,6 +146,7 @@ struct SuiteNumberCase
     InputWay way;
     QString text;
     std::optional<double> read;  // nothing: refused naming the box
+    bool toldAtOnce = true;      // a refusal told as it is put in, not only when taken
 };
 
 namespace detail {
@@ -126,8 +199,13 @@ inline std::vector<SuiteNumberCase> suiteNumberCases(const SuiteNumberBox& box)
         comma.replace(u'.', u',');
         cases.push_back({InputWay::Paste, comma, value});
         for (const InputWay way : all) cases.push_back({way, QStringLiteral("2,0"), 2.0});
-    } else if (figure.size() >= 4) {
-        cases.push_back({InputWay::Paste, detail::grouped(figure), value});
+    } else {
+        if (figure.size() >= 4) cases.push_back({InputWay::Paste, detail::grouped(figure), value});
+        // A separator outside groups of three is no thousands separator: put in at once it is
+        // told at once; typed, "2,0" may still become "2,000", so it is refused when taken.
+        cases.push_back({InputWay::Commit, QStringLiteral("2,0"), std::nullopt, !box.keyedIn});
+        cases.push_back({InputWay::Paste, QStringLiteral("2,0"), std::nullopt, !box.keyedIn});
+        cases.push_back({InputWay::Keys, QStringLiteral("2,0"), std::nullopt, false});
     }
     QString blank = detail::fullWidth(figure.left(1)) + QChar(char16_t(0x3000)) +
                     detail::fullWidth(figure.mid(1).isEmpty() ? figure : figure.mid(1));
@@ -168,9 +246,17 @@ inline void expectSuiteNumberCases(const SuiteNumberBox& box, const SuiteNumberW
         if (c.read) {
             EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("|")).toStdString();
         } else {
-            EXPECT_TRUE(messages.contains(message))
-                << "told at once: " << messages.join(QStringLiteral("|")).toStdString();
-            EXPECT_EQ(edit->text(), keptAsPut(c.text, box.kind));
+            if (c.toldAtOnce)
+                EXPECT_TRUE(messages.contains(message))
+                    << "told at once: " << messages.join(QStringLiteral("|")).toStdString();
+            const QString kept = keptAsPut(c.text, box.kind);
+            // Typed into a box of fewer places (a month takes 2), the keys past its places are
+            // not taken: the box keeps the first ones, still no number.
+            if (c.way == InputWay::Keys && edit->text() != kept)
+                EXPECT_TRUE(!edit->text().isEmpty() && kept.startsWith(edit->text()))
+                    << edit->text().toStdString() << " of " << kept.toStdString();
+            else
+                EXPECT_EQ(edit->text(), kept);
         }
         messages.clear();
         const std::optional<double> stored = window.take(box);

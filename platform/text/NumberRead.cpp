@@ -64,11 +64,50 @@ QString notANumberMessage(const QString& name)
     return name + QStringLiteral("は数値で入力してください。");
 }
 
-QString toNumberInput(const QString& text, NumberKind kind)
+namespace {
+
+// Whether the comma at `at` stands as a thousands separator: a digit before it and exactly three
+// digits after it up to the next non-digit.
+bool separatorStands(const QString& text, qsizetype at)
+{
+    if (at == 0 || sortOf(text.at(at - 1)) != Sort::Digit) return false;
+    qsizetype digits = 0;
+    for (qsizetype i = at + 1; i < text.size() && sortOf(text.at(i)) == Sort::Digit; ++i) ++digits;
+    return digits == 3;
+}
+
+// Whether every comma of a text put in at once stands, the first group of one to three digits.
+bool allSeparatorsStand(const QString& text)
+{
+    qsizetype run = 0;  // digits just before
+    bool first = true;  // no comma yet in this run of digits and commas
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const Sort sort = sortOf(text.at(i));
+        if (sort == Sort::Digit) {
+            ++run;
+            continue;
+        }
+        if (sort == Sort::Comma) {
+            if (!separatorStands(text, i) || (first && run > 3)) return false;
+            first = false;
+        } else {
+            first = true;
+        }
+        run = 0;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString toNumberInput(const QString& text, NumberKind kind, InputCame came, int* pos)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar ch : text) {
+    int movedPos = pos != nullptr ? *pos : 0;
+    const bool atOnceStand = came == InputCame::AtOnce && allSeparatorsStand(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
         switch (sortOf(ch)) {
             case Sort::Digit:
                 out.append(asciiDigit(ch));
@@ -83,7 +122,12 @@ QString toNumberInput(const QString& text, NumberKind kind)
                 out.append(u'.');
                 break;
             case Sort::Comma:
-                if (kind == NumberKind::Decimal) out.append(u'.');
+                if (kind == NumberKind::Decimal)
+                    out.append(u'.');
+                else if (came == InputCame::AtOnce ? !atOnceStand : !separatorStands(text, i))
+                    out.append(u',');
+                else if (pos != nullptr && i < *pos)
+                    --movedPos;
                 break;
             case Sort::Blank:
                 out.append(ch.unicode() == 0x3000 ? QChar(u' ') : ch);
@@ -93,18 +137,30 @@ QString toNumberInput(const QString& text, NumberKind kind)
                 break;
         }
     }
+    if (pos != nullptr) *pos = movedPos;
     return out;
 }
 
 bool isNumberOnTheWay(const QString& text, NumberKind kind)
 {
     bool point = false;
+    qsizetype group = -1;  // digits since the last comma; -1 before the first
+    qsizetype digits = 0;  // digits of the text
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
-        if (ch >= u'0' && ch <= u'9') continue;
+        if (ch >= u'0' && ch <= u'9') {
+            ++digits;
+            if (group >= 0 && ++group > 3) return false;
+            continue;
+        }
         if ((ch == u'-' || ch == u'+') && i == 0) continue;
         if (ch == u'.' && kind == NumberKind::Decimal && !point) {
             point = true;
+            continue;
+        }
+        // A whole amount's separator on its way: after a digit, each group before it whole.
+        if (ch == u',' && kind == NumberKind::Whole && digits > 0 && (group < 0 || group == 3)) {
+            group = 0;
             continue;
         }
         return false;

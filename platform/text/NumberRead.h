@@ -34,13 +34,25 @@ NumberReading readNumber(const QString& text, NumberKind kind);
 // The message for a text in the box named `name` that is no number.
 QString notANumberMessage(const QString& name);
 
+// How a text came into a box: key by key, or at once (an input-method commit, a paste, a drop).
+enum class InputCame {
+    Keyed,
+    AtOnce,
+};
+
 // What a box of the kind keeps of text the user put in: digits, signs and points made ASCII, a
-// whole amount's thousands separators dropped, a decimal box's comma made its point. Every
-// other character is kept as it is, so the box can tell it is not a number.
-QString toNumberInput(const QString& text, NumberKind kind);
+// decimal box's comma made its point, a whole amount's thousands separators dropped where each
+// stands before a group of three digits and the first group has one to three ("2,000",
+// "12,345,678"). Typed key by key, the first group may be longer: the box has already dropped
+// the separators of "12,345" when the family types ",678". Separators standing anywhere else
+// ("2,0", "20,00", ",200", "2,,000") are kept, as is every other character, so the box can tell
+// it is not a number. A position in the text (`pos`) is moved with the characters it follows.
+QString toNumberInput(const QString& text, NumberKind kind, InputCame came = InputCame::AtOnce,
+                      int* pos = nullptr);
 
 // Whether a box's text on the way to a number (the input converted as above) can still become
-// one: "", "-", "1." and "12" can; "1 2", "1e" and "1.2.3" cannot.
+// one: "", "-", "1.", "12" and a whole amount's "2,0" (on its way to "2,000") can; "1 2", "1e",
+// "1.2.3", ",2", "2,,0" and "2,0000" cannot.
 bool isNumberOnTheWay(const QString& text, NumberKind kind);
 
 }  // namespace platform::text

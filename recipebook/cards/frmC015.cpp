@@ -1,12 +1,12 @@
 #include "recipebook/cards/frmC015.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
-#include "platform/vb/Vb.h"
 #include "recipebook/cards/CardMessages.h"
 
 namespace recipebook::cards {
@@ -26,6 +26,11 @@ frmC015::frmC015(QWidget* parent) : QDialog(parent)
     txtKeisu->setMaxLength(5);
     txtKeisu->setGeometry(16, 36, 70, 22);
     txtKeisu->installEventFilter(this);
+    // The factor reads through the suite's number reader, however it comes: full-width digits
+    // are taken and a comma is its decimal point; what is no number is told naming the factor
+    // and stays for correcting, never read as the digits around it.
+    common::numberbox::SubNumberBox(txtKeisu, QStringLiteral("係数"),
+                                    common::numberbox::NumberKind::Decimal);
     auto* l2 = new QLabel(QStringLiteral("倍に変換します。"), this);
     l2->setGeometry(92, 38, 150, 20);
     auto* calc = new QPushButton(QStringLiteral("計算"), this);
@@ -40,26 +45,21 @@ frmC015::frmC015(QWidget* parent) : QDialog(parent)
 
 bool frmC015::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtKeisu) {
-        if (event->type() == QEvent::KeyPress) {
-            const QString t = static_cast<QKeyEvent*>(event)->text();
-            if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit() && t.at(0) != u'.')
-                return true;
-        } else if (event->type() == QEvent::FocusOut && txtKeisu->text().trimmed().isEmpty()) {
-            txtKeisu->setText(QStringLiteral("0"));
-        }
-    }
+    if (watched == txtKeisu && event->type() == QEvent::FocusOut &&
+        txtKeisu->text().trimmed().isEmpty())
+        txtKeisu->setText(QStringLiteral("0"));
     return QDialog::eventFilter(watched, event);
 }
 
 void frmC015::onCalc()
 {
-    const QString text = txtKeisu->text().trimmed();
-    const double value = platform::vb::Val(text);
-    bool whole = false;
-    text.toDouble(&whole);
-    // A second point would leave a text that is no number: refused like a value out of range.
-    if (!whole || !(value > 0 && value <= 10)) {
+    double value = 0;
+    const auto read = common::numberbox::FncReadBox(txtKeisu, value, QStringLiteral("メッセージ"));
+    if (read == common::numberbox::Read::Refused) {
+        txtKeisu->setFocus();
+        return;
+    }
+    if (read == common::numberbox::Read::Empty || !(value > 0 && value <= 10)) {
         common::basModalShow::FncMsgBox(
             QStringLiteral("係数には １０以下で０より大きい値を入力して下さい"),
             common::basModalShow::vbOKOnly | common::basModalShow::vbExclamation,

@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "common/cards/CardsData.h"
 #include "common/db/clsDBIO.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 #include "platform/familyctl/ComFamily.h"
@@ -119,8 +121,15 @@ frmS002::frmS002(QWidget* owner) : RyoriChildWindow(owner)
         SubNinTotal();
         m_changed = true;
     });
-    connect(grdNin[1], &FlexGrid::KeyPressEdit, this, [](int, int, int& key) {
-        if (key != 8 && (key < '0' || key > '9')) key = 0;
+    // The others' number reads through the suite's number reader, however it comes: full-width
+    // digits are taken; what is no number is told naming it and stays in the cell for
+    // correcting, never read as the digits around it.
+    connect(grdNin[1], &FlexGrid::StartEdit, this, [this](int, int) {
+        common::numberbox::SubNumberEditor(grdNin[1]->EditWindow(), QStringLiteral("その他"),
+                                           common::numberbox::NumberKind::Whole);
+    });
+    connect(grdNin[1], &FlexGrid::ValidateEdit, this, [this](int, int, bool& cancel) {
+        if (common::numberbox::FncEditorRefused(grdNin[1]->EditWindow())) cancel = true;
     });
     connect(grdNin[1], &FlexGrid::AfterEdit, this, [this](int row, int col) {
         bool ok = false;

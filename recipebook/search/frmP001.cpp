@@ -13,7 +13,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -22,6 +21,7 @@
 
 #include "common/db/clsDBIO.h"
 #include "common/print/basPrint3.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basRegist.h"
 #include "common/ui/UiMetrics.h"
@@ -95,8 +95,10 @@ void frmP001::ensureLoaded()
 
     SubSetButtonData();
     SubSetTabVisible();
-    txtYosan->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtYosan));
+    // The budget reads through the suite's number reader: full-width digits and thousands
+    // separators are taken, what is no number is told naming the box and searches nothing.
+    common::numberbox::SubNumberBox(txtYosan, QStringLiteral("予算"),
+                                    common::numberbox::NumberKind::Whole);
     selectOption(optA[0]);
     if (m_KenOpt == 2) {
         const int saved = common::basApi::FncGetIniInt(QStringLiteral("frmP001"),
@@ -527,8 +529,11 @@ void frmP001::onTimeChosen(int index)
 void frmP001::onYosanSearch()
 {
     if (!m_q) return;
-    if (txtYosan->text().isEmpty()) txtYosan->setText(QStringLiteral("0"));
-    m_q->SubDispRyoriYosan(txtYosan->text(), collections());
+    double yen = 0;
+    const auto read = common::numberbox::FncReadBox(txtYosan, yen, windowTitle());
+    if (read == common::numberbox::Read::Refused) return;
+    if (read == common::numberbox::Read::Empty) txtYosan->setText(QStringLiteral("0"));
+    m_q->SubDispRyoriYosan(QString::number(qint64(yen)), collections());
     showRecipes();
 }
 

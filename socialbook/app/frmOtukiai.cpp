@@ -85,9 +85,11 @@ QString tabTitle(int16_t tab)
 
 cc::CardState& card() { return cc::cardState(); }
 
-int16_t number16(const QString& text)
+// A date box's figure as the suite's number reader reads it (0 when it holds none), never the
+// digits before a letter the family has not corrected.
+int16_t number16(const QLineEdit* box)
 {
-    return int16_t(std::clamp<double>(platform::vb::Val(Trim(text)), 0, 32767));
+    return int16_t(std::clamp<double>(common::numberbox::FncBoxNumber(box), 0, 32767));
 }
 
 QString nz(int v) { return v == 0 ? QString() : QString::number(v); }
@@ -504,9 +506,9 @@ void frmOtukiai::SubGetAddress()
     m.OfficeNm = Trim(AddTxt[6]->text());
     m.UnitNm = Trim(AddTxt[7]->text());
     m.PostNm = Trim(cboPostNm->currentText());
-    cc::basCard::SubGetCardDate(Trim(cboReki[0]->currentText()), number16(txtNen[0]->text()),
-                                number16(txtTuki[0]->text()), number16(txtHi[0]->text()),
-                                m.BirthRekiFlg, m.BirthYear, m.BirthMonth, m.BirthDay);
+    cc::basCard::SubGetCardDate(Trim(cboReki[0]->currentText()), number16(txtNen[0]),
+                                number16(txtTuki[0]), number16(txtHi[0]), m.BirthRekiFlg,
+                                m.BirthYear, m.BirthMonth, m.BirthDay);
     SubAddrPage(1);
     AddressPlaceRecord* places[] = {&s.HomeRec, &s.WorkRec};
     for (int p = 0; p < 2; ++p) {
@@ -583,9 +585,9 @@ void frmOtukiai::SubGetGift()
         // The gift list reads its rows into the same record: the card shown keeps its number.
         g.RecSeqCd = card().RecSeqCd;
     }
-    cc::basCard::SubGetCardDate(Trim(cboReki[1]->currentText()), number16(txtNen[1]->text()),
-                                number16(txtTuki[1]->text()), number16(txtHi[1]->text()),
-                                g.GiftRekiFlg, g.GiftYear, g.GiftMonth, g.GiftDay);
+    cc::basCard::SubGetCardDate(Trim(cboReki[1]->currentText()), number16(txtNen[1]),
+                                number16(txtTuki[1]), number16(txtHi[1]), g.GiftRekiFlg, g.GiftYear,
+                                g.GiftMonth, g.GiftDay);
     g.BunruiNm = Trim(cboBunruiNmO->currentText());
     g.FromPersonNm = Trim(cboFromPersonNm->currentText());
     g.ToPersonNm = Trim(cboToPersonNm->currentText());

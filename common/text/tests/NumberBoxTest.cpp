@@ -88,4 +88,56 @@ TEST_F(NumberBoxTest, AFigurePastTheBoxsLengthGoesInNotAtAllAndTheLengthCanChang
     EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
 }
 
+// A thousands separator stands before groups of three: "2,0" put in at once is told at once
+// naming the box; typed, it may still become "2,000", and the box refuses it when read.
+TEST_F(NumberBoxTest, ASeparatorOutsideGroupsOfThreeIsRefusedNamingTheBox)
+{
+    number::SubNumberBoxLength(box, 10);
+    const QString message = QStringLiteral("金額は数値で入力してください。");
+    const struct
+    {
+        InputWay way;
+        const char* text;
+        const char* kept;  // nullptr: refused
+        bool toldAtOnce;
+    } cases[] = {
+        {InputWay::Commit, "2,0", nullptr, true},
+        {InputWay::Paste, "2,0", nullptr, true},
+        {InputWay::Keys, "2,0", nullptr, false},
+        {InputWay::Paste, "20,00", nullptr, true},
+        {InputWay::Keys, "20,00", nullptr, false},
+        {InputWay::Paste, ",200", nullptr, true},
+        {InputWay::Keys, ",200", nullptr, true},
+        {InputWay::Paste, "2,,000", nullptr, true},
+        {InputWay::Keys, "2,,000", nullptr, true},
+        {InputWay::Paste, "2000,000", nullptr, true},
+        {InputWay::Paste, "2,0000", nullptr, true},
+        // Typed, the box shows "2000" once "2,000" is whole; the next key goes after it.
+        {InputWay::Keys, "2,0000", "20000", false},
+        {InputWay::Paste, "2,000", "2000", false},
+        {InputWay::Keys, "2,000", "2000", false},
+        {InputWay::Commit, "１２，３４５，６７８", "12345678", false},
+        {InputWay::Keys, "12,345,678", "12345678", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(platform::testing::inputWayName(c.way)) + " " + c.text);
+        box->clear();
+        told.clear();
+        platform::testing::putInto(box, c.way, QString::fromUtf8(c.text));
+        EXPECT_EQ(told.contains(message), c.toldAtOnce) << told.join('|').toStdString();
+        double value = 7;
+        told.clear();
+        if (c.kept == nullptr) {
+            EXPECT_NE(box->text(), QStringLiteral("20"));
+            EXPECT_EQ(number::FncReadBox(box, value), number::Read::Refused);
+            EXPECT_EQ(value, 7);
+            EXPECT_EQ(told, QStringList{message});
+        } else {
+            EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
+            EXPECT_EQ(number::FncReadBox(box, value), number::Read::Number);
+            EXPECT_EQ(value, QString::fromUtf8(c.kept).toDouble());
+        }
+    }
+}
+
 }  // namespace

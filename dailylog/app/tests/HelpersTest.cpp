@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EraCase{"ShowaLastWeek", "64", "1", "8", "昭和", 0, "1989", "1", "8", 0},
                     EraCase{"TooLateForAnEra", "2090", "", "", "西暦", 2, "2090", "", "", 0},
                     EraCase{"EraToEra", "50", "", "", "昭和", 2, "", "", "", 2},
-                    EraCase{"ReiwaToWestern", "5", "", "", "令和", 0, "2023", "", "", 0}),
+                    EraCase{"ReiwaToWestern", "5", "", "", "令和", 0, "2023", "", "", 0},
+                    // Read as the suite's number boxes read: full-width digits are the year; a
+                    // year that is no number is kept for correcting, never read as 19.
+                    EraCase{"FullWidthToShowa", "１９８５", "3", "", "西暦", 3, "60", "3", "", 3},
+                    EraCase{"NoNumberKept", "19a5", "3", "", "西暦", 3, "19a5", "3", "", 3}),
     [](const testing::TestParamInfo<EraCase>& info) { return std::string(info.param.name); });
 
 TEST(FileOpenChk, OnlyAReadableFileOpens)

@@ -30,6 +30,7 @@
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 
 namespace dailylog::eco {
@@ -606,24 +607,108 @@ TEST_F(EcoWindowTest, MonthButtonsStopAt1980AndTodayOnTheCurrentMonthDoesNothing
     EXPECT_TRUE(view->close());
 }
 
-TEST_F(EcoWindowTest, AMeterStopsAtSixCharactersAndAnEmptiedOneReadsZero)
+TEST_F(EcoWindowTest, AMeterStopsAtSixDigitsAndAnEmptiedOneReadsZero)
 {
     basIniIO::SubSaveEcoStart();
     auto view = open();
     typeMeter(view.get(), 1, QStringLiteral("9999999"));
     auto* box = find<QLineEdit>(view.get(), QStringLiteral("TxtQuant_1"));
     EXPECT_EQ(box->text(), QStringLiteral("999,999"));
+    EXPECT_EQ(view->month().meters[1], 999999);
+    // A digit after the shown reading's last group makes no reading: it is told, never read.
     box->setFocus();
     box->end(false);
+    shownMessages.clear();
     QTest::keyClicks(box, QStringLiteral("1"));
-    EXPECT_EQ(box->text(), QStringLiteral("999,999"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(shownMessages.contains(QStringLiteral("水道は数値で入力してください。")));
+    EXPECT_EQ(view->month().meters[1], 999999);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->text(), QStringLiteral("0"));
+    EXPECT_EQ(view->month().meters[1], 0);
+    // A letter among a day's digits is no key dropped to make another count: it is told.
     auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
+    const QString before = grid->TextMatrix(4, 2);
+    shownMessages.clear();
     typeCell(grid, 4, 2, QStringLiteral("12a34"));
-    EXPECT_EQ(grid->TextMatrix(4, 2), QStringLiteral("123"));
+    EXPECT_TRUE(shownMessages.contains(QStringLiteral("数量は数値で入力してください。")));
+    EXPECT_EQ(grid->TextMatrix(4, 2), before);
+    for (QLineEdit* x : grid->findChildren<QLineEdit*>("flexEditor"))
+        if (x->isVisible()) QTest::keyClick(x, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->close());
+}
+
+// The meters and a day's count as the suite tries every number box: the month takes the figure
+// read, or the box stays as put naming itself and the month keeps nothing.
+TEST_F(EcoWindowTest, TheMetersAndCountsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    basIniIO::SubSaveEcoStart();
+    auto view = open();
+    auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
+    const auto editor = [grid]() -> QLineEdit* {
+        QLineEdit* open = nullptr;  // the newest: an editor the move closed may still be shown
+        for (QLineEdit* x : grid->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) open = x;
+        return open;
+    };
+    // The day's cell is the current one before the cases, so that opening it moves nothing.
+    grid->setRow(4);
+    grid->setCol(2);
+    QCoreApplication::processEvents();
+    for (QLineEdit* x : grid->findChildren<QLineEdit*>("flexEditor"))
+        if (x->isVisible()) QTest::keyClick(x, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    platform::testing::forEachSuiteNumberBox("frmEcoCheck", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        if (QLatin1String(b.box) == QLatin1String("flexEditor")) {
+            window.open = [&]() -> QWidget* {
+                grid->setTextMatrix(4, 2, QString());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                if (!grid->isEditing()) grid->EditCell();
+                QCoreApplication::processEvents();
+                return editor() != nullptr ? view.get() : nullptr;
+            };
+            window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+                QTest::keyClick(editor(), Qt::Key_Return);
+                QCoreApplication::processEvents();
+                if (grid->isEditing()) {
+                    EXPECT_EQ(grid->TextMatrix(4, 2), QString()) << "nothing stored";
+                    QTest::keyClick(editor(), Qt::Key_Escape);
+                    QCoreApplication::processEvents();
+                    return std::nullopt;
+                }
+                return grid->TextMatrix(4, 2).toDouble();
+            };
+        } else {
+            auto* box = find<QLineEdit>(view.get(), QString::fromLatin1(b.box));
+            const int index = QString::fromLatin1(b.box).right(1).toInt();
+            window.open = [&, box]() -> QWidget* {
+                box->setText(QStringLiteral("0"));
+                QTest::keyClick(box, Qt::Key_Return);
+                return view.get();
+            };
+            window.take = [&, box, index](const SuiteNumberBox&) -> std::optional<double> {
+                QTest::keyClick(box, Qt::Key_Return);
+                QCoreApplication::processEvents();
+                // Each case starts from a reading of 0: a refusal leaves it.
+                const double month = view->month().meters[size_t(index)];
+                if (month == 0) return std::nullopt;
+                return month;
+            };
+        }
+        platform::testing::expectSuiteNumberCases(b, window, shownMessages);
+    });
+    // A reading not corrected keeps the window open, told naming the meter.
+    auto* gas = find<QLineEdit>(view.get(), QStringLiteral("TxtQuant_2"));
+    platform::testing::putInto(gas, platform::testing::InputWay::Commit, QStringLiteral("１x２"));
+    shownMessages.clear();
+    EXPECT_FALSE(view->close());
+    EXPECT_TRUE(shownMessages.contains(QStringLiteral("ガスは数値で入力してください。")));
+    gas->setText(QStringLiteral("12"));
     EXPECT_TRUE(view->close());
 }
 

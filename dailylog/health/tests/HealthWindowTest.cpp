@@ -25,6 +25,7 @@
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 
 namespace dailylog::health {
 namespace {
@@ -339,6 +340,79 @@ TEST_F(HealthWindowTest, AClickedMeasureCellTakesTypingAtOnce)
         QCoreApplication::processEvents();
         EXPECT_EQ(grid->TextMatrix(3, 2), QStringLiteral("165")) << "tab " << tab;
     }
+    EXPECT_TRUE(w->close());
+}
+
+// The day's measures as the suite tries every number box: the cell takes the figure read, or it
+// stays open naming its column and the day keeps nothing; the month's and the year's measures
+// take a full-width figure committed as well.
+TEST_F(HealthWindowTest, TheMeasureCellsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
+    auto w = open();
+    QApplication::setActiveWindow(w.get());
+    const auto shownEditor = [](FlexGrid* g) -> QLineEdit* {
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) return x;
+        return nullptr;
+    };
+    const auto edit = [&](FlexGrid* g, int row, int col) -> QLineEdit* {
+        g->setFocus();
+        const QRect cell = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::qWaitFor([&] { return shownEditor(g) != nullptr; }, 5000);
+        return shownEditor(g);
+    };
+    auto* day = find<FlexGrid>(w.get(), "grdDay");
+    platform::testing::forEachSuiteNumberBox("frmKenkou", [&](const SuiteNumberBox& b) {
+        int col = 1;
+        while (col < day->Cols() && day->TextMatrix(0, col) != QString::fromUtf8(b.name)) ++col;
+        ASSERT_LT(col, day->Cols()) << b.name;
+        float kept = 0;  // what the day holds before the case: a refusal leaves it
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            kept = w->book().dayTable[4][size_t(col)];
+            day->setTextMatrix(4, col, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return edit(day, 4, col) != nullptr ? w.get() : nullptr;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(shownEditor(day), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (day->isEditing() && shownEditor(day) != nullptr) {
+                EXPECT_EQ(day->TextMatrix(4, col), QString()) << "nothing stored";
+                QTest::keyClick(shownEditor(day), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(w->book().dayTable[4][size_t(col)], kept);
+                return std::nullopt;
+            }
+            const QString figure = day->TextMatrix(4, col);
+            if (figure.isEmpty()) return std::nullopt;
+            EXPECT_FLOAT_EQ(w->book().dayTable[4][size_t(col)], figure.toFloat());
+            return figure.toDouble();
+        };
+        window.close = [&] {
+            day->setFocus();
+            QCoreApplication::processEvents();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, shownMessages);
+    });
+
+    auto* tabs = find<QTabBar>(w.get(), "tabKenkou");
+    for (const int tab : {1, 2}) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        auto* grid = find<FlexGrid>(w.get(), tab == 1 ? "grdMonth" : "grdYear");
+        QLineEdit* editor = edit(grid, 3, 2);
+        ASSERT_NE(editor, nullptr) << "tab " << tab;
+        platform::testing::putInto(editor, platform::testing::InputWay::Commit,
+                                   QStringLiteral("１６５．５"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->TextMatrix(3, 2), QStringLiteral("165.5")) << "tab " << tab;
+    }
+    shownMessages.clear();
     EXPECT_TRUE(w->close());
 }
 

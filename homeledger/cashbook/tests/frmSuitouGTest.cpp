@@ -72,6 +72,7 @@
 #include "homeledger/testsupport/GridTyping.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/ui/Twips.h"
 
 namespace homeledger {
@@ -311,6 +312,46 @@ TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
         // Escape leaves the cell as the edit showed it, without its separators.
         EXPECT_EQ(g->TextMatrix(1, col).remove(u','), QString(c.shown).remove(u','));
     }
+}
+
+// The amounts as the suite tries its number boxes: the row takes the figure read, or the
+// editor stays open naming the column and the row keeps no amount.
+TEST_F(Window, TheAmountsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    auto w = open();
+    FlexGrid* g = w->grid();
+    platform::testing::forEachSuiteNumberBox("frmSuitouG", [&](const SuiteNumberBox& b) {
+        const QString name = QString::fromUtf8(b.name);
+        const SuitouCol kind = name == QStringLiteral("収入") ? SuitouCol::In : SuitouCol::Out;
+        const int col = w->FncColOf(kind);
+        ASSERT_EQ(g->TextMatrix(0, col).trimmed(), name);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            typeInto(*w, 1, kind, QStringLiteral("-"));
+            w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price = 0;
+            // The editors of the cells left go, so that the one opened is the box tried.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            g->Select(1, col);
+            QCoreApplication::processEvents();
+            QTest::keyClick(g->viewport(), Qt::Key_F2);
+            if (!QTest::qWaitFor([&] { return g->isEditing() && editor(g) != nullptr; }, 5000))
+                return nullptr;
+            return w.get();
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(g), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (g->isEditing()) {
+                QTest::keyClick(editor(g), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+            }
+            const int32_t price = w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price;
+            if (price == 0) return std::nullopt;
+            return price;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    });
 }
 
 TEST_F(Window, CancelKeepsTheWindowOpenAndARowWithoutDateIsNotSaved)

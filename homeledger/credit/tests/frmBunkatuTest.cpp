@@ -25,6 +25,7 @@
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 
 namespace homeledger {
 namespace {
@@ -174,6 +175,31 @@ TEST_F(CreditPlanWindow, AWrongCountOrMonthIsRefusedAndThePlanStays)
         EXPECT_EQ(w->shownPlan().Count, 1);
         EXPECT_EQ(w->shownPlan().Dates[0], 20050531);
     }
+}
+
+// The number of payments and the starting month as the suite tries its number boxes: OK hands
+// back a plan of the figure read, or refuses the box naming it and hands back nothing.
+TEST_F(CreditPlanWindow, TheCountAndTheMonthReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    platform::testing::forEachSuiteNumberBox("frmBunkatu", [&](const SuiteNumberBox& b) {
+        const bool count = QLatin1String(b.box) == QLatin1String("Txt1_0");
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            if (w) delete w.data();
+            heard = Heard{};
+            return open(1, 20050410, 120000);
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            // Clicked as a person clicks it: the box left is checked first.
+            QTest::mouseClick(w->findChild<QAbstractButton*>("btn1_1"), Qt::LeftButton);
+            QApplication::processEvents();
+            if (!heard.events.contains("Bunkatu")) return std::nullopt;
+            if (count) return heard.plan.Count;
+            return heard.plan.Dates.empty() ? 0 : heard.plan.Dates[0] / 100 % 100;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    });
 }
 
 TEST_F(CreditPlanWindow, AnEditedAmountChangesTheTotalAndAYearBefore1980IsRefused)

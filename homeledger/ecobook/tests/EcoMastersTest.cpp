@@ -22,6 +22,7 @@
 #include "homeledger/ecobook/tests/EcoHands.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 
 namespace homeledger {
 namespace {
@@ -311,6 +312,50 @@ TEST_F(EcoMastersTest, EnterInTheTotalsSettingsGridsNeitherSavesNorCloses)
     EXPECT_EQ(answers.prompts, QStringList{});
     ASSERT_TRUE(w.cmdWrite_Click());  // the typed weight was kept for OK
     EXPECT_EQ(scalar(set(), stored).toInt(), 1);
+}
+
+// The weights and factors as the suite tries every number box: the cell takes the figure read,
+// or it stays open naming its column and keeps nothing; a weight committed in full-width digits
+// is written as its figure.
+TEST_F(EcoMastersTest, TheWeightsAndFactorsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    frmKankyoSyukeiSet w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    platform::testing::forEachSuiteNumberBox("frmKankyoSyukeiSet", [&](const SuiteNumberBox& b) {
+        const bool weight = QString::fromUtf8(b.name) == QStringLiteral("重量");
+        FlexGrid* g = w.findChild<FlexGrid*>(weight ? "vsGrid_0" : "vsGrid_2");
+        const int row = 1, col = weight ? 1 : 0;
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            g->setTextMatrix(row, col, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            g->Select(row, col);
+            g->EditCell();
+            QCoreApplication::processEvents();
+            return ecotest::cellEditor(g) != nullptr ? &w : nullptr;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(ecotest::cellEditor(g), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (g->isEditing()) {
+                EXPECT_EQ(g->TextMatrix(row, col), QString()) << "nothing stored";
+                QTest::keyClick(ecotest::cellEditor(g), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                return std::nullopt;
+            }
+            const QString figure = g->TextMatrix(row, col);
+            if (figure.isEmpty()) return std::nullopt;
+            return figure.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, answers.prompts);
+    });
+    ecotest::typeCell(w.findChild<FlexGrid*>("vsGrid_0"), 1, 1, QStringLiteral("０．３５"));
+    ASSERT_TRUE(w.cmdWrite_Click());
+    EXPECT_EQ(
+        scalar(set(), "SELECT Bunryo FROM 環境費目 WHERE DataType=1 AND KankyoHmkCd=1").toInt(),
+        350);
 }
 
 // A bag weight in kg is kept in whole grams as the runtime converts a Single: half a gram goes

@@ -37,6 +37,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger {
@@ -77,6 +78,9 @@ TEST(SuitouCardNumbers, CommasAreReadAndMoreThan32BitsRefused)
     SuitouCard::FncNumber("4294967296", ok);
     EXPECT_FALSE(ok);
     SuitouCard::FncNumber("1.5kg", ok);
+    EXPECT_FALSE(ok);
+    // A comma before no group of three is no thousands separator.
+    EXPECT_EQ(SuitouCard::FncNumber("2,0", ok), 0);
     EXPECT_FALSE(ok);
 }
 
@@ -344,6 +348,40 @@ TEST_F(Card, TheAmountReadsEveryWayANumberComesIn)
                       c.stored);
         }
     }
+}
+
+// The card's number boxes as the suite tries them: 入力 enters a row of the figure read, or
+// refuses the box naming it and enters nothing.
+TEST_F(Card, TheNumberBoxesReadTheSuitesNumberCases)
+{
+    using platform::testing::InputWay;
+    using platform::testing::SuiteNumberBox;
+    auto d = open(SuitouRecord{});
+    platform::testing::forEachSuiteNumberBox("frmSuitouDialog", [&](const SuiteNumberBox& b) {
+        const QLatin1String box(b.box);
+        size_t rows = 0;
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            pickItem(d.get(), 1, "パン");
+            for (const char* other : {"txtKingaku", "txtRyo", "txtPackNum"})
+                d->findChild<QLineEdit*>(QString::fromLatin1(other))->clear();
+            // A row takes an amount; the box tried decides alone.
+            if (box != QLatin1String("txtKingaku"))
+                platform::testing::putInto(d->findChild<QLineEdit*>("txtKingaku"), InputWay::Keys,
+                                           QStringLiteral("100"));
+            rows = entered.size();
+            return d.get();
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            click(d.get(), "cmdEdit_1");
+            if (entered.size() == rows) return std::nullopt;
+            const SuitouRecord& r = entered.back().second;
+            if (box == QLatin1String("txtKingaku")) return r.Price;
+            if (box == QLatin1String("txtRyo")) return r.HmkBunryo;
+            return r.PackBunryo;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    });
 }
 
 TEST_F(Card, RowsEnteredOneAfterAnotherComeBackThroughTheStore)

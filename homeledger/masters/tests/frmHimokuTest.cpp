@@ -28,6 +28,7 @@
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger {
@@ -457,6 +458,35 @@ TEST_F(HimokuWindow, EnterInTheUseByDaysOrTheTreePressesNoButtonAndFocusSelectsT
     EXPECT_EQ(node("新しい費目"), nullptr);
     EXPECT_EQ(tree()->topLevelItem(0)->childCount(), before);
     EXPECT_TRUE(w->isVisible());
+}
+
+// The use-by days as the suite tries its number boxes: 置換 stores the figure read, or refuses
+// the box naming it and the item keeps the days it had.
+TEST_F(HimokuWindow, TheUseByDaysReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    open(1);
+    auto* days = w->findChild<QLineEdit*>("txtPullDays");
+    auto* button = w->findChild<QPushButton*>("cmdEdit_0");
+    const int kept = 7;  // the days the item has before each case
+    platform::testing::forEachSuiteNumberBox("frmHimoku", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            click(node("食費"));
+            days->setText(QString::number(kept));
+            button->click();
+            EXPECT_EQ(cell("PullDays", "食費").toInt(), kept);
+            click(node("食費"));
+            return w;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            button->click();
+            const int stored = cell("PullDays", "食費").toInt();
+            if (stored == kept) return std::nullopt;
+            return stored;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    });
 }
 
 TEST_F(HimokuWindow, AccountMovementsCannotBeEdited)

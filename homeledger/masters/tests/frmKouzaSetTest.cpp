@@ -35,6 +35,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger {
@@ -188,6 +189,35 @@ TEST_F(KouzaWindow, TheBalanceReadsEveryWayANumberComesIn)
     }
 }
 
+// The balance as the suite tries its number boxes: 登録 stores an account starting from the
+// figure read, or refuses the box naming it and stores no account.
+TEST_F(KouzaWindow, TheBalanceReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    open();
+    int n = 0;
+    QString name;
+    platform::testing::forEachSuiteNumberBox("frmKouzaSet", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            name = QString("口座%1").arg(++n);
+            press("btn_2");  // 新規
+            txt(0)->setText(name);
+            return w;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            press("btn_3");  // 登録
+            const int code =
+                value(QString("SELECT BankCd FROM 口座 WHERE BankNm='%1'").arg(name)).toInt();
+            if (code <= 0) return std::nullopt;
+            return scalar(kakei().DbKakeiData.get(),
+                          QString("SELECT StartBalance FROM 残高 WHERE KouzaCd=%1").arg(code))
+                .toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    });
+}
+
 TEST_F(KouzaWindow, AFailedBalanceWriteLeavesNoAccountAndKeepsWhatWasTyped)
 {
     exec(kakei().DbKakeiData.get(), "DROP TABLE 残高");
@@ -292,7 +322,11 @@ TEST_F(KouzaWindow, EnterInAnyBoxRegistersNothingAndTheBalanceKeepsWhatIsTypedFo
     {
         const char* typed;
         const char* shown;
-    } cases[] = {{"12a3", "12a3"}, {"-4,5", "-45"}, {"-", "-"}, {"7.5", "7.5"}};
+    } cases[] = {{"12a3", "12a3"},
+                 {"-4,5", "-4,5"},
+                 {"-4,500", "-4500"},
+                 {"-", "-"},
+                 {"7.5", "7.5"}};  // "-4,5" may still become "-4,500": kept as typed
     for (const auto& c : cases) {
         txt(4)->clear();
         txt(4)->setFocus();

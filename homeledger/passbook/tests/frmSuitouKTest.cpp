@@ -52,6 +52,7 @@
 #include "homeledger/passbook/tests/PassbookFixture.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -428,6 +429,47 @@ TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
     EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,079");
     EXPECT_EQ(w->book().ChgFlg, 1);
     EXPECT_EQ(kakei().SuitouChgFlg[2], 1);
+}
+
+// The amounts as the suite tries its number boxes: the row takes the figure read, or the
+// editor stays open naming the column and the row keeps its amount.
+TEST_F(Window, TheAmountsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    put(1, 3, 20050405, 999, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int32_t kept = 999;
+    platform::testing::forEachSuiteNumberBox("frmSuitouK", [&](const SuiteNumberBox& b) {
+        const QString name = QString::fromUtf8(b.name);
+        const int col =
+            w->FncColOf(name == QStringLiteral("収入") ? SuitouCol::In : SuitouCol::Out);
+        ASSERT_EQ(g->TextMatrix(0, col).trimmed(), name);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            w->book().Suitou[1].Price = kept;
+            // The editors of the cells left go, so that the one opened is the box tried.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            g->Select(1, col);
+            QCoreApplication::processEvents();
+            QTest::keyClick(g->viewport(), Qt::Key_F2);
+            if (!QTest::qWaitFor([&] { return g->isEditing() && editor(g) != nullptr; }, 5000))
+                return nullptr;
+            return w.get();
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(g), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (g->isEditing()) {
+                QTest::keyClick(editor(g), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+            }
+            const int32_t price = w->book().Suitou[1].Price;
+            if (price == kept) return std::nullopt;
+            return price;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    });
 }
 
 // An amount typed with a letter among its digits ("1e3") is told naming its column and kept in

@@ -43,6 +43,7 @@
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 
 namespace homeledger {
 namespace {
@@ -389,6 +390,47 @@ TEST_F(JidouProgram, AnEntryPickedTypedAndRegisteredFillsTheMonths)
     EXPECT_EQ(unloads[0][0].toInt(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+}
+
+// The amount and the quantity as the suite tries its number boxes: 登録 fills the months with
+// entries of the figure read, or refuses the box naming it and enters nothing.
+TEST_F(JidouProgram, TheAmountAndTheQuantityReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    QPointer<QWidget> w;
+    const auto closeWindow = [&] {
+        if (w) click(w, "btn_3");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    platform::testing::forEachSuiteNumberBox("frmJidou", [&](const SuiteNumberBox& b) {
+        const bool amount = QLatin1String(b.box) == QLatin1String("txtKingaku");
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            exec(kakei().DbKakeiset.get(), "DELETE FROM 自動記入");
+            exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+            w = common::WindowRegistry::Create("frmJidou");
+            if (w == nullptr) return nullptr;
+            w->show();
+            click(w, "lblHimoku2");
+            pickItem(1, expense, 1);
+            choose(w, "cmb_0", 17);
+            choose(w, "cboKouza", 1);
+            if (!amount)
+                platform::testing::putInto(w->findChild<QLineEdit*>("txtKingaku"),
+                                           platform::testing::InputWay::Keys, "100");
+            return w;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            click(w, "btn_2");
+            const QString column = amount ? "Price" : "HmkBunryo";
+            const QVariant v = scalar(kakei().DbKakeiData.get(),
+                                      "SELECT MAX(" + column + ") FROM 出納帳 WHERE TenkiCd=1");
+            if (!v.isValid() || v.isNull()) return std::nullopt;
+            return v.toDouble();
+        };
+        window.close = closeWindow;
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    });
 }
 
 // Another window that followed the item news before.

@@ -27,6 +27,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger {
@@ -122,7 +123,15 @@ TEST_F(KyuyoWindow, ASlipTypedRegisteredAndPostedStandsInTheCashBookAfterReopeni
     open();
     chooseDay(25);
     type(grid(0), 1, "300000");
-    type(grid(1), 1, "12x345");  // the letter is refused
+    // A letter is no key dropped to make another figure: the amount is refused naming it.
+    type(grid(1), 1, "12x345");
+    EXPECT_TRUE(prompts.contains("金額は数値で入力してください。"));
+    ASSERT_TRUE(grid(1)->isEditing());
+    for (QLineEdit* x : grid(1)->findChildren<QLineEdit*>("flexEditor"))
+        if (x->isVisible()) QTest::keyClick(x, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid(1)->TextMatrix(1, 1), "");
+    type(grid(1), 1, "12345");
     EXPECT_EQ(grid(0)->TextMatrix(1, 1), "300,000");
     EXPECT_EQ(grid(1)->TextMatrix(1, 1), "12,345");
     EXPECT_EQ(find<QLabel>("lblKingaku")->text(), "287,655");
@@ -225,6 +234,48 @@ TEST_F(KyuyoWindow, ThePadsResultReachesTheSlipAlone)
     EXPECT_EQ(g->TextMatrix(1, 1), "1,200");
     EXPECT_TRUE(follower.heard.isEmpty());
     common::BaseNotify().Remove(follower.Keyget());
+}
+
+// A slip's amount as the suite tries every number box: the item takes the figure read, or the
+// cell stays open naming the amount and the item keeps no amount.
+TEST_F(KyuyoWindow, TheAmountCellReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    definition();
+    open();
+    chooseDay(25);
+    FlexGrid* g = grid(0);
+    const auto editor = [g]() -> QLineEdit* {
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) return x;
+        return nullptr;
+    };
+    platform::testing::forEachSuiteNumberBox("frmKyuyo", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            g->setTextMatrix(1, 1, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            g->Select(1, 1);
+            g->EditCell();
+            QCoreApplication::processEvents();
+            return editor() != nullptr ? w : nullptr;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (g->isEditing()) {
+                EXPECT_EQ(g->TextMatrix(1, 1), QString()) << "nothing stored";
+                QTest::keyClick(editor(), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                return std::nullopt;
+            }
+            QString amount = g->TextMatrix(1, 1);
+            amount.remove(u',');
+            if (amount.isEmpty()) return std::nullopt;
+            return amount.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    });
 }
 
 TEST_F(KyuyoWindow, EnterTakesTheAmountAndGoesOnToTheNextItemUntilTheLast)

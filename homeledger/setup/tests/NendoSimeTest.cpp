@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
@@ -20,6 +21,7 @@
 #include "homeledger/testsupport/AppFixture.h"
 #include "platform/jet/Jet.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 
 namespace homeledger::apptest {
 namespace {
@@ -455,6 +457,55 @@ TEST_F(NendoSimeDialog, TheOpeningCashReadsEveryWayANumberComesIn)
     QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
     EXPECT_EQ(kakei().KakeiDataYear(), 2006);
     EXPECT_EQ(kakei().CashStartZan, 1234);
+}
+
+// The carry-over's boxes as the suite tries its number boxes: 実行 carries the year with the
+// figure read, or refuses the box naming it and carries nothing.
+TEST_F(NendoSimeDialog, TheBoxesReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    QStringList messages;
+    const auto answer = [&] {
+        common::basModalShow::SetMsgBoxAnswerer([&](const common::basModalShow::MsgBoxRequest& r) {
+            messages << r.prompt;
+            return int16_t(common::basModalShow::vbOK);
+        });
+    };
+    answer();
+    const int16_t yearBefore = kakei().KakeiDataYear();
+    std::unique_ptr<frmNendoSime> dlg;
+    platform::testing::forEachSuiteNumberBox("frmNendoSime", [&](const SuiteNumberBox& b) {
+        const int index = QString::fromLatin1(b.box).right(1).toInt();
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            dlg.reset();
+            // A year carried starts the ledger again on its year before the next case.
+            if (kakei().KakeiDataYear() != yearBefore) {
+                TearDown();
+                SetUp();
+                answer();
+            }
+            dlg = std::make_unique<frmNendoSime>();
+            dlg->show();
+            return dlg.get();
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::mouseClick(dlg->findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+            if (kakei().KakeiDataYear() == yearBefore) return std::nullopt;
+            switch (index) {
+                case 0:
+                    return kakei().KakeiDataYear();
+                case 1:
+                    return kakei().NendoFrDate / 100 % 100;
+                case 2:
+                    return kakei().NendoFrDate % 100;
+                default:
+                    return kakei().CashStartZan;
+            }
+        };
+        platform::testing::expectSuiteNumberCases(b, window, messages);
+    });
+    dlg.reset();
 }
 
 TEST_F(NendoSimeDialog, CancelAtTheQuestionChangesNothing)

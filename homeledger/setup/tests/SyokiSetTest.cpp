@@ -28,6 +28,7 @@
 #include "homeledger/testsupport/AppFixture.h"
 #include "platform/ini/Profile.h"
 #include "platform/jet/Jet.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 
 namespace homeledger::apptest {
 namespace {
@@ -180,6 +181,42 @@ TEST_F(SyokiSetTest, LastDayFollowsTheFirstDay)
     ASSERT_FALSE(shownMessages.empty());
     EXPECT_EQ(shownMessages.back(),
               "記入開始日が変更になりました。「月ごとの区切り設定」をご確認ください。");
+}
+
+// The year and the cash in hand as the suite tries its number boxes: 設定 stores the ledger's
+// start with the figure read, or refuses the box naming it and the window stays.
+TEST_F(SyokiSetTest, TheYearAndTheCashReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    QStringList messages;
+    const auto answer = [&] {
+        common::basModalShow::SetMsgBoxAnswerer([&](const common::basModalShow::MsgBoxRequest& r) {
+            messages << r.prompt;
+            return int16_t(common::basModalShow::vbOK);
+        });
+    };
+    answer();
+    platform::testing::forEachSuiteNumberBox("frmSyokiSet", [&](const SuiteNumberBox& b) {
+        const bool year = QLatin1String(b.box) == QLatin1String("txtNen");
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            // A start stored makes a new installation for the next case.
+            if (!dlg->isVisible()) {
+                TearDown();
+                SetUp();
+                answer();
+            }
+            return dlg.get();
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            if (year) emit box("txtNen")->editingFinished();
+            click("Btn_0");
+            if (dlg->isVisible()) return std::nullopt;
+            if (year) return kakei().NendoFrDate / 10000;
+            return kakei().CashStartZan;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, messages);
+    });
 }
 
 TEST_F(SyokiSetTest, ChecksWhatWasTyped)

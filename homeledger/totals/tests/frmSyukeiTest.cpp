@@ -37,6 +37,7 @@
 #include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger {
@@ -296,6 +297,49 @@ TEST_F(TotalsWindow, PeriodChoicesAreCheckedBeforeTheRun)
     EXPECT_EQ(messages, QStringList{"集計期間に矛盾があります"});
     EXPECT_EQ(out->TextMatrix(r, 1), "7,000");
     EXPECT_FALSE(w->graphAvailable());
+}
+
+// A budget as the suite tries its number boxes: the months take the figure read, or the editor
+// stays open naming the budget and the months keep no budget.
+TEST_F(TotalsWindow, ABudgetReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    open();
+    const int food = tblCount(kakei().HimokuInTbl) + 1;  // the first expense row
+    FlexGrid* names = find<FlexGrid>("grdYosanHimoku_0");
+    FlexGrid* months = find<FlexGrid>("grdYosanHimoku_1");
+    const auto editor = [&]() -> QLineEdit* {
+        for (QLineEdit* x : names->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) return x;
+        return nullptr;
+    };
+    platform::testing::forEachSuiteNumberBox("frmSyukei", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            typeBudget(0, food, 1, "0");
+            // The editors of the cells left go, so that the one opened is the box tried.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            names->setFocus();
+            names->Select(food, 1);
+            QCoreApplication::processEvents();
+            if (!names->isEditing()) names->EditCell();
+            if (!QTest::qWaitFor([&] { return editor() != nullptr; }, 5000)) return nullptr;
+            return names;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (QLineEdit* still = names->isEditing() ? editor() : nullptr) {
+                // Told naming the budget; the cell keeps what it had.
+                QTest::keyClick(still, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+            }
+            const QString month = months->TextMatrix(food, 0).remove(u',');
+            if (month.isEmpty() || month == "0") return std::nullopt;
+            return month.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, messages);
+    });
 }
 
 TEST_F(TotalsWindow, BudgetsTypedAreSavedAndBackAfterReopening)

@@ -29,6 +29,7 @@
 #include "homeledger/wizard/frmKakeiboNaviSub5.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 
 namespace homeledger::wizardtest {
 namespace {
@@ -457,6 +458,92 @@ TEST_F(ItemSetTest, BudgetGridWithoutItemsAndTwelveRowsPerItem)
     EXPECT_EQ(common::basApi::FncGetIniStr("出納帳", "月計表示", "", 256, folder + "suitou.ini"),
               "0");
     EXPECT_EQ(kakei().SuitouIniPath, folder + "suitou.ini");
+}
+
+// A budget as the suite tries every number box: the cell takes the figure read, or it stays open
+// naming the amount and keeps no budget; a budget committed in full-width digits is written as
+// its figure, and OK after a refused budget keeps the dialog open for correcting.
+TEST_F(ItemSetTest, TheBudgetReadsTheSuitesNumberCases)
+{
+    using platform::testing::InputWay;
+    using platform::testing::SuiteNumberBox;
+    frmKakeiboNavi3* p3 = toPage3();
+    ASSERT_NE(p3, nullptr);
+    click(p3, "cmdNavi_1");
+    QWidget* p4 = shown("frmKakeiboNavi4");
+    ASSERT_NE(p4, nullptr);
+    QStringList told;
+    common::basModalShow::SetMsgBoxAnswerer([&told](const common::basModalShow::MsgBoxRequest& r) {
+        told.push_back(r.prompt);
+        return int16_t(common::basModalShow::vbOK);
+    });
+    bool ran = false;
+    whenShown("frmKakeiboNaviSub4", [&](QWidget* d) {
+        ran = true;
+        auto* g = child<platform::flexgrid::FlexGrid>(d, "grdYosan");
+        ASSERT_NE(g, nullptr);
+        ASSERT_GT(g->Rows(), 2);
+        const auto editor = [g]() -> QLineEdit* {
+            for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+                if (x->isVisible()) return x;
+            return nullptr;
+        };
+        const auto edit = [&](int row) -> QLineEdit* {
+            g->Select(row, 1);
+            g->EditCell();
+            QCoreApplication::processEvents();
+            return editor();
+        };
+        platform::testing::forEachSuiteNumberBox(
+            "frmKakeiboNaviSub4", [&](const SuiteNumberBox& b) {
+                platform::testing::SuiteNumberWindow window;
+                window.open = [&]() -> QWidget* {
+                    g->setTextMatrix(1, 1, QString());
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    return edit(1) != nullptr ? d : nullptr;
+                };
+                window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+                    QTest::keyClick(editor(), Qt::Key_Return);
+                    QCoreApplication::processEvents();
+                    if (g->isEditing()) {
+                        EXPECT_EQ(g->TextMatrix(1, 1), QString()) << "nothing stored";
+                        QTest::keyClick(editor(), Qt::Key_Escape);
+                        QCoreApplication::processEvents();
+                        return std::nullopt;
+                    }
+                    const QString amount = g->TextMatrix(1, 1);
+                    if (amount.isEmpty()) return std::nullopt;
+                    return amount.toDouble();
+                };
+                platform::testing::expectSuiteNumberCases(b, window, told);
+            });
+
+        // A refused budget left for OK: told, and the dialog stays with the cell open again.
+        QLineEdit* e = edit(2);
+        ASSERT_NE(e, nullptr);
+        platform::testing::putInto(e, InputWay::Commit, QStringLiteral("７x８"));
+        told.clear();
+        QTest::mouseClick(child<QPushButton>(d, "cmdEdit_0"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(told.contains("金額は数値で入力してください。"));
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor() != nullptr; }, 5000));
+        EXPECT_EQ(g->Row(), 2);
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+
+        // A budget committed in full-width digits, then OK.
+        e = edit(2);
+        ASSERT_NE(e, nullptr);
+        platform::testing::putInto(e, InputWay::Commit, QStringLiteral("４５００"));
+        told.clear();
+        QTest::mouseClick(child<QPushButton>(d, "cmdEdit_0"), Qt::LeftButton);
+        EXPECT_TRUE(told.isEmpty()) << told.join("|").toStdString();
+    });
+    click(p4, "cmdHimoku");
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(shown("frmKakeiboNaviSub4"), nullptr);
+    EXPECT_EQ(count(ledgerFolder(1) + "kakei05.mdb", "予算", "YosanPrice=4500"), 12);
 }
 
 class CloseTest : public WizardTest

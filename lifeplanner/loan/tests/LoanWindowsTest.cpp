@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
@@ -24,6 +25,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/NumberRead.h"
 
@@ -718,4 +720,62 @@ TEST(LoanPrinting, PreviewShowsThePageAndReturnsToTheDialog)
     EXPECT_TRUE(dialog->isVisible()) << "the dialog comes back after the preview";
     EXPECT_EQ(common::PrnTarget, nullptr);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+}
+
+// Every box of the input window as the suite tries its number boxes: 計算 takes the figure read
+// into the loan, or the box is refused naming it and nothing is computed.
+TEST(LoanInputWindow, EveryBoxReadsTheSuitesNumberCases)
+{
+    using platform::testing::InputWay;
+    using platform::testing::SuiteNumberBox;
+    QStringList messages;
+    modal::SetMsgBoxAnswerer([&](const modal::MsgBoxRequest& r) {
+        messages.push_back(r.prompt);
+        return int16_t(modal::vbOK);
+    });
+    std::unique_ptr<TestOwner> owner;
+    std::unique_ptr<lp::frmLoan02> window;
+    platform::testing::forEachSuiteNumberBox("frmLoan02", [&](const SuiteNumberBox& b) {
+        const QLatin1String box(b.box);
+        platform::testing::SuiteNumberWindow w;
+        w.open = [&]() -> QWidget* {
+            window.reset();
+            owner = std::make_unique<TestOwner>();
+            owner->loan.RoonKind = 1;
+            window = std::make_unique<lp::frmLoan02>(*owner);
+            window->show();
+            // The other boxes hold a loan the check takes, so that only the box tried decides.
+            const struct
+            {
+                const char* name;
+                const char* text;
+            } others[] = {{"txtYear", "2027"}, {"txtKounyuKingaku", "3000"}, {"txtAtamakin", "500"},
+                          {"txtKikan", "35"},  {"txtRate_1", "2.0"},         {"txtRate_2", "3.0"}};
+            for (const auto& o : others)
+                if (box != QLatin1String(o.name))
+                    platform::testing::putInto(
+                        window->findChild<QLineEdit*>(QString::fromLatin1(o.name)), InputWay::Keys,
+                        QString::fromLatin1(o.text));
+            if (box == QLatin1String("txtBonusMoney")) {
+                window->findChild<QComboBox*>("cboBonusMonth_1")->setCurrentText("12");
+                window->findChild<QComboBox*>("cboBonusMonth_2")->setCurrentText("6");
+            }
+            return window.get();
+        };
+        w.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::mouseClick(window->findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);
+            if (owner->inputCodes != std::vector<int16_t>{2}) return std::nullopt;
+            const lp::LoanSetting& l = owner->loan;
+            if (box == QLatin1String("txtYear")) return l.StartYear;
+            if (box == QLatin1String("txtKounyuKingaku")) return l.KounyuKingaku;
+            if (box == QLatin1String("txtAtamakin")) return l.Atamakin;
+            if (box == QLatin1String("txtKikan")) return l.Kikan;
+            if (box == QLatin1String("txtBonusMoney")) return l.BonusMoney;
+            if (box == QLatin1String("txtRate_1")) return l.Rate[0];
+            return l.Rate[1];
+        };
+        platform::testing::expectSuiteNumberCases(b, w, messages);
+    });
+    window.reset();
+    modal::SetMsgBoxAnswerer({});
 }

@@ -232,7 +232,16 @@ TEST_F(frmMoneyTest, ANewUserNamesFillsAndTypesAndEverythingComesBackAfterASwitc
 
     // An amount typed into a later year, the totals follow; a savings row without a name takes
     // no keys.
+    // A letter is no key dropped to make another figure: the amount is refused naming it.
+    boxes.clear();
     typeAmount(grids[1], 0, 20, QStringLiteral("7a8"));
+    EXPECT_TRUE(boxes.contains(QStringLiteral("金額は数値で入力してください。")));
+    ASSERT_TRUE(grids[1]->isEditing());
+    QTest::keyClick(grids[1]->EditWindow(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(grids[1]->TextMatrix(0, 20), QString());
+    boxes.clear();
+    typeAmount(grids[1], 0, 20, QStringLiteral("78"));
     EXPECT_EQ(grids[1]->TextMatrix(0, 20), QStringLiteral("78"));
     EXPECT_EQ(totals[1]->TextMatrix(0, 20), QStringLiteral("78"));
     typeAmount(grids[2], 0, 5, QStringLiteral("44"));
@@ -593,6 +602,86 @@ TEST_F(frmMoneyTest, TheSavingsListStartsTheBalanceAndStoresEveryLine)
     EXPECT_EQ(count(QStringLiteral("L_貯蓄"), QStringLiteral("KojinCd = 1")), 11);
     EXPECT_EQ(all->TextMatrix(2, 2), QStringLiteral("124"));
     EXPECT_TRUE(sheet->isEnabled());
+}
+
+// A year's amount of the plan as the suite tries every number box: the year takes the figure
+// read, or the cell stays open naming the amount and the year holds nothing.
+TEST_F(frmMoneyTest, AYearsAmountReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    open();
+    FlexGrid* g = grids[1];
+    const auto editor = [g] { return g->findChild<QLineEdit*>(QStringLiteral("flexEditor")); };
+    platform::testing::forEachSuiteNumberBox("frmMoney", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            g->setTextMatrix(0, 20, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            clickCell(g, 0, 20);
+            if (!QTest::qWaitFor([&] { return g->isEditing() && editor() != nullptr; }, 5000))
+                return nullptr;
+            return g;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QApplication::processEvents();
+            if (g->isEditing()) {
+                EXPECT_EQ(g->TextMatrix(0, 20), QString()) << "nothing stored";
+                QTest::keyClick(editor(), Qt::Key_Escape);
+                QApplication::processEvents();
+                return std::nullopt;
+            }
+            const QString amount = g->TextMatrix(0, 20);
+            if (amount.isEmpty()) return std::nullopt;
+            return amount.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, boxes);
+    });
+}
+
+// The savings list's amount as the suite tries every number box: the line takes the figure
+// read, or the editor stays open naming the amount and the line holds no amount.
+TEST_F(frmMoneyTest, TheSavingsAmountReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    grid->setTextMatrix(1, 1, QStringLiteral("定期"));
+    const auto editor = [&] { return grid->findChild<QLineEdit*>(QStringLiteral("flexEditor")); };
+    platform::testing::forEachSuiteNumberBox("frmCyochiku", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            grid->setTextMatrix(1, 3, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            clickCell(grid, 1, 3);
+            if (!QTest::qWaitFor([&] { return grid->isEditing() && editor() != nullptr; }, 5000))
+                return nullptr;
+            return list;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QApplication::processEvents();
+            if (grid->isEditing()) {
+                EXPECT_EQ(grid->TextMatrix(1, 3), QString()) << "nothing stored";
+                QTest::keyClick(editor(), Qt::Key_Escape);
+                QApplication::processEvents();
+                return std::nullopt;
+            }
+            QString amount = grid->TextMatrix(1, 3);
+            amount.remove(u',');
+            if (amount.isEmpty()) return std::nullopt;
+            return amount.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, boxes);
+    });
+    grid->setTextMatrix(1, 1, QString());
+    grid->setTextMatrix(1, 3, QString());
+    clickButton(list, "cmdClose");
 }
 
 TEST_F(frmMoneyTest, APickedProductGoesOnToItsInstitutionAndTheAmountTakesDigitsOnly)

@@ -1,8 +1,11 @@
 // The golf score sheet and the golf graph as a person uses them from a golf card and the list.
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 #include <memory>
 
 #include "common/cards/basCard.h"
@@ -140,7 +143,7 @@ TEST_F(GolfSheet, CellsTakeOnlyTheDigitsTheirValuesCanHave)
         const char* shown;
     };
     const Case cases[] = {{"grdScore", 1, 1, "4001", " 400"}, {"grdScore", 1, 2, "345", " 34"},
-                          {"grdScore2", 0, 0, "1a2", "  12"}, {"grdScore2", 0, 1, "123", " 12"},
+                          {"grdScore2", 0, 0, "12", "  12"},  {"grdScore2", 0, 1, "123", " 12"},
                           {"grdTotal", 1, 1, "1234", " 123"}, {"grdScore2", 9, 0, "7", "  12"},
                           {"grdTotal", 0, 1, "9", "  12"}};
     for (const Case& c : cases) {
@@ -149,6 +152,39 @@ TEST_F(GolfSheet, CellsTakeOnlyTheDigitsTheirValuesCanHave)
         typeCell(g, c.row, c.col, QString::fromLatin1(c.keys));
         EXPECT_EQ(g->TextMatrix(c.row, c.col), QString::fromLatin1(c.shown));
     }
+}
+
+// A score typed with a letter among its digits is told naming the column and kept in the
+// editor for correcting, never read as the digits around it; a full-width score committed by
+// the input method is its figure.
+TEST_F(GolfSheet, AScoreThatIsNoNumberIsToldAndKeptForCorrecting)
+{
+    QStringList prompts;
+    ms::SetMsgBoxAnswerer([&](const ms::MsgBoxRequest& r) {
+        prompts << r.prompt;
+        return int16_t(ms::vbOK);
+    });
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    typeCell(score2, 0, 0, QStringLiteral("1a2"));
+    EXPECT_TRUE(prompts.contains(QStringLiteral("スコアは数値で入力してください。")))
+        << prompts.join("|").toStdString();
+    ASSERT_TRUE(score2->isEditing());
+    EXPECT_EQ(score2->EditText(), QStringLiteral("1a2"));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : score2->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+        if (e->isVisibleTo(score2)) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("１２"));
+    QCoreApplication::sendEvent(editor, &commit);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(score2->TextMatrix(0, 0), QStringLiteral("  12"));
+    EXPECT_EQ(score2->TextMatrix(9, 0), QStringLiteral("  12"));
+    ms::SetMsgBoxAnswerer({});
 }
 
 TEST_F(GolfSheet, ClosingKeepsTheEditsForTheCardAndMarksItChanged)

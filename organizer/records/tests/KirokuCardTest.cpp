@@ -14,6 +14,7 @@
 #include "organizer/testsupport/CaretChecks.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/jet/Jet.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/ui/Twips.h"
 
 namespace organizer::recordstest {
@@ -543,6 +544,55 @@ TEST_F(Records, AGolfCardNeedsAName)
     EXPECT_EQ(text(QStringLiteral("txtDataNum_0")), QStringLiteral("45"));
 }
 
+// The grades card's figures as the suite tries every number box: the cell takes the figure read,
+// or it stays open naming its heading and keeps nothing.
+TEST_F(Records, TheGradesFiguresReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    showKind(404);
+    auto* grid = get<FlexGrid>(QStringLiteral("grdSeiseki"));
+    QStringList told;
+    common::basModalShow::SetMsgBoxAnswerer([&told](const common::basModalShow::MsgBoxRequest& r) {
+        told.push_back(r.prompt);
+        return int16_t(common::basModalShow::vbOK);
+    });
+    const auto editor = [grid]() -> QLineEdit* {
+        QLineEdit* open = nullptr;
+        for (QLineEdit* e : grid->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+            if (e->isVisibleTo(grid)) open = e;
+        return open;
+    };
+    platform::testing::forEachSuiteNumberBox("frmKiroku", [&](const SuiteNumberBox& b) {
+        int col = 1;
+        while (col <= 3 && grid->TextMatrix(0, col) != QString::fromUtf8(b.name)) ++col;
+        ASSERT_LE(col, 3) << b.name;
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            grid->setTextMatrix(1, col, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            grid->setFocus();
+            grid->Select(1, col);
+            grid->EditCell();
+            return editor() != nullptr ? win : nullptr;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (grid->isEditing()) {
+                EXPECT_EQ(grid->TextMatrix(1, col), QString()) << "nothing stored";
+                QTest::keyClick(editor(), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                return std::nullopt;
+            }
+            const QString figure = grid->TextMatrix(1, col);
+            if (figure.isEmpty()) return std::nullopt;
+            return figure.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, told);
+    });
+    shelltest::answerFromQueue(asked, answers);
+}
+
 TEST_F(Records, AGradesCardStoresItsTwentyThreeRows)
 {
     showKind(404);
@@ -550,8 +600,18 @@ TEST_F(Records, AGradesCardStoresItsTwentyThreeRows)
     type(QStringLiteral("cboData_0"), QStringLiteral("第一中学"));
     auto* grid = get<FlexGrid>(QStringLiteral("grdSeiseki"));
     typeCell(grid, 1, 0, QStringLiteral("Math"));
-    typeCell(grid, 1, 1, QStringLiteral("85x"));
-    typeCell(grid, 1, 2, QStringLiteral("60.5.5"));
+    // A letter or a second point is no key dropped to make another figure: the cell stays open
+    // and is put right.
+    for (const auto& [col, wrong, right] :
+         {std::tuple{1, "85x", "85"}, std::tuple{2, "60.5.5", "60.55"}}) {
+        typeCell(grid, 1, col, QString::fromLatin1(wrong));
+        EXPECT_TRUE(grid->isEditing()) << wrong;
+        EXPECT_EQ(grid->TextMatrix(1, col), QString()) << wrong;
+        for (QLineEdit* e : grid->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+            if (e->isVisibleTo(grid)) QTest::keyClick(e, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        typeCell(grid, 1, col, QString::fromLatin1(right));
+    }
     typeCell(grid, 1, 3, QStringLiteral("55"));
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("85"));
     EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("60.55"));

@@ -45,7 +45,16 @@ TEST(NumberRead, EveryWayOfWritingANumberReadsRightOrIsRefused)
         {"３，０００", 3000, 3},
         {"３、０００", 3000, 3},
         {"1,234,567", 1234567, kNot},
+        {"12,345,678", 12345678, kNot},
+        {"－１２，３４５", -12345, -12.345},
         {"30,00", kNot, 30},
+        {"20,00", kNot, 20},
+        {",200", kNot, 0.2},
+        {"2,,000", kNot, kNot},
+        {"2,000,", kNot, kNot},
+        {"2000,000", kNot, 2000},
+        {"2,000,00", kNot, kNot},
+        {"2,", kNot, 2},
         {",300", kNot, 0.3},
         {"3,0000", kNot, 3},
         {"3 000", kNot, kNot},
@@ -92,25 +101,58 @@ TEST(NumberRead, EveryWayOfWritingANumberReadsRightOrIsRefused)
     }
 }
 
+// Separators that stand in groups of three are dropped from a whole amount; any others are kept
+// for the box to tell. Typed key by key, the box has dropped the separators before the last.
 TEST(NumberRead, WhatABoxKeepsOfTheInput)
 {
     const struct
     {
         const char* typed;
-        const char* whole;
-        const char* decimal;
+        const char* whole;    // put in at once
+        const char* keyed;    // the whole amount's, typed key by key
+        const char* decimal;  // a decimal box's, either way
     } cases[] = {
-        {"３０００", "3000", "3000"}, {"3,000", "3000", "3.000"},
-        {"２、０", "20", "2.0"},      {"３　０００", "3 000", "3 000"},
-        {"－１．５", "-1.5", "-1.5"}, {"٣٠٠٠", "3000", "3000"},
-        {"1e3", "1e3", "1e3"},        {"￥５", "￥5", "￥5"},
+        {"３０００", "3000", "3000", "3000"},
+        {"3,000", "3000", "3000", "3.000"},
+        {"12,345,678", "12345678", "12345678", "12.345.678"},
+        {"12345,678", "12345,678", "12345678", "12345.678"},
+        {"２、０", "2,0", "2,0", "2.0"},
+        {"2,0", "2,0", "2,0", "2.0"},
+        {"20,00", "20,00", "20,00", "20.00"},
+        {",200", ",200", ",200", ".200"},
+        {"2,,000", "2,,000", "2,,000", "2..000"},
+        {"2,000,00", "2,000,00", "2000,00", "2.000.00"},
+        {"2,", "2,", "2,", "2."},
+        {"３　０００", "3 000", "3 000", "3 000"},
+        {"－１．５", "-1.5", "-1.5", "-1.5"},
+        {"٣٠٠٠", "3000", "3000", "3000"},
+        {"1e3", "1e3", "1e3", "1e3"},
+        {"￥５", "￥5", "￥5", "￥5"},
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf8(c.typed);
         EXPECT_EQ(toNumberInput(typed, NumberKind::Whole), QString::fromUtf8(c.whole)) << c.typed;
-        EXPECT_EQ(toNumberInput(typed, NumberKind::Decimal), QString::fromUtf8(c.decimal))
+        EXPECT_EQ(toNumberInput(typed, NumberKind::Whole, InputCame::Keyed),
+                  QString::fromUtf8(c.keyed))
             << c.typed;
+        for (const InputCame came : {InputCame::AtOnce, InputCame::Keyed})
+            EXPECT_EQ(toNumberInput(typed, NumberKind::Decimal, came), QString::fromUtf8(c.decimal))
+                << c.typed;
     }
+}
+
+// The place of the cursor moves back over the separators dropped before it.
+TEST(NumberRead, TheCursorKeepsItsPlaceInTheConvertedText)
+{
+    int pos = 5;  // after "1,234"
+    EXPECT_EQ(
+        toNumberInput(QStringLiteral("1,234,567"), NumberKind::Whole, InputCame::AtOnce, &pos),
+        QStringLiteral("1234567"));
+    EXPECT_EQ(pos, 4);
+    pos = 3;
+    EXPECT_EQ(toNumberInput(QStringLiteral("2,0"), NumberKind::Whole, InputCame::Keyed, &pos),
+              QStringLiteral("2,0"));
+    EXPECT_EQ(pos, 3);
 }
 
 TEST(NumberRead, ABoxTellsWhatCanStillBecomeANumber)
@@ -121,9 +163,14 @@ TEST(NumberRead, ABoxTellsWhatCanStillBecomeANumber)
         bool whole;
         bool decimal;
     } cases[] = {
-        {"", true, true},     {"-", true, true},    {"12", true, true},     {"1.", false, true},
-        {".", false, true},   {"1.5", false, true}, {"1.5.", false, false}, {"1 2", false, false},
-        {"1e", false, false}, {"5-", false, false}, {"1\n2", false, false}, {"￥5", false, false},
+        {"", true, true},         {"-", true, true},        {"12", true, true},
+        {"1.", false, true},      {".", false, true},       {"1.5", false, true},
+        {"1.5.", false, false},   {"1 2", false, false},    {"1e", false, false},
+        {"5-", false, false},     {"1\n2", false, false},   {"￥5", false, false},
+        {"2,", true, false},      {"2,0", true, false},     {"20,00", true, false},
+        {"12345,6", true, false}, {"2,000,", true, false},  {",2", false, false},
+        {"2,,0", false, false},   {"2,0000", false, false}, {"-,2", false, false},
+        {"2,0,0", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isNumberOnTheWay(QString::fromUtf8(c.text), NumberKind::Whole), c.whole)

@@ -8,10 +8,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CardFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/cards/frmC015.h"
@@ -31,6 +33,7 @@ struct ScaleCase
     const char* name;
     QString factor;
     bool accepted;
+    bool number = true;  // false: no number, refused naming the factor and kept for correcting
 };
 
 class Scaling : public CardTest, public ::testing::WithParamInterface<ScaleCase>
@@ -57,6 +60,12 @@ TEST_P(Scaling, TheFactorIsCheckedAndEveryQuantityScaled)
         EXPECT_FLOAT_EQ(w.ZaiRows()[1].RyBunryo, 3.0f * f);
         EXPECT_FLOAT_EQ(w.ZaiRows()[2].RyBunryo, 0.3f * f);
         EXPECT_EQ(w.RyChgFlg(), -1);
+    } else if (!GetParam().number) {
+        EXPECT_EQ(shownMessages, QStringList{QStringLiteral("係数は数値で入力してください。")});
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("txtKeisu")->text(), GetParam().factor);
+        EXPECT_FLOAT_EQ(w.ZaiRows()[1].RyBunryo, 3.0f);
+        dialog->findChild<QPushButton*>("cmdEdit_4")->click();
     } else {
         EXPECT_EQ(shownMessages,
                   QStringList{QStringLiteral("係数には １０以下で０より大きい値を入力して下さい")});
@@ -73,8 +82,46 @@ INSTANTIATE_TEST_SUITE_P(Factors, Scaling,
                                            ScaleCase{"Ten", "10", true},
                                            ScaleCase{"TenPointOne", "10.1", false},
                                            ScaleCase{"Zero", "0", false},
-                                           ScaleCase{"TwoPoints", "1.2.3", false}),
+                                           ScaleCase{"TwoPoints", "1.2.3", false, false},
+                                           ScaleCase{"ALetterAmongTheDigits", "1x5", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The factor as the suite tries every number box: the dialog hands over the figure read, or it
+// stays naming the factor and hands over nothing.
+TEST_F(CardTest, TheFactorReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    addCard(101, 1, 0, QStringLiteral("鍋"), QStringLiteral("なべ"), 4);
+    addRow(101, 1, 0, 1, "06061", 3, 50);
+    frmC010 w;
+    w.show();
+    w.SubDispRyCard(101, 1, 0);
+    std::optional<double> handed;
+    platform::testing::forEachSuiteNumberBox("frmC015", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            QTest::mouseClick(w.findChild<QToolButton*>("imgDatButton_1"), Qt::LeftButton);
+            frmC015* dialog = w.kanzanDialog();
+            if (dialog == nullptr) return nullptr;
+            handed.reset();
+            QObject::connect(dialog, &frmC015::KanzanClick, dialog,
+                             [&handed](float& keisu) { handed = double(keisu); });
+            return dialog;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::mouseClick(w.kanzanDialog()->findChild<QPushButton*>("cmdEdit_10"),
+                              Qt::LeftButton);
+            return handed;
+        };
+        window.close = [&] {
+            if (frmC015* dialog = w.kanzanDialog(); dialog != nullptr && dialog->isVisible())
+                dialog->findChild<QPushButton*>("cmdEdit_4")->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        platform::testing::expectSuiteNumberCases(b, window, shownMessages);
+    });
+    w.SubToolCommand(1);
+}
 
 TEST_F(CardTest, OneAndAHalfMakesThreeFourPointFiveAndPointThreePointFourFive)
 {

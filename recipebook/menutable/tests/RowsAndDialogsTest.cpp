@@ -15,6 +15,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "recipebook/cards/frmC010.h"
 #include "recipebook/collections/frmKondtsyu.h"
 #include "recipebook/collections/frmReizouko.h"
@@ -583,6 +584,43 @@ TEST_F(ServingsDialog, OthersTakeZeroToNinetyNine)
     EXPECT_EQ(shownMessages.value(0), msg::kOthersRange);
     EXPECT_EQ(grid(1)->TextMatrix(0, 2), QStringLiteral("0"));
     EXPECT_EQ(grid(1)->TextMatrix(1, 2), QStringLiteral("3人"));
+}
+
+// The others' number as the suite tries every number box: the cell takes the figure read (and
+// the total follows), or it stays open naming the box and keeps no number.
+TEST_F(ServingsDialog, TheOthersReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    openDialog();
+    FlexGrid* g = grid(1);
+    const auto editor = [g]() -> QLineEdit* {
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) return x;
+        return nullptr;
+    };
+    platform::testing::forEachSuiteNumberBox("frmS002", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            g->setTextMatrix(0, 2, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            clickCell(g, 0, 2);
+            return editor() != nullptr ? d.get() : nullptr;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (g->isEditing()) {
+                EXPECT_EQ(g->TextMatrix(0, 2), QString()) << "nothing stored";
+                QTest::keyClick(editor(), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                return std::nullopt;
+            }
+            const QString others = g->TextMatrix(0, 2);
+            if (others.isEmpty()) return std::nullopt;
+            return others.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, shownMessages);
+    });
 }
 
 TEST_F(ServingsDialog, AFailedReturnToTheStandardKeepsTheGrid)

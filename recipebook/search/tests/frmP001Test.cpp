@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/registry/Registry.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "recipebook/cards/frmP009.h"
 #include "recipebook/data/RyoriState.h"
@@ -274,10 +276,57 @@ TEST_F(SearchWindow, BudgetSearchFromThePanel)
     EXPECT_TRUE(recipes().isEmpty());
     EXPECT_EQ(count(), "0件");
     yen->clear();
-    QTest::keyClicks(yen, "45x0");
-    EXPECT_EQ(yen->text(), "450");
+    QTest::keyClicks(yen, "450");
     QTest::mouseClick(w->findChild<QPushButton*>("cmdSearchYosan"), Qt::LeftButton);
     EXPECT_EQ(recipes(), (QStringList{"鶏の照り焼き", "あんかけ豆腐"}));
+    // A key that is no digit is never dropped to make another budget of the keys around it.
+    yen->clear();
+    shownMessages.clear();
+    QTest::keyClicks(yen, "45x0");
+    QApplication::processEvents();  // the box tells once the key is taken
+    EXPECT_EQ(yen->text(), "45x0");
+    EXPECT_EQ(shownMessages, QStringList{"予算は数値で入力してください。"});
+    shownMessages.clear();
+    QTest::mouseClick(w->findChild<QPushButton*>("cmdSearchYosan"), Qt::LeftButton);
+    EXPECT_EQ(shownMessages, QStringList{"予算は数値で入力してください。"});
+    EXPECT_EQ(recipes(), (QStringList{"鶏の照り焼き", "あんかけ豆腐"})) << "nothing searched";
+}
+
+// The budget box as the suite tries every number box: the search takes the figure read (it
+// lists what a search for the figure typed in ASCII lists), or it refuses the box naming it.
+TEST_F(SearchWindow, TheBudgetBoxReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    open(2, 0, 1);
+    auto* kinds = w->findChild<QComboBox*>("cboRyori");
+    kinds->setCurrentIndex(kinds->count() - 1);
+    option("optA_3")->click();
+    auto* search = w->findChild<QPushButton*>("cmdSearchYosan");
+    platform::testing::forEachSuiteNumberBox("frmP001", [&](const SuiteNumberBox& b) {
+        auto* yen = w->findChild<QLineEdit*>(QString::fromLatin1(b.box));
+        ASSERT_NE(yen, nullptr);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            // Results of a budget nothing fits, for a refused search to leave as they are.
+            yen->setText(QStringLiteral("1"));
+            QTest::mouseClick(search, Qt::LeftButton);
+            return w.get();
+        };
+        window.take = [&](const SuiteNumberBox& box) -> std::optional<double> {
+            QTest::mouseClick(search, Qt::LeftButton);
+            const QStringList got = recipes();
+            if (shownMessages.contains(
+                    platform::text::notANumberMessage(QString::fromUtf8(box.name)))) {
+                EXPECT_TRUE(got.isEmpty()) << "nothing searched";
+                return std::nullopt;
+            }
+            yen->setText(QString::fromLatin1(box.figure));
+            QTest::mouseClick(search, Qt::LeftButton);
+            EXPECT_FALSE(recipes().isEmpty());
+            return got == recipes() ? QString::fromLatin1(box.figure).toDouble() : -1;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, shownMessages);
+    });
 }
 
 TEST_F(SearchWindow, ResizingBelowTheLeastSizeSnapsBack)

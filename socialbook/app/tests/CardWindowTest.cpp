@@ -13,6 +13,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/NumberRead.h"
 #include "socialbook/app/frmOtukiai.h"
@@ -453,8 +454,9 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
     typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("山田太郎"));
     typeInto(QStringLiteral("OtuTxt_1"), QStringLiteral("3,0-00a"));
     // The minus inside the amount was told as it was typed, naming the box, and what was typed
-    // stays for correcting (the thousands separator dropped): never 3000 made of part of it.
-    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("30-00a"));
+    // stays for correcting (the comma before no group of three kept as typed): never 3000 made
+    // of part of it.
+    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("3,0-00a"));
     QApplication::processEvents();
     EXPECT_TRUE(prompts.contains(QStringLiteral("金額は数値で入力してください。")))
         << prompts.join("|").toStdString();
@@ -528,6 +530,43 @@ TEST_F(CardWindowTest, TheGiftAmountsReadEveryWayANumberComesIn)
               3000);
     EXPECT_EQ(scalar(file, QStringLiteral("SELECT OPrice"), from, QStringLiteral("OPrice")).toInt(),
               1500);
+}
+
+// The gift amounts as the suite tries its number boxes: 追加保存 stores a gift of the figure read,
+// or refuses the box naming it and stores no gift.
+TEST_F(CardWindowTest, TheGiftAmountsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    open(QStringLiteral("2"));
+    const QString file = dataFolder() + QStringLiteral("Itadakim.mdb");
+    const QString from = QStringLiteral("FROM いただき物メイン");
+    const auto stored = [&](const char* field) {
+        const QString f = QString::fromLatin1(field);
+        return scalar(file, QStringLiteral("SELECT SUM(%1) AS n").arg(f), from, QStringLiteral("n"))
+            .toLongLong();
+    };
+    const auto count = [&] {
+        return scalar(file, QStringLiteral("SELECT COUNT(*) AS n"), from, QStringLiteral("n"))
+            .toLongLong();
+    };
+    platform::testing::forEachSuiteNumberBox("frmOtukiai", [&](const SuiteNumberBox& b) {
+        const char* field = QLatin1String(b.box) == QLatin1String("OtuTxt_1") ? "SPrice" : "OPrice";
+        qlonglong sum = 0, cards = 0;
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            // A stored gift takes its category, which the card empties after each.
+            typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+            sum = stored(field);
+            cards = count();
+            return w();
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            tool(1);
+            if (count() == cards) return std::nullopt;
+            return double(stored(field) - sum);
+        };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    });
 }
 
 // With the list stepped aside, a gift saved by the question of 新規 still gets its row, and an
