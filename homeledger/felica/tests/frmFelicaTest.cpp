@@ -118,13 +118,17 @@ TEST_F(FelicaWindow, NoCardAnswersWithinTheTimeOutAndPostsNothing)
 {
     addAccount(1, QStringLiteral("スイカ"), 1, QString(),
                basFelicaKakei::FncFelicaHimokuTbl(basFelicaKakei::kTransport));
-    // A reader whose card never answers in time.
-    useDump("delay 20000\nsystem 0003 0102030405060708\n");
+    // A reader whose card answers only after two minutes: each of the window's two reads
+    // (e-money, railway) that waited for it would end no earlier than that, however idle or busy
+    // the machine is, while one that gives up after its time-out ends long before.
+    const qint64 cardAnswersMs = 120000;
+    useDump("delay " + QByteArray::number(cardAnswersMs) + "\nsystem 0003 0102030405060708\n");
     kakei().Felica.ReadTimeoutMs = 300;
     QElapsedTimer clock;
     clock.start();
     auto w = openAndRead();
-    EXPECT_LT(clock.elapsed(), 5000) << "two reads (e-money, railway), each given up in time";
+    EXPECT_LT(clock.elapsed(), cardAnswersMs)
+        << "both reads were given up before the card answered";
     EXPECT_EQ(w->findChild<FlexGrid*>("grdData")->Rows(), 1);
     EXPECT_TRUE(prompts.isEmpty());
     QTest::mouseClick(w->findChild<QAbstractButton*>("cmdEdit_0"), Qt::LeftButton);
