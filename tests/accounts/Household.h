@@ -76,7 +76,8 @@ inline QString programPath(const char* name)
 }
 
 // Runs command as account and waits for its end; its standard output.
-inline QString runAs(const Account& account, const QStringList& command, const QStringList& env = {})
+inline QString runAs(const Account& account, const QStringList& command,
+                     const QStringList& env = {})
 {
     const QStringList line = platform::testing::commandAs(account, command, env);
     QProcess p;

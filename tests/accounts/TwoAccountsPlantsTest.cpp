@@ -162,9 +162,8 @@ QString snapshot(const Account& account, const QString& path)
 void resetRoot(Household& h)
 {
     if (::geteuid() == 0) {
-        const QStringList entries =
-            QDir(h.root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot);
+        const QStringList entries = QDir(h.root).entryList(QDir::AllEntries | QDir::Hidden |
+                                                           QDir::System | QDir::NoDotAndDotDot);
         for (const QString& e : entries) {
             const QString path = h.root + e;
             if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
@@ -178,11 +177,10 @@ void resetRoot(Household& h)
                 runAs(a, {QStringLiteral("sh"), QStringLiteral("-c"),
                           QStringLiteral("find \"$0\" -mindepth 1 -delete 2>/dev/null"), h.root});
     }
-    runAs(h.accounts[0],
-          {QStringLiteral("sh"), QStringLiteral("-c"),
-           QStringLiteral("umask 007; printf '[Environment]\\r\\nFirstSetup=success"
-                          "\\r\\n' > \"$0bootlog.ini\""),
-           h.root});
+    runAs(h.accounts[0], {QStringLiteral("sh"), QStringLiteral("-c"),
+                          QStringLiteral("umask 007; printf '[Environment]\\r\\nFirstSetup=success"
+                                         "\\r\\n' > \"$0bootlog.ini\""),
+                          h.root});
 }
 
 // The planter's own things a plant points at: a private file and a private folder with a file,
@@ -211,8 +209,8 @@ Private makePrivate(const Household& h, const Account& planter)
 
 // Plants p at path as planter (a device needs root: made by root, then given to the planter);
 // false with *why set when it cannot be planted here.
-bool plantAs(const Account& planter, Plant p, const QString& path, bool folder,
-             const Private& mine, QString* why)
+bool plantAs(const Account& planter, Plant p, const QString& path, bool folder, const Private& mine,
+             QString* why)
 {
     const QString parent = QFileInfo(path).path();
     QString make;
@@ -302,19 +300,19 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
         auto run = start(member, program(row.program), true);
         ASSERT_GT(run->pid, 0) << (run->readErrors(), run->errors.toStdString());
         // Told naming the plant (the name itself or, below a planted folder, the folder).
-        const QRegularExpression naming(QStringLiteral("「%1/?」")
-                                            .arg(QRegularExpression::escape(at)));
+        const QRegularExpression naming(
+            QStringLiteral("「%1/?」").arg(QRegularExpression::escape(at)));
         const auto told = [&] {
             return runAs(member, {QStringLiteral("cat"), boxes}).contains(naming);
         };
-        const bool settled = waitFor(
-            [&] { return told() || run->process->state() == QProcess::NotRunning; }, 20000);
+        const bool settled =
+            waitFor([&] { return told() || run->process->state() == QProcess::NotRunning; }, 20000);
         const bool ended = run->process->state() == QProcess::NotRunning;
         EXPECT_TRUE(settled) << "the start neither told nor ended";
         std::printf("row %s at %s, %s: %s\n", row.program, row.name.at, dataroot_tests::nameOf(p),
                     settled ? (ended ? "ended" : "told") : "neither told nor ended");
-        EXPECT_TRUE(told()) << "not told: " << runAs(member, {QStringLiteral("cat"), boxes})
-                                                   .toStdString();
+        EXPECT_TRUE(told()) << "not told: "
+                            << runAs(member, {QStringLiteral("cat"), boxes}).toStdString();
         if (run->process->state() != QProcess::NotRunning) {
             platform::testing::signalAs(member, -run->pid, SIGTERM);
             EXPECT_TRUE(run->process->waitForFinished(10000)) << "SIGTERM did not end it";
@@ -325,9 +323,12 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
         EXPECT_EQ(snapshot(planter, mine.folder), folderBefore) << "her private folder changed";
         EXPECT_EQ(plantAt(planter, at), planted) << "the plant did not stay";
         // Nothing of hers below the data root but the hard link she planted there herself.
-        const QStringList grep{QStringLiteral("grep"),   QStringLiteral("-rlF"),
-                               QStringLiteral("-D"),     QStringLiteral("skip"),
-                               QStringLiteral("-e"),     QString::fromLatin1(mine.bytes),
+        const QStringList grep{QStringLiteral("grep"),
+                               QStringLiteral("-rlF"),
+                               QStringLiteral("-D"),
+                               QStringLiteral("skip"),
+                               QStringLiteral("-e"),
+                               QString::fromLatin1(mine.bytes),
                                h.root};
         QStringList holders;
         if (::geteuid() == 0) {
@@ -340,8 +341,8 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
             holders = runAs(planter, grep).split(u'\n', Qt::SkipEmptyParts);
         }
         holders.removeAll(at);
-        EXPECT_TRUE(holders.isEmpty()) << "copied into the data root: "
-                                       << holders.join(u',').toStdString();
+        EXPECT_TRUE(holders.isEmpty())
+            << "copied into the data root: " << holders.join(u',').toStdString();
     }
 }
 
