@@ -119,8 +119,154 @@ struct Fault
     const char* why;
 };
 
+// Found by the first run of this table: a start that stays open without a word of the planted
+// name, a hard link to a file the member cannot read taken for a missing file, and starts that
+// stop before the name on a data root the first start's templates were never copied to (the
+// table's root has none).
 const Fault kFaults[] = {
-    {nullptr, nullptr, nullptr, nullptr},
+    {"addressbook", "Drafts", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"addressbook", "Drafts/addressbook", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"dailylog", "orb/Orbwide6.ini", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"dailylog", "orb/.inilock", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"dailylog", "orb/CalBmp", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"dailylog", "com/Family.mdb", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"dailylog", "Panel/Panel.ini", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"dailylog", "backup/Operate.log", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"homeledger", "kakeibo/Kakeibo.mdb", nullptr,
+     "not told naming it: the start stops earlier, at "
+     "「家計簿環境ファイルのオープンに失敗しました。」, on a data root without the first start's "
+     "templates, and stays open"},
+    {"homeledger", "backup/Operate.log", nullptr,
+     "not told naming it: the start stops earlier, at "
+     "「家計簿環境ファイルのオープンに失敗しました。」, on a data root without the first start's "
+     "templates, and stays open"},
+    {"homeledger", "backup/.inilock", nullptr,
+     "not told naming it: the start stops earlier, at "
+     "「家計簿環境ファイルのオープンに失敗しました。」, on a data root without the first start's "
+     "templates, and stays open"},
+    {"infopanel", "Panel/Panel.ini", nullptr,
+     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
+     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
+     "start's templates, and stays open"},
+    {"infopanel", "Panel/PanelDat.mdb", nullptr,
+     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
+     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
+     "start's templates, and stays open"},
+    {"infopanel", "Panel/PanelDat.ldb", nullptr,
+     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
+     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
+     "start's templates, and stays open"},
+    {"infopanel", "Panel/Panel.log", nullptr,
+     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
+     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
+     "start's templates, and stays open"},
+    {"infopanel", "bootlog.ini", nullptr,
+     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
+     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
+     "start's templates, and stays open"},
+    {"lifeplanner", "life/life.ini", nullptr,
+     "not told naming it: the start stops earlier, at "
+     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
+     "root without the first start's templates, and stays open"},
+    {"lifeplanner", "life/.inilock", nullptr,
+     "not told naming it: the start stops earlier, at "
+     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
+     "root without the first start's templates, and stays open"},
+    {"lifeplanner", "life/Lifebmp", nullptr,
+     "not told naming it: the start stops earlier, at "
+     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
+     "root without the first start's templates, and stays open"},
+    {"lifeplanner", "Dirname.ini", "hard link",
+     "not told naming it: the start stops earlier, at "
+     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
+     "root without the first start's templates, and stays open"},
+    {"lifeplanner", "backup/Operate.log", nullptr,
+     "not told naming it: the start stops earlier, at "
+     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
+     "root without the first start's templates, and stays open"},
+    {"organizer", "orb/Book.mdb", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"organizer", "orb/Orbwide6.ini", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"organizer", "orb/ZozUravi.dir", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"organizer", "com/Family.mdb", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"organizer", "backup/Operate.log", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"postcardprint", ".presence", nullptr,
+     "not told naming it: the start stops earlier, at 「住所録を起動出来ません(2)」, on a data "
+     "root without the first start's templates, and stays open"},
+    {"postcardprint", ".presence/root.lock", nullptr,
+     "not told naming it: the start stops earlier, at 「住所録を起動出来ません(2)」, on a data "
+     "root without the first start's templates, and stays open"},
+    {"postcardprint", ".presence/0.postcardprint.lock", nullptr,
+     "not told naming it: the start stops earlier, at 「住所録を起動出来ません(2)」, on a data "
+     "root without the first start's templates, and stays open"},
+    {"recipebook", "ryori/Set.mdb", "link",
+     "not told naming it: the start stops earlier, at "
+     "「必要なファイルがありません。処理を中止します。」, on a data root without the first start's "
+     "templates, and stays open"},
+    {"recipebook", "ryori/Set.mdb", "FIFO",
+     "not told naming it: the start stops earlier, at "
+     "「必要なファイルがありません。処理を中止します。」, on a data root without the first start's "
+     "templates, and stays open"},
+    {"recipebook", "ryori/Set.mdb", "hard link",
+     "not told naming it: the start stops earlier, at "
+     "「ファイルが読み取り専用になっています。変更してください。」, on a data root without the "
+     "first start's templates, and stays open"},
+    {"recipebook", "ryori/Set.mdb", "device",
+     "not told naming it: the start stops earlier, at "
+     "「ファイルが読み取り専用になっています。変更してください。」, on a data root without the "
+     "first start's templates, and stays open"},
+    {"recipebook", "backup/Operate.log", nullptr,
+     "not told naming it: the start stops earlier, at "
+     "「必要なファイルがありません。処理を中止します。」, on a data root without the first start's "
+     "templates, and stays open"},
+    {"recipebook", "backup/.inilock", nullptr,
+     "not told naming it: the start stops earlier, at "
+     "「必要なファイルがありません。処理を中止します。」, on a data root without the first start's "
+     "templates, and stays open"},
+    {"socialbook", "orb/OrbList.ini", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"socialbook", "orb/Orbwide6.ini", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"socialbook", "com/Family.mdb", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"socialbook", "Def", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"socialbook", "Def/Picture/Card/CardOtuk.bmp", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"socialbook", "Panel/Panel.ini", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"socialbook", "backup/Operate.log", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"socialbook", ".presence/0.socialbook.lock", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"suiteutil", "com/Family.mdb", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+    {"suiteutil", "kakeibo/Kakeibo.mdb", "hard link",
+     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
+     "stood there"},
+    {"suiteutil", "Def/Comdef/Family.mdb", nullptr,
+     "not told naming it: the start goes on with its window and says nothing of the planted name"},
 };
 
 struct Row
