@@ -124,6 +124,9 @@ struct Fault
 // stop before the name on a data root the first start's templates were never copied to (the
 // table's root has none).
 const Fault kFaults[] = {
+    {"infopanel", "bootlog.ini", "hard link",
+     "a hard link to a file the member cannot read is not named: the start says only that the "
+     "first set-up did not end, and stays open"},
     {"addressbook", "Drafts", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"addressbook", "Drafts/addressbook", nullptr,
@@ -169,10 +172,6 @@ const Fault kFaults[] = {
      "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
      "start's templates, and stays open"},
     {"infopanel", "Panel/Panel.log", nullptr,
-     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
-     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
-     "start's templates, and stays open"},
-    {"infopanel", "bootlog.ini", nullptr,
      "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
      "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
      "start's templates, and stays open"},
@@ -378,10 +377,12 @@ bool plantAs(const Account& planter, Plant p, const QString& path, bool folder, 
             break;
     }
     const QStringList args{path, parent, folder ? mine.folder : mine.file, mine.file};
-    runAs(planter, QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
-                               QStringLiteral("umask 007; mkdir -p \"$1\"; ") + make} +
-                       args);
+    runAs(planter,
+          QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                      QStringLiteral("umask 007; rm -rf \"$0\"; mkdir -p \"$1\"; ") + make} +
+              args);
     if (p == Plant::Device) {
+        ::unlink(QFile::encodeName(path).constData());
         if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0660, makedev(1, 3)) != 0 ||
             ::lchown(QFile::encodeName(path).constData(), planter.uid, planter.gid) != 0) {
             *why = QStringLiteral("mknod failed");
