@@ -13,6 +13,7 @@
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/postcardlink/PostcardNotifier.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/dataroot/PresenceStart.h"
@@ -97,6 +98,8 @@ int main(int argc, char* argv[])
     frame->OfferLeftovers();
     frame->OfferDrafts();
     if (!command.file.isEmpty()) frame->OpenFile(command.file);
+    // What the start found planted in the household's folder and left alone, told once.
+    common::basModalShow::FncTellRefused();
     QApplication::setQuitOnLastWindowClosed(true);
     const int result = app.exec();
     server.stop();

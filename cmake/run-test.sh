@@ -53,6 +53,11 @@ while :; do
   status=$?
   kill -0 "$child" 2>/dev/null || break
 done
+# A program ended by a signal prints nothing of it, and what it wrote to a pipe unflushed is lost:
+# the signal is named, so that a run that fails with no failure in its output says how it ended.
+if [ "$status" -gt 128 ] && [ "$status" -lt 160 ]; then
+  echo "run-test: $1 ended by signal $((status - 128)) ($(kill -l $((status - 128)) 2>/dev/null))" >&2
+fi
 # What the program started may still be ending (a bus's services take a moment after the bus):
 # the folders go once nothing uses them. What still runs then is named, and the test command
 # fails on it.

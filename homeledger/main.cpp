@@ -5,6 +5,7 @@
 #include "homeledger/cashbook/SuitouDrafts.h"
 #include "homeledger/passbook/KouzaDrafts.h"
 #include "homeledger/program/KakeiProgram.h"
+#include "homeledger/salary/KyuyoDrafts.h"
 #include "platform/automation/ClassProxy.h"
 #include "platform/automation/ClassServer.h"
 #include "platform/dataroot/PresenceStart.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     homeledger::clsKakeibo cls;
     // The books' rows left as drafts at the session's end are offered once the window shows.
     homeledger::SubRegisterKouzaDrafts();
+    homeledger::SubRegisterKyuyoDrafts();
     homeledger::SubOfferSuitouDrafts();
     if (show) QTimer::singleShot(0, &cls, &homeledger::clsKakeibo::MainShow);
     return platform::automation::ClassServer::run(&cls, QStringLiteral("homeledger"),

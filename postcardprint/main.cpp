@@ -102,6 +102,8 @@ int main(int argc, char* argv[])
             if (!shell.mainFrame()->isVisible()) app.quit();
         });
         QApplication::setQuitOnLastWindowClosed(true);
+        // What the start found planted in the household's folder and left alone, told once.
+        box::FncTellRefused();
         code = app.exec();
     }
     server.stop();

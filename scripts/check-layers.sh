@@ -39,9 +39,9 @@
 #     Whatever stands below the family's data root is outside input (any member's account may
 #     put a link, a FIFO or a device there); the layer is the one way there. The few files that
 #     reach only the install's own read-only tree, or files outside the data root that the
-#     family chose (a backup folder, an import file), are named below with their reason; so
-#     are the files not yet moved to the layer, each with the number of its sites, so that none
-#     gains a new one. Build tools, tests and test support are not looked at.
+#     family chose (a backup folder, an import file), are named below with their reason, some
+#     with the number of their sites, so that none gains a new one. Build tools, tests and test
+#     support are not looked at.
 # Comments are not looked at.
 #
 # Usage: check-layers.sh [ROOT]   (ROOT defaults to the checkout; tests plant faults in a copy)
@@ -248,9 +248,9 @@ file_access = re.compile(
     r'create_directories)\s*\('
     r'|\bpaths::(copyFile|makePath)\s*\(')
 
-# Files that may reach a file by its path, with the reason. None of them reaches below the
-# data root except those marked "not yet moved", which are kept at the number of sites they
-# had when the check came in (a file that gains one fails) until they are moved to the layer.
+# Files that may reach a file by its path, with the reason; none of them reaches below the data
+# root. Those with a number are kept at the number of sites they have (a file that gains one
+# fails).
 file_access_exceptions = {
     "addressbook/app/AddressbookStart.cpp":
         (None, "the account's own settings file in ~/.config/lumora6, not the data root"),
@@ -258,8 +258,8 @@ file_access_exceptions = {
         (None, "a hand-over or import file the family chose"),
     "addressbook/data/basCsv.cpp": (None, "an import or export file the family chose"),
     "addressbook/data/recstore.cpp":
-        (11, "the book file the family chose and the working folder in the runtime "
-         "folder; not yet moved where a book lies below the data root"),
+        (1, "a book the family chose outside the data root, put back under its bytes (a name "
+         "in CP932); below the data root through the layer"),
     "addressbook/data/recstoreLock.cpp":
         (None, "the lock on the book file the family chose, opened without following a link "
          "or waiting"),
@@ -267,79 +267,26 @@ file_access_exceptions = {
         (None, "the working folders of ended runs in the runtime folder, not the data root"),
     "common/ui/basModalShow.cpp":
         (None, "the message log a test names ($LUMORA6_MSGBOX_LOG), outside the data root"),
-    "dailylog/app/basNikkaHelpers.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/calendar/basCalBmpAdd.cpp":
-        (5, "not yet moved: reaches files below the data root by their path"),
     "dailylog/calendar/basCalSeals.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/calendar/frmCalenderPalette.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/data/basMDBCalender.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/data/basNikkaNikki.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
+        (None, "a build tool's drawing: the standard stickers drawn into the build's "
+         "template tree, never run by the programs"),
     "dailylog/fortune/OmikujiAssets.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/health/DnaviExchange.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/takeover/CovKenkou.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/takeover/CovNikki.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "dailylog/takeover/basDBCvtCsv.cpp":
-        (3, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/app/basNarab.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
+        (None, "a build tool's drawing: the fortune pictures drawn into the build's "
+         "template tree, never run by the programs"),
     "homeledger/data/KakeiTemplates.cpp":
         (None, "the template scripts of the source tree, read by the build's template tool"),
-    "homeledger/data/kakeibo.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/ecobook/EcoMasters.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/entryaids/basPullDateChk.cpp":
-        (5, "not yet moved: reaches files below the data root by their path"),
     "homeledger/felica/FelicaSound.cpp":
         (None, "the account's cache folder (a sound drawn once), not the data root"),
-    "homeledger/masters/HimokuMaster.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "homeledger/salary/KyuyoWizardPictures.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/setup/basNendoSime.cpp":
-        (7, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/setup/frmDatInit.cpp":
-        (6, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/setup/frmSyokiSet.cpp":
-        (4, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/takeover/CnvHimoku.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/takeover/CnvYear.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/takeover/TakeoverKeep.cpp":
-        (6, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/takeover/basDbCnvKakeibo.cpp":
-        (5, "not yet moved: reaches files below the data root by their path"),
-    "homeledger/wizard/frmKakeiboNavi2.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
+        (1, "the build's picture tool: draws the salary wizard's pictures into the build tree"),
     "infopanel/app/frmConfig.cpp": (None, "the install's own tree (read only): the panel's skins"),
     "infopanel/data/MailPrograms.cpp":
         (None, "the desktop's application entries in the XDG data folders, read only"),
-    "infopanel/data/modConfig.cpp":
-        (6, "not yet moved: reaches files below the data root by their path"),
-    "infopanel/data/modMemoTakeover.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "infopanel/net/modInet.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
     "infopanel/parts/PanelPart.cpp":
         (None, "the install's own tree (read only): the panel's part plug-ins"),
     "lifeplanner/data/LifeTemplates.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
-    "lifeplanner/data/StickerPictures.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "lifeplanner/data/basLife.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "lifeplanner/plan/basLifeSeal.cpp":
-        (7, "not yet moved: reaches files below the data root by their path"),
+        (2, "the build's template tool: draws the sticker pictures into the build tree; the "
+         "template copies below the data root go through the layer"),
     "liveupgrade/app/CFunctionExecuter.cpp":
         (None, "the updater: the install's own tree, its download and run folders; "
          "never the data root"),
@@ -384,15 +331,9 @@ file_access_exceptions = {
          "never the data root"),
     "organizer/app/pictures_main.cpp":
         (None, "a build tool: draws the pictures into the build tree"),
-    "organizer/takeover/basDBCovOrb.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "postcardprint/app/CLane2App.cpp":
         (None, "the account's own settings file in ~/.config/lumora6, not the data root"),
-    "postcardprint/app/Lane2Start.cpp":
-        (1, "the hand-over file another program names on the command line; not yet moved"),
     "postcardprint/dialogs/BunreiFile.cpp": (None, "a sample file of the install's own tree"),
-    "postcardprint/dialogs/CBunreiDlg.cpp":
-        (2, "not yet moved: reaches files below the data root by their path"),
     "postcardprint/dialogs/CLayoutPreview.cpp":
         (None, "a layout file of the install's own tree, read only"),
     "postcardprint/dialogs/CNewFileDialogUra.cpp":
@@ -408,17 +349,15 @@ file_access_exceptions = {
     "recipebook/advice/pictures_main.cpp":
         (None, "a build tool: draws the pictures into the build tree"),
     "recipebook/cards/CardPictures.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
+        (None, "a build tool's drawing: the card pictures drawn into the build's "
+         "template tree, never run by the programs"),
     "recipebook/data/basApi.cpp":
         (None, "the system's mount table (/proc/self/mounts), read only"),
-    "recipebook/data/basLZH.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "recipebook/nutrition/FoodTables.cpp":
         (None, "the install's own tree (read only): the reference food tables"),
-    "recipebook/nutrition/basDNavi.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "recipebook/takeover/CnvTemplates.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
+        (None, "a build tool: the older-format templates written into the build's "
+         "template tree, never run by the programs"),
     "setuphelpers/privcheck/PrivilegeCheck.cpp":
         (None, "the set-up helpers: the install and the system's folders, run for the "
          "installer; never the data root"),
@@ -430,12 +369,6 @@ file_access_exceptions = {
          "installer; never the data root"),
     "socialbook/cards/pictures_main.cpp":
         (None, "a build tool: draws the pictures into the build tree"),
-    "socialbook/data/basAddress.cpp":
-        (3, "not yet moved: reaches files below the data root by their path"),
-    "socialbook/handover/basMDBQuillAddress.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
-    "socialbook/handover/basQuillCsv.cpp":
-        (1, "not yet moved: reaches files below the data root by their path"),
     "infopanel/app/modMain.cpp":
         (None, "the environment of this account's earlier panel in /proc, not the data root"),
     "setuphelpers/datasetup/main.cpp":

@@ -10,6 +10,7 @@
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/recstore.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/ByteNames.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RecoveryRecord.h"
@@ -731,6 +732,17 @@ bool ReadCsvSample(const QString& path, int skip, QStringList* fields, QString* 
 
 QString NonRegularFileRefusal(const QString& path)
 {
+    // Below the household's data root a link counts as planted as well (it is never followed),
+    // and the family is told in the layer's words what stands there.
+    namespace dr = platform::dataroot;
+    if (!path.isEmpty() && dr::isBelowRoot(path)) {
+        const dr::Kind kind = dr::kindOf(path);
+        if (kind == dr::Kind::Other || kind == dr::Kind::Folder) {
+            dr::refuse(path);
+            return dr::takeNotice();
+        }
+        if (kind == dr::Kind::File) return {};
+    }
     const QString why = platform::paths::notPlainFileRefusal(path);
     if (!why.isEmpty() || QFileInfo(path).exists() || QFileInfo(path).isSymLink()) return why;
     // A name only its bytes on disk hold (CP932) is refused alike.

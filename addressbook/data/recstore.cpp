@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/BlobList.h"
 #include "addressbook/data/recstoreLeftovers.h"
 #include "addressbook/data/recstoreParts.h"
 #include "addressbook/data/recstoreSource.h"
+#include "platform/dataroot/ChosenFile.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/ByteNames.h"
@@ -349,7 +351,9 @@ int recstore_c::CreateDatabase(const QString& path)
 {
     if (path.isEmpty()) return -1;
     Error err;
-    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+    // Through the layer: a link, FIFO or device at the book's name is refused and kept, never
+    // removed or written through (below the data root no folder link is followed either).
+    if (!platform::dataroot::removeFile(path)) {
         setError(QStringLiteral("cannot replace %1").arg(path));
         return -1;
     }
@@ -362,7 +366,7 @@ int recstore_c::CreateDatabase(const QString& path)
                      &err)) {
         setError(err.text);
         db.reset();
-        QFile::remove(path);
+        platform::dataroot::removeFile(path);
         return -1;
     }
     // A book gets the rights of a new file of its folder: the household's group shares one in
@@ -392,7 +396,7 @@ int recstore_c::CreateWorkingDatabase()
         !CreateBookPartTables(*db, &err)) {
         setError(err.text);
         db.reset();
-        QDir(m_workFolder).removeRecursively();
+        platform::dataroot::removeTree(m_workFolder);
         ::close(m_lockFd);
         m_lockFd = -1;
         m_workPath.clear();
@@ -415,11 +419,10 @@ int recstore_c::CloseRecordStore()
     m_output.reset();
     m_source.reset();
     if (!m_workPath.isEmpty()) {
-        QFile::remove(m_workPath);
+        platform::dataroot::removeFile(m_workPath);
         // The engine's journal and lock files, if any were left.
-        QDir folder(m_workFolder);
-        for (const QString& f : folder.entryList(QDir::Files | QDir::Hidden)) folder.remove(f);
-        QDir().rmdir(m_workFolder);
+        platform::dataroot::emptyFolder(m_workFolder, false, {});
+        platform::dataroot::removeEmptyFolder(m_workFolder);
     }
     if (m_lockFd >= 0) ::close(m_lockFd);
     m_lockFd = -1;
@@ -450,9 +453,12 @@ void recstore_c::CloseAddressFile()
 int recstore_c::OpenAddressFile(const QString& path, bool append)
 {
     if (path.isEmpty()) return -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(file.errorString());
+    // Only a plain file is opened: a FIFO or a device at a book's name would hold the start for
+    // good. Below the data root no link is followed at any level.
+    QFile file;
+    if (!platform::dataroot::openFile(file, platform::dataroot::chosenPath(path),
+                                      QIODevice::ReadOnly)) {
+        setError(QString::fromLocal8Bit(::strerror(errno)));
         m_kind = kKindNotAddress;
         return -1;
     }
@@ -896,7 +902,7 @@ int recstore_c::saveTo(const QString& path, const std::vector<int>& entryNumbers
     auto fail = [&](const QString& why) {
         Workspace::instance().rollback(&err);
         out.reset();
-        QFile::remove(temp);
+        platform::dataroot::removeFile(temp);
         setError(why.isEmpty() ? msg::kSaveError : why);
         return -1;
     };
@@ -955,8 +961,16 @@ int recstore_c::saveTo(const QString& path, const std::vector<int>& entryNumbers
         if (::chown(QFile::encodeName(temp).constData(), uid_t(-1), before.st_gid) != 0) {
         }
     }
-    if (::rename(QFile::encodeName(temp).constData(), onDisk.constData()) != 0) {
-        QFile::remove(temp);
+    // Put in place without following a link: below the data root through the layer (a link,
+    // FIFO or device planted at the book's name is refused and kept, never replaced); a book the
+    // family chose elsewhere is put back under its bytes, also a name in CP932 from an older
+    // machine.
+    const bool placed =
+        platform::dataroot::isBelowRoot(path)
+            ? platform::dataroot::rename(temp, path)
+            : ::rename(QFile::encodeName(temp).constData(), onDisk.constData()) == 0;
+    if (!placed) {
+        platform::dataroot::removeFile(temp);
         setError(msg::kSaveError);
         return -1;
     }

@@ -23,6 +23,14 @@ QString right2(int value) { return QString::number(value).rightJustified(2, QLat
 
 // A box's value: 0 for an empty box or no number.
 int boxValue(const QString& text) { return int(vb::Val(vb::Trim(text))); }
+// A box's text that is no figure (a number box keeps it for the family to correct): the range
+// checks leave it whole, never cutting it into a figure of its own.
+bool noFigure(const QString& text)
+{
+    for (const QChar ch : vb::Trim(text))
+        if (ch < u'0' || ch > u'9') return true;
+    return false;
+}
 }  // namespace
 
 QString FncCsvText(const QString& text)
@@ -108,19 +116,19 @@ void SubSetTaniNames()
 QString FncEraYearCheck(int eraIndex, const QString& year)
 {
     const int limit = basFixed::FncEraYearLimit(eraIndex);
-    if (limit == 0 || vb::Trim(year).isEmpty()) return year;
+    if (limit == 0 || vb::Trim(year).isEmpty() || noFigure(year)) return year;
     return boxValue(year) >= limit ? year.left(1) : year;
 }
 
 QString FncChkMonthInput(const QString& month)
 {
-    if (vb::Trim(month).isEmpty()) return month;
+    if (vb::Trim(month).isEmpty() || noFigure(month)) return month;
     return boxValue(month) > 12 ? month.left(1) : month;
 }
 
 QString FncChkDayInput(int eraIndex, const QString& year, const QString& month, const QString& day)
 {
-    if (vb::Trim(day).isEmpty()) return day;
+    if (vb::Trim(day).isEmpty() || noFigure(day)) return day;
     const bool noYear = vb::Trim(year).isEmpty();
     const bool noMonth = vb::Trim(month).isEmpty();
     const int d = boxValue(day);

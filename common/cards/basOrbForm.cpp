@@ -12,6 +12,7 @@
 #include "common/cards/basFixed.h"
 #include "common/cards/basOrb.h"
 #include "common/db/clsDBIO.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/vb/Vb.h"
@@ -40,10 +41,10 @@ void SubRekiChange(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBox*
 {
     if (!year || !month || !day || !era) return;
     DateBoxes boxes{year->text(), month->text(), day->text(), era->currentIndex(),
-                    year->maxLength()};
+                    common::numberbox::FncNumberBoxLength(year)};
     SubRekiChange(boxes, eraBefore);
     if (era->currentIndex() != boxes.eraIndex) era->setCurrentIndex(boxes.eraIndex);
-    year->setMaxLength(boxes.yearMaxLength);
+    common::numberbox::SubNumberBoxLength(year, boxes.yearMaxLength);
     setBox(year, boxes.year);
     setBox(month, boxes.month);
     setBox(day, boxes.day);
@@ -72,9 +73,9 @@ void SubSetDateBox(uint8_t eraFlg, int16_t year, int16_t month, int16_t day, QCo
     // Card windows handle the combo's activation by the user, so this selection converts nothing.
     if (era) era->setCurrentIndex(boxes.eraIndex);
     if (yearBox) {
-        yearBox->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(yearBox, 4);
         setBox(yearBox, boxes.year);
-        yearBox->setMaxLength(boxes.yearMaxLength);
+        common::numberbox::SubNumberBoxLength(yearBox, boxes.yearMaxLength);
     }
     setBox(monthBox, boxes.month);
     setBox(dayBox, boxes.day);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <functional>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsData.h"
@@ -19,6 +20,7 @@
 #include "common/cards/basOrb.h"
 #include "common/cards/basOrbForm.h"
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"
@@ -35,30 +37,39 @@ QRect pickTw(int left, int top, int width, int height)
     return QRect(left / 15, top / 15, width / 15, height / 15);
 }
 
-// A box left by the user shows the beginning of its text again.
-class CaretHome : public QObject
+// A box left by the user shows the beginning of its text again; every key let go in it, an
+// arrow or Shift too, makes what it holds a new entry to add.
+class EntryBox : public QObject
 {
 public:
-    using QObject::QObject;
+    EntryBox(QObject* parent, std::function<void()> keyReleased)
+        : QObject(parent), m_keyReleased(std::move(keyReleased))
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut)
             if (auto* box = qobject_cast<QLineEdit*>(watched)) box->setCursorPosition(0);
+        if (event->type() == QEvent::KeyRelease) m_keyReleased();
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> m_keyReleased;
 };
 }  // namespace
 
 frmSyurui::frmSyurui(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSyurui"));
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     setFixedSize(2820 / 15, 4005 / 15);
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));
     List->setGeometry(pickTw(60, 80, 2700, 1425));
     auto* l0 = lbl0 = new QLabel(QStringLiteral("上のﾘｽﾄをｸﾘｯｸでﾃｷｽﾄに文字が移ります。"), this);
     l0->setObjectName(QStringLiteral("lbl0"));
-    l0->setGeometry(pickTw(60, 1560, 2700, 450));
+    l0->setGeometry(pickTw(270, 1560, 2490, 450));
     l0->setWordWrap(true);
     auto* l1 = lbl1 = new QLabel(QStringLiteral("Enterキーで追加"), this);
     l1->setObjectName(QStringLiteral("lbl1"));
@@ -102,12 +113,11 @@ frmSyurui::frmSyurui(QWidget* parent) : QDialog(parent)
         cmdAdd->setEnabled(false);
         txt->setText(item->text().trimmed());
     });
-    connect(txt, &QLineEdit::textEdited, this, [this] {
+    connect(txt, &QLineEdit::returnPressed, this, &frmSyurui::onAdd);
+    txt->installEventFilter(new EntryBox(txt, [this] {
         cmdDel->setEnabled(false);
         cmdAdd->setEnabled(true);
-    });
-    connect(txt, &QLineEdit::returnPressed, this, &frmSyurui::onAdd);
-    txt->installEventFilter(new CaretHome(txt));
+    }));
 }
 
 frmSyurui::~frmSyurui() { unload(); }

@@ -13,6 +13,8 @@ namespace {
 
 const char* const kNameProperty = "suiteNumberBoxName";
 const char* const kKindProperty = "suiteNumberBoxKind";
+// The box's own validator, found also when a limit set later wraps it.
+const char* const kValidatorProperty = "suiteNumberBoxValidator";
 
 // Converts what the user put into the box and refuses what can no longer become a number,
 // telling the family which box took nothing. The message comes after the edit has finished
@@ -30,19 +32,29 @@ public:
         // The edit keeps its undo steps for what the user did; a text the program sets clears
         // them, and is left as it was set (a formatted amount keeps its separators).
         const bool user = !m_edit.isNull() && m_edit->isUndoAvailable();
-        if (!user) return m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
-        const QString converted = platform::text::toNumberInput(input, m_kind);
-        if (!platform::text::isNumberOnTheWay(converted, m_kind)) {
-            tell();
-            return Invalid;
+        if (!user) {
+            m_holdsNumber = true;
+            return m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
         }
-        // Longer than the box takes: nothing of it goes in (a cut number is another number).
-        if (converted.size() > m_maxChars) return Invalid;
+        const QString converted = platform::text::toNumberInput(input, m_kind);
         if (converted != input) {
             pos = int(platform::text::toNumberInput(input.left(pos), m_kind).size());
             input = converted;
         }
-        return m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
+        // What can no longer become a number stays in the box whole as it was put there, told
+        // once as it turns so: dropping a typed key would let the keys after it make another
+        // figure ("1e3" typed would hold 13), and cutting it to the box's length would hide
+        // what was wrong. Until it is corrected the box reads as no number.
+        if (!platform::text::isNumberOnTheWay(converted, m_kind)) {
+            if (m_holdsNumber) tell();
+            m_holdsNumber = false;
+            return Intermediate;
+        }
+        // Longer than the box takes: nothing of it goes in (a cut number is another number).
+        if (converted.size() > m_maxChars) return Invalid;
+        const State state = m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
+        if (state != Invalid) m_holdsNumber = true;
+        return state;
     }
     void fixup(QString& input) const override
     {
@@ -50,6 +62,7 @@ public:
     }
     const QValidator* previous() const { return m_previous.data(); }
     int maxChars() const { return m_maxChars; }
+    void setMaxChars(int maxChars) { m_maxChars = maxChars; }
 
 private:
     void tell() const
@@ -73,6 +86,7 @@ private:
     QPointer<const QValidator> m_previous;
     QPointer<QLineEdit> m_edit;
     mutable bool m_telling = false;
+    mutable bool m_holdsNumber = true;  // what the box held when last looked at
 };
 
 }  // namespace
@@ -92,7 +106,43 @@ void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind)
         const_cast<NumberBoxValidator*>(own)->deleteLater();
     }
     edit->setMaxLength(32767);
-    edit->setValidator(new NumberBoxValidator(kind, maxChars, previous, edit));
+    auto* own = new NumberBoxValidator(kind, maxChars, previous, edit);
+    edit->setValidator(own);
+    edit->setProperty(kValidatorProperty, QVariant::fromValue(static_cast<QObject*>(own)));
+}
+
+namespace {
+
+NumberBoxValidator* ownValidator(const QLineEdit* edit)
+{
+    if (edit == nullptr) return nullptr;
+    return dynamic_cast<NumberBoxValidator*>(edit->property(kValidatorProperty).value<QObject*>());
+}
+
+}  // namespace
+
+void SubNumberBoxLength(QLineEdit* edit, int maxChars)
+{
+    if (edit == nullptr) return;
+    NumberBoxValidator* own = ownValidator(edit);
+    if (own == nullptr) {
+        edit->setMaxLength(maxChars);
+        return;
+    }
+    own->setMaxChars(maxChars);
+    if (edit->text().size() > maxChars) edit->setText(edit->text().left(maxChars));
+}
+
+void SubNumberBoxName(QLineEdit* edit, const QString& name)
+{
+    if (FncIsNumberBox(edit)) edit->setProperty(kNameProperty, name);
+}
+
+int FncNumberBoxLength(const QLineEdit* edit)
+{
+    if (edit == nullptr) return 0;
+    if (const NumberBoxValidator* own = ownValidator(edit)) return own->maxChars();
+    return edit->maxLength();
 }
 
 bool FncIsNumberBox(const QObject* widget)
@@ -141,6 +191,37 @@ Read FncReadBox(const QLineEdit* edit, double& value, const QString& title)
     common::basModalShow::FncMsgBox(FncNotANumberMessage(name), common::basModalShow::vbExclamation,
                                     title.isEmpty() ? edit->window()->windowTitle() : title);
     return Read::Refused;
+}
+
+void SubNumberEditor(QWidget* editor, const QString& name, NumberKind kind)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) SubNumberBox(line, name, kind);
+}
+
+bool FncEditorRefused(QWidget* editor)
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line == nullptr || !FncIsNumberBox(line)) return false;
+    if (line->text().trimmed() == QLatin1String("-")) return false;
+    double unused = 0;
+    return FncReadBox(line, unused) == Read::Refused;
+}
+
+bool FncCheckNumberBoxes(const QWidget* window, const QString& title)
+{
+    if (window == nullptr) return true;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!FncIsNumberBox(edit)) continue;
+        if (readingOf(edit).status != platform::text::NumberReading::NotANumber) continue;
+        double unused = 0;
+        FncReadBox(edit, unused, title);
+        if (edit->isVisible()) {
+            edit->setFocus();
+            edit->selectAll();
+        }
+        return false;
+    }
+    return true;
 }
 
 }  // namespace common::numberbox

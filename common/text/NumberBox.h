@@ -6,14 +6,18 @@
 
 class QLineEdit;
 class QObject;
+class QWidget;
 
 // The suite's boxes that hold a number. Every such box reads through platform::text::readNumber,
 // whatever the input came by: what the user types, what the input method commits and what is
 // pasted or dropped has its digits, signs and separators made ASCII as the box holds them (a
 // whole amount drops its thousands separators, a decimal box takes a comma as its point), and
 // an input that can no longer become a number (a blank inside it, an exponent, a second line,
-// any other character) is refused at once with a message naming the box. Texts the program
-// sets are left as they are and read the same way.
+// any other character) is told at once with a message naming the box. What was put in stays in
+// the box as it came, for the family to correct: a dropped key would let the keys after it make
+// another figure. Until then the box reads as no number (FncReadBox refuses it, naming the box;
+// the edit's input is not acceptable, so it sends no editingFinished). Texts the program sets
+// are left as they are and read the same way.
 namespace common::numberbox {
 
 using platform::text::NumberKind;
@@ -24,6 +28,24 @@ using platform::text::NumberKind;
 // this is called) holds for the converted text, and an input that would pass it is refused
 // whole, never cut. Limit the box (setMaxLength, basApi::SubLimitNumber) before.
 void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind);
+
+// Sets the places a number box takes, as setMaxLength would (a year of an era takes 2, of the
+// Western calendar 4), for the converted text: a paste or a commit is never cut before it is
+// converted. A text already longer is cut as setMaxLength cuts it. A plain line edit takes it as
+// its maximum length.
+void SubNumberBoxLength(QLineEdit* edit, int maxChars);
+// The places a number box takes (a plain line edit's maximum length).
+int FncNumberBoxLength(const QLineEdit* edit);
+
+// A grid's cell editor as a number box: SubNumberEditor when the edit starts (a line editor
+// becomes a number box named `name`; any other editor is left), FncEditorRefused when the edit
+// would end: a text that is no number is told naming the box and true is returned, for the grid
+// to keep the editor open (a lone minus is left to the window, which empties it).
+void SubNumberEditor(QWidget* editor, const QString& name, NumberKind kind);
+bool FncEditorRefused(QWidget* editor);
+
+// Names a number box anew in its messages (a box whose caption changes with the card shown).
+void SubNumberBoxName(QLineEdit* edit, const QString& name);
 
 // Whether the widget is a number box made by SubNumberBox, and the kind it holds.
 bool FncIsNumberBox(const QObject* widget);
@@ -41,6 +63,12 @@ enum class Read {
 // that is no number shows FncNotANumberMessage with the dialog title given and is Refused;
 // value is left as it was unless a number was read.
 Read FncReadBox(const QLineEdit* edit, double& value, const QString& title = QString());
+
+// Whether the number boxes below `window` (SubNumberBox's) hold numbers or nothing. The first
+// that holds text that is no number is told as FncReadBox tells it and takes the focus; false
+// then. For a window's OK or save before it takes its figures, so that a box the family has not
+// corrected yet is never taken as 0 or as part of what it shows.
+bool FncCheckNumberBoxes(const QWidget* window, const QString& title = QString());
 
 // The figure a number box holds, read as FncReadBox reads it but telling nothing: 0 when it is
 // empty or holds no number. For a box already checked, and for figures shown as typed.

@@ -9,18 +9,18 @@
 #include <QPixmap>
 
 #include "common/cards/basFixed.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/basFrmDisp.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataPicture.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::basOrb2 {
 
 int16_t FncFileOpenChk(const QString& path)
 {
-    if (QFileInfo(path).isDir()) return 1;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return 1;
-    f.close();
-    return 0;
+    // Through the layer: a link, FIFO or device at a picture's name is refused, never opened.
+    return platform::dataroot::canRead(path) ? 0 : 1;
 }
 
 }  // namespace dailylog::basOrb2
@@ -64,10 +64,10 @@ void SubChkGengoYear(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBo
             year->clear();
             return;
         }
-        year->setMaxLength(2);
+        common::numberbox::SubNumberBoxLength(year, 2);
     } else {
         eras::SubWarekiToSeireki(eras::GengoNames().at(previous), y, m, d);
-        year->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(year, 4);
     }
     if (yGiven && y > 0) year->setText(QString::number(y));
     if (mGiven) month->setText(QString::number(m));
@@ -163,7 +163,7 @@ namespace dailylog::basMDBFamily {
 QImage FncGetSealPicture(const QString& comFolder, int16_t sealCd)
 {
     const QString path = FncSealPicturePath(comFolder, sealCd);
-    return path.isEmpty() ? QImage() : QImage(path);
+    return platform::dataroot::readImage(path);
 }
 
 }  // namespace dailylog::basMDBFamily

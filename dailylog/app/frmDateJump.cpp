@@ -80,10 +80,8 @@ frmDateJump::frmDateJump(QWidget* owner) : QDialog(owner)
     grid->addWidget(btn[1], 2, 6);
     connect(btn[0], &QPushButton::clicked, this, &frmDateJump::onOk);
     connect(btn[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtNen, &QLineEdit::textChanged, this, [this] {
-        common::basSuji::SubNumTextCheck(txtNen);
-        txtNen->setCursorPosition(int(txtNen->text().size()));
-    });
+    connect(txtNen, &QLineEdit::textChanged, this,
+            [this] { txtNen->setCursorPosition(int(txtNen->text().size())); });
 }
 
 frmDateJump::~frmDateJump() = default;
@@ -144,6 +142,8 @@ void frmDateJump::showValues()
 
 void frmDateJump::onArrow(int index)
 {
+    // A year the family has not corrected is told naming the box, never taken as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
     m_year = int16_t(common::numberbox::FncBoxNumber(txtNen));
     auto refuse = [](const QString& text) {
         common::basModalShow::FncMsgBox(text, common::basModalShow::vbOKOnly);
@@ -183,6 +183,7 @@ void frmDateJump::onArrow(int index)
 
 void frmDateJump::onOk()
 {
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
     if (common::numberbox::FncBoxNumber(txtNen) < 1900) {
         common::basModalShow::FncMsgBox(msg::kYearFrom1900, common::basModalShow::vbOKOnly);
         return;

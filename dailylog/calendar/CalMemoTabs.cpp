@@ -9,6 +9,7 @@
 #include "dailylog/calendar/basCalMemo.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBCalender.h"
+#include "platform/dataroot/DataPicture.h"
 
 namespace dailylog::CalMemoTabs {
 
@@ -49,7 +50,7 @@ void SubDrawTabIcon(const std::array<QLabel*, 4>& tabs, const QDate& day, const 
         } else if (const int16_t code = basCalMemo::FncPageSealNo(day, page)) {
             const QString path = basMDBCalender::FncGetSealNm(s.SealCdList, s.SealPathList, code);
             if (!path.trimmed().isEmpty() && basOrb2::FncFileOpenChk(path) == 0)
-                picture = QPixmap(path);
+                picture = platform::dataroot::readPixmap(path);
         }
         QPainter p(&pix);
         const QRect frame(tabX(80), tabY(80), tabX(300), tabY(300));

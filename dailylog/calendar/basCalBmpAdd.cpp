@@ -1,11 +1,12 @@
 #include "dailylog/calendar/basCalBmpAdd.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBCalender.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
@@ -15,8 +16,11 @@ QString FncCheckBmp(const QString& path)
 {
     if (QString refusal = platform::paths::notPlainFileRefusal(path); !refusal.isEmpty())
         return refusal;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("ファイルが見つかりません。");
+    // Through the layer: a picture below the data root is reached without following a link at
+    // any level; one the family chose elsewhere must itself be a plain file.
+    QFile f;
+    if (!platform::dataroot::openFile(f, platform::dataroot::chosenPath(path), QIODevice::ReadOnly))
+        return QStringLiteral("ファイルが見つかりません。");
     const QByteArray head = f.read(26);
     auto word = [&](int at) {
         return head.size() >= at + 2 ? int(uint8_t(head[at])) | (int(uint8_t(head[at + 1])) << 8)
@@ -40,8 +44,8 @@ QString FncTargetPath(const QString& source)
     QString target = folder + info.fileName();
     // Names are not case-sensitive in the picture folder.
     auto taken = [&](const QString& name) {
-        for (const QString& f : QDir(folder).entryList(QDir::Files))
-            if (f.compare(name, Qt::CaseInsensitive) == 0) return true;
+        for (const platform::dataroot::Item& f : platform::dataroot::list(folder))
+            if (f.name.compare(name, Qt::CaseInsensitive) == 0) return true;
         return false;
     };
     for (int n = 2; taken(QFileInfo(target).fileName()); ++n)
@@ -55,8 +59,10 @@ bool FncAddBmp(const QString& source, uint8_t sealFlg)
     if (!s.DbCalender || !FncCheckBmp(source).isEmpty()) return false;
     const QString target = FncTargetPath(source);
     if (target != QFileInfo(source).absoluteFilePath()) {
-        QDir().mkpath(basMDBCalender::FncSealFolder());
-        if (!platform::paths::copyFile(source, target)) return false;
+        // A bounded copy of a plain file; a link, FIFO or device at either end is refused.
+        if (!platform::dataroot::makeFolder(basMDBCalender::FncSealFolder())) return false;
+        if (!platform::dataroot::copyFile(platform::dataroot::chosenPath(source), target, false))
+            return false;
     }
     int16_t code = 0;
     int16_t dispNo = 0;
@@ -68,7 +74,7 @@ bool FncAddBmp(const QString& source, uint8_t sealFlg)
     r.DispNo = dispNo;
     r.DefaltFlg = 0;
     if (basMDBCalender::FncInsertCalSeal()) return true;
-    if (target != QFileInfo(source).absoluteFilePath()) QFile::remove(target);
+    if (target != QFileInfo(source).absoluteFilePath()) platform::dataroot::removeFile(target);
     return false;
 }
 

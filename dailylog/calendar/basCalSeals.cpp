@@ -8,8 +8,6 @@
 #include <cmath>
 
 #include "common/text/basApi.h"
-#include "platform/dataroot/DataRoot.h"
-#include "platform/paths/DataRights.h"
 
 namespace dailylog::basCalSeals {
 
@@ -131,9 +129,6 @@ QImage weather(int n)
     return img;
 }
 
-QString sealName(int n) { return QStringLiteral("SEAL%1.BMP").arg(n, 2, 10, QLatin1Char('0')); }
-QString tenkiName(int n) { return QStringLiteral("TENKI%1.BMP").arg(n, 2, 10, QLatin1Char('0')); }
-
 }  // namespace
 
 bool FncDrawStandardSeals(const QString& folder)
@@ -153,31 +148,6 @@ bool FncDrawStandardSeals(const QString& folder)
         common::basApi::SubWriteIni(section, QStringLiteral("天気%1").arg(n), tenkiName(n), ini);
     common::basApi::SubWriteIni(section, QStringLiteral("天気数"), QStringLiteral("6"), ini);
     return ok && QFile::exists(ini);
-}
-
-void SubCopyMissingSeals(const QString& templateFolder, const QString& sealFolder)
-{
-    // Through the layer: a link where the seal folder belongs is refused, never followed, and
-    // only plain files of the template folder are copied.
-    namespace dr = platform::dataroot;
-    if (dr::kindOf(templateFolder) != dr::Kind::Folder) return;
-    if (!dr::makeFolder(sealFolder)) return;
-    QStringList names;
-    for (int n = 1; n <= 36; ++n) names << sealName(n);
-    for (int n = 1; n <= 6; ++n) names << tenkiName(n);
-    const std::vector<dr::Item> present = dr::list(sealFolder);
-    const std::vector<dr::Item> offered = dr::list(templateFolder);
-    for (const QString& name : names) {
-        bool have = false;
-        for (const dr::Item& f : present) {
-            if (f.name.compare(name, Qt::CaseInsensitive) != 0) continue;
-            have = true;
-            if (f.kind != dr::Kind::File) dr::refuse(sealFolder + f.name);
-        }
-        bool offeredFile = false;
-        for (const dr::Item& f : offered) offeredFile = offeredFile || f.name == name;
-        if (!have && offeredFile) dr::copyFile(templateFolder + name, sealFolder + name, false);
-    }
 }
 
 }  // namespace dailylog::basCalSeals

@@ -45,6 +45,7 @@
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBCalender.h"
 #include "dailylog/data/basMDBIoOrb.h"
+#include "platform/dataroot/DataPicture.h"
 #include "platform/flexgrid/FlexGrid.h"
 
 namespace dailylog {
@@ -836,7 +837,8 @@ void frmCalender::dropOnGrid(const QMimeData* mime, const QPoint& point)
     SubDayGrid(day, r, c);
     const int tr = plan.slot == 1 ? r + 2 : r + 1;
     const int tc = plan.slot == 1 ? c + 4 : c + 2 * (plan.slot - 2);
-    grdCal->setCell(platform::flexgrid::flexcpPicture, tr, tc, tr, tc, QPixmap(path));
+    grdCal->setCell(platform::flexgrid::flexcpPicture, tr, tc, tr, tc,
+                    platform::dataroot::readPixmap(path));
     grdCal->Select(r, c);
 }
 

@@ -18,6 +18,8 @@
 #include "dailylog/calendar/frmCalender.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBCalender.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataPicture.h"
 
 // The palette of the calendar view: its pictures, the selection, editing and removing a
 // picture, and its scroll position.
@@ -36,7 +38,7 @@ void frmCalender::SubSealReload()
                       int kind) {
         auto* l = new QLabel(picSealArea);
         l->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(list.size()));
-        l->setPixmap(QPixmap(path));
+        l->setPixmap(platform::dataroot::readPixmap(path));
         l->setProperty("sealCd", code);
         l->setProperty("sealPath", path);
         l->setProperty("sealKind", kind);
@@ -64,16 +66,14 @@ void frmCalender::SubSealEdit()
 {
     if (!m_selected) return;
     const QString path = m_selected->property("sealPath").toString();
-    QFile probe(path);
-    if (path.isEmpty() || !probe.open(QIODevice::ReadOnly)) return;
-    probe.close();
+    if (!platform::dataroot::canRead(path)) return;
     if (!m_editWatch) {
         m_editWatch = new QFileSystemWatcher(this);
         connect(m_editWatch, &QFileSystemWatcher::fileChanged, this, [this](const QString& file) {
             if (file != m_editPath || m_editPath.isEmpty()) return;
             // Read afresh: a picture cache keyed by the file's time in seconds would keep showing
             // a picture the editor saved twice within a second.
-            if (m_editImage) m_editImage->setPixmap(QPixmap::fromImage(QImage(m_editPath)));
+            if (m_editImage) m_editImage->setPixmap(platform::dataroot::readPixmap(m_editPath));
             // An editor that saves by replacing the file ends the watch on the old one.
             if (QFile::exists(m_editPath) && !m_editWatch->files().contains(m_editPath))
                 m_editWatch->addPath(m_editPath);

@@ -22,9 +22,7 @@
 #include <tuple>
 
 #include "common/cards/basOrbForm.h"
-#include "common/text/KeyAsciiFilter.h"
-#include "common/text/basMojiOld.h"
-#include "common/text/basSuji.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFormResize.h"
@@ -36,6 +34,7 @@
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/data/basMDBKinen.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/NumberRead.h"
 
 namespace dailylog {
 
@@ -234,14 +233,23 @@ void frmKinen1::done(int result)
 
 namespace {
 
-QLineEdit* numberBox(QWidget* parent, const QString& name, int maxLen)
+// A year, month, day or week box: read through the suite's number reader, which takes
+// full-width digits and tells what is no number naming the box, kept for correcting.
+QLineEdit* numberBox(QWidget* parent, const QString& name, int maxLen, const QString& caption)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     if (maxLen > 0) e->setMaxLength(maxLen);
     e->setInputMethodHints(Qt::ImhDigitsOnly);
-    QObject::connect(e, &QLineEdit::textChanged, e, [e] { common::basSuji::SubNumTextCheck(e); });
+    common::numberbox::SubNumberBox(e, caption, common::numberbox::NumberKind::Whole);
     return e;
+}
+
+// Whether a box holds a figure (or nothing): the range checks leave what is no number alone.
+bool holdsFigure(const QLineEdit* e)
+{
+    return platform::text::readNumber(e->text(), platform::text::NumberKind::Whole).status !=
+           platform::text::NumberReading::NotANumber;
 }
 
 // The entry dialogs' row of "登録", "削除" and "閉じる" (cmdEdit_1 to _3). 閉じる is a button
@@ -293,11 +301,12 @@ frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
             i == 0 ? QStringLiteral("現在の設定　西暦") : QStringLiteral("以前の設定　西暦"), this);
         fr->setObjectName(QStringLiteral("frmNow_%1").arg(i));
         auto* g = new QGridLayout(fr);
-        txtStartYear[i] = numberBox(fr, QStringLiteral("txtStartYear_%1").arg(i), 4);
+        txtStartYear[i] =
+            numberBox(fr, QStringLiteral("txtStartYear_%1").arg(i), 4, QStringLiteral("開始年"));
         g->addWidget(txtStartYear[i], 0, 1);
         g->addWidget(new QLabel(QStringLiteral("年～"), fr), 0, 2);
         if (i == 1) {
-            txtEndYear = numberBox(fr, QStringLiteral("txtEndYear"), 4);
+            txtEndYear = numberBox(fr, QStringLiteral("txtEndYear"), 4, QStringLiteral("終了年"));
             g->addWidget(txtEndYear, 0, 3);
             g->addWidget(new QLabel(QStringLiteral("年"), fr), 0, 4);
             connect(txtStartYear[1], &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -308,10 +317,11 @@ frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
         optDay[i]->setObjectName(QStringLiteral("optDay_%1").arg(i));
         optWeek[i] = new QRadioButton(QStringLiteral("曜日指定"), fr);
         optWeek[i]->setObjectName(QStringLiteral("optWeek_%1").arg(i));
-        txtTuki[i] = numberBox(fr, QStringLiteral("txtTuki_%1").arg(i), 2);
-        txtHi[i] = numberBox(fr, QStringLiteral("txtHi_%1").arg(i), 2);
-        txtMonth[i] = numberBox(fr, QStringLiteral("txtMonth_%1").arg(i), 0);
-        txtDayCount[i] = numberBox(fr, QStringLiteral("txtDayCount_%1").arg(i), 0);
+        txtTuki[i] = numberBox(fr, QStringLiteral("txtTuki_%1").arg(i), 2, QStringLiteral("月"));
+        txtHi[i] = numberBox(fr, QStringLiteral("txtHi_%1").arg(i), 2, QStringLiteral("日"));
+        txtMonth[i] = numberBox(fr, QStringLiteral("txtMonth_%1").arg(i), 2, QStringLiteral("月"));
+        txtDayCount[i] =
+            numberBox(fr, QStringLiteral("txtDayCount_%1").arg(i), 2, QStringLiteral("週"));
         for (QLineEdit* e : {txtTuki[i], txtHi[i], txtMonth[i], txtDayCount[i]})
             e->setAlignment(Qt::AlignRight);
         // Dates and years are typed in digits: the input method goes off with the focus.
@@ -347,7 +357,7 @@ frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
         // The week number keeps 1 to 6; a longer number keeps its first digit.
         connect(txtDayCount[i], &QLineEdit::textEdited, this, [this, i] {
             QLineEdit* e = txtDayCount[i];
-            if (e->text().isEmpty()) return;
+            if (e->text().isEmpty() || !holdsFigure(e)) return;
             const int v = e->text().toInt();
             if (v >= 10)
                 e->setText(e->text().left(1));
@@ -475,6 +485,8 @@ void frmKinen2::setProCaRecSeqCd(int32_t key)
 
 bool frmKinen2::FncInputCheck(int& settings)
 {
+    // A year, a month or a day the family has not corrected is told naming its box.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return false;
     const QString name = txtNm->text().trimmed();
     if (name.isEmpty()) {
         FncMsgBox(QStringLiteral("項目を入力してください"));
@@ -606,13 +618,16 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     txtMonth = box("txtMonth", 2);
     txtDay = box("txtDay", 2);
     for (QLineEdit* e : {txtYear, txtMonth, txtDay}) {
-        // Only digits and Backspace are typed; a letter is refused, and what was typed stays.
-        common::KeyAsciiFilter::install(
-            e, [](int16_t& key) { common::basMojiOld::SubKeyNumOnly(key); });
-        connect(e, &QLineEdit::textChanged, this, [e] { common::basSuji::SubNumTextCheck(e); });
         e->setInputMethodHints(Qt::ImhDigitsOnly);
         basApi2::SubImeOnFocus(e, 0);
     }
+    // Read through the suite's number reader, as the anniversary's other boxes are.
+    common::numberbox::SubNumberBox(txtYear, QStringLiteral("年"),
+                                    common::numberbox::NumberKind::Whole);
+    common::numberbox::SubNumberBox(txtMonth, QStringLiteral("月"),
+                                    common::numberbox::NumberKind::Whole);
+    common::numberbox::SubNumberBox(txtDay, QStringLiteral("日"),
+                                    common::numberbox::NumberKind::Whole);
     txtMonth->setAlignment(Qt::AlignRight);
     txtDay->setAlignment(Qt::AlignRight);
     // The date boxes write a size larger than the rest, in the widths of their design (a year
@@ -704,6 +719,7 @@ void frmKinen3::setProCaRecSeqCd(int32_t key)
 
 bool frmKinen3::FncInputCheck()
 {
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return false;
     const QString name = txtNm->text().trimmed();
     if (name.isEmpty()) {
         FncMsgBox(QStringLiteral("項目を入力してください"));

@@ -7,6 +7,7 @@
 
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/data/basMDBIoOrb.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 
 namespace dailylog::basMDBCalender {
@@ -111,10 +112,10 @@ int16_t FncReadSealList(uint8_t sealFlg, QList<int16_t>& codes, QStringList& pat
         QStringLiteral("SELECT *"), QStringLiteral("FROM カレンダーシール"),
         QStringLiteral("WHERE SealFlg=%1 AND DispNo>=0 ORDER BY DispNo ASC").arg(int(sealFlg)));
     if (h <= 0) return 0;
-    const QDir dir(folder);
-    // File names of the folder by lower case: names are not case-sensitive.
+    // File names of the folder by lower case: names are not case-sensitive. Only plain files:
+    // a link, FIFO or device at a picture's name is never shown (nor opened).
     QHash<QString, QString> present;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    for (const QString& name : platform::dataroot::names(folder, platform::dataroot::Kind::File))
         present.insert(name.toLower(), name);
     do {
         SubReadCalSealRow(db, h, 0);

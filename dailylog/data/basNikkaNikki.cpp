@@ -12,6 +12,7 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBNikki.h"
 #include "dailylog/data/basMDBNikkiSet.h"
+#include "platform/dataroot/DataRoot.h"
 
 namespace dailylog::basNikkaNikki {
 namespace {
@@ -447,11 +448,11 @@ bool SubDelNikkiData(uint8_t kazokuFlg, int32_t nikkiCd)
 {
     NikkaState& s = nikka();
     const QString folder = s.DataFolder() + basMDBFamily::FncNikkiFolder(kazokuFlg, nikkiCd);
-    QDir dir(folder);
-    if (!dir.exists()) return true;
+    namespace dr = platform::dataroot;
+    if (dr::kindOf(folder) == dr::Kind::Missing) return true;
     basMDBIoOrb::FncDBClose(206);
-    bool ok = true;
-    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden)) ok = dir.remove(f) && ok;
-    return ok;
+    // The plain files of the diary's folder; a link, FIFO or device there is kept and told,
+    // a folder link is never followed.
+    return dr::emptyFolder(folder, false, {});
 }
 }  // namespace dailylog::basNikkaNikki

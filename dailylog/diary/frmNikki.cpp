@@ -40,6 +40,8 @@
 #include "dailylog/data/basNikkaNikki.h"
 #include "dailylog/diary/NikkiDialogs.h"
 #include "dailylog/diary/frmPrintNikki.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataPicture.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::diary {
@@ -465,7 +467,8 @@ void frmNikki::showPhoto(int slot)
     // Scaled in full colour: a picture of few colours (1-bit, 4-bit, a palette) scaled in its
     // own depth turns into noise.
     const QImage img =
-        QImage(m_book.photos()[slot - 1]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        platform::dataroot::readImage(platform::dataroot::chosenPath(m_book.photos()[slot - 1]))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!img.isNull())
         ImgPhoto->setPixmap(QPixmap::fromImage(
             img.scaled(ImgPhoto->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));

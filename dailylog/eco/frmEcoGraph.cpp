@@ -28,6 +28,7 @@
 #include "dailylog/eco/basComGraph.h"
 #include "dailylog/eco/frmEcoCheck.h"
 #include "platform/printer/TargetError.h"
+#include "platform/probehook/PictureDrawing.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::eco {
@@ -52,6 +53,7 @@ frmEcoGraph::frmEcoGraph(QWidget* parent) : QDialog(parent)
     ch2DEco = new QChartView(this);
     ch2DEco->setObjectName(QStringLiteral("ch2DEco"));
     ch2DEco->setRenderHint(QPainter::Antialiasing);
+    platform::probehook::keepViewDrawing(ch2DEco);
     // At least its designed size, and it grows with the window.
     ch2DEco->setMinimumSize(kChartWidthTwips / 15, kChartHeightTwips / 15);
     root->addWidget(ch2DEco, 1);

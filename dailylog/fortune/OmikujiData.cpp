@@ -20,9 +20,12 @@ void StringSeparate2(QStringList& parts, const QString& text, int16_t& count)
 
 int FncDrawNumber(double r) { return std::clamp(int(std::floor(100.0 * r + 1.0)), 1, 100); }
 
-QString FncOmikujiFolder(const QString& dataRoot)
+QString FncOmikujiFolder()
 {
-    return dataRoot + QStringLiteral("Def/Picture/Omikuji/");
+    // The install's own tree: the household cannot write it, so what the window shows and
+    // reads is what the installer put there, never something planted in the shared "Def/".
+    const QString def = platform::paths::installTemplates();
+    return def.isEmpty() ? QString() : def + QStringLiteral("Picture/Omikuji/");
 }
 
 Fortune FncReadFortune(const QString& folder, int n)

@@ -6,7 +6,7 @@
 
 // The fortune draw's data: the number drawn, the fortunes of "Omikuji.ini" (section
 // "Omikuji", keys "Kekka1" to "Kekka100": text lines then the picture's file name, separated
-// by ","), and the pictures of the folder "Def/Picture/Omikuji/" of the data root.
+// by ","), and the pictures of the install's folder "Def/Picture/Omikuji/".
 namespace dailylog::fortune {
 
 // Splits text at every ","; a "," at the very end adds no empty last part; an empty text
@@ -26,7 +26,8 @@ struct Fortune
 // ("/", "\" or "..") is refused: the fortune then has its lines and no picture.
 Fortune FncReadFortune(const QString& folder, int n);
 
-// The folder of the pictures and "Omikuji.ini" under a data root.
-QString FncOmikujiFolder(const QString& dataRoot);
+// The folder of the pictures and "Omikuji.ini": the install's own "Def/Picture/Omikuji/", ""
+// when there is no install tree.
+QString FncOmikujiFolder();
 
 }  // namespace dailylog::fortune

@@ -22,6 +22,7 @@
 #include "dailylog/app/NikkaToolStrip.h"
 #include "dailylog/data/NikkaState.h"
 #include "dailylog/fortune/OmikujiData.h"
+#include "platform/dataroot/DataPicture.h"
 
 namespace dailylog::fortune {
 namespace {
@@ -122,14 +123,14 @@ void frmOmikuji::showEvent(QShowEvent* event)
     common::cards::cardState().CardType = 215;
     if (!m_started) {
         m_started = true;
-        m_folder = FncOmikujiFolder(nikka().DataRoot);
+        m_folder = FncOmikujiFolder();
         showFrame(QStringLiteral("omi1.bmp"), false);
     }
 }
 
 void frmOmikuji::showFrame(const QString& file, bool keepOnFailure)
 {
-    const QPixmap pm(m_folder + file);
+    const QPixmap pm = platform::dataroot::readPixmap(m_folder + file);
     if (pm.isNull() && keepOnFailure) return;
     imgOmikuji->setPixmap(pm);
 }
@@ -179,7 +180,7 @@ void frmOmikuji::drawFortune()
                 QStringLiteral("&nbsp;</div><div style=\"font-size:5pt\">&nbsp;</div>");
     picKekkaCaption->setText(html);
     imgKekka->clear();
-    if (!f.picture.isEmpty()) imgKekka->setPixmap(QPixmap(f.picture));
+    if (!f.picture.isEmpty()) imgKekka->setPixmap(platform::dataroot::readPixmap(f.picture));
     picKekkaCaption->show();
     imgKekka->show();
 }

@@ -1,9 +1,8 @@
 #include "dailylog/health/DnaviExchange.h"
 
-#include <QFile>
-
 #include "common/text/basApi.h"
 #include "platform/automation/ClassProxy.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::health {
@@ -23,7 +22,7 @@ DnaviExchange::DnaviExchange(const QString& dataRoot) : m_root(dataRoot) {}
 
 void DnaviExchange::SubWriteRequest(int32_t kazokuCd, const QList<int32_t>& dates) const
 {
-    QFile::remove(requestPath());
+    platform::dataroot::removeFile(requestPath());
     common::basApi::SubWriteIni(QStringLiteral("KazokuCd"), QStringLiteral("KazokuCd"),
                                 QString::number(kazokuCd), requestPath());
     for (int i = 0; i < dates.size(); ++i)

@@ -28,6 +28,7 @@
 #include "common/cards/basOrbForm.h"
 #include "common/cards/frmCardMemo.h"
 #include "common/print/basPrint3.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/ui/SkinToolStrip.h"
@@ -946,7 +947,7 @@ void frmKenkou::onEraChanged(QComboBox* era, QLineEdit* y, QLineEdit* m, QLineEd
 {
     common::cards::basOrb::SubRekiChange(
         y, m, d, era, OldRekiText.isEmpty() ? QStringLiteral("西暦") : OldRekiText);
-    y->setMaxLength(era->currentIndex() == 0 ? 4 : 2);
+    common::numberbox::SubNumberBoxLength(y, era->currentIndex() == 0 ? 4 : 2);
     OldRekiText = platform::vb::Trim(era->currentText());
     card().ChgFlg = 1;
 }

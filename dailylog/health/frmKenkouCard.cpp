@@ -84,6 +84,8 @@ int16_t frmKenkou::FncCardCheck()
         return 0;
     }
     if (!FncDateEntered()) return 9;
+    // A figure the family has not corrected is told, never stored as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this, dailylog::msg::kAppTitle)) return 9;
     if (c.StoredFlg == 0) return SubInsertCard() ? 1 : 9;
     return SubUpdateCard() ? 2 : 9;
 }
@@ -206,13 +208,13 @@ void frmKenkou::SubClearCard()
     if (card().CardType == 211) {
         cboKReki->setCurrentIndex(0);
         for (QLineEdit* e : {txtKNen, txtKTuki, txtKHi, txtKAge}) e->clear();
-        txtKNen->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(txtKNen, 4);
         txtKMemo->clear();
         const int blank = m_kirokuCount + 1;
         if (blank < grdKiroku->Rows()) grdKiroku->Select(blank, 0, blank, 2);
     } else if (card().CardType == 212) {
         cboSReki->setCurrentIndex(0);
-        txtSNen->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(txtSNen, 4);
         for (QLineEdit* e : m_pages->widget(4)->findChildren<QLineEdit*>()) e->clear();
         for (QButtonGroup* g : optSPee) g->button(3)->setChecked(true);
         if (QPlainTextEdit* box = memoBox()) box->clear();

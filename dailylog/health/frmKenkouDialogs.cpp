@@ -260,17 +260,12 @@ void frmMeyas::onChanged(int index)
 {
     if (m_loading) return;
     QLineEdit* e = text[size_t(index)];
-    const QString t = platform::vb::Trim(e->text());
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (t.isEmpty() || !ok) {
-        if (!e->text().isEmpty()) {
-            m_loading = true;
-            e->clear();
-            m_loading = false;
-        }
+    // What is no number stays for the family to correct: the box tells it, OK refuses it.
+    double v = 0;
+    if (platform::text::readNumber(e->text(), common::numberbox::FncNumberBoxKind(e)).status !=
+        platform::text::NumberReading::Number)
         return;
-    }
+    v = common::numberbox::FncBoxNumber(e);
     const int limit = index == 1 ? 41 : 500;
     if (v > limit) {
         mb::FncMsgBox(msg::maxValue(limit), mb::vbOKOnly, dailylog::msg::kAppTitle);
@@ -283,6 +278,7 @@ void frmMeyas::onChanged(int index)
 
 void frmMeyas::onOk()
 {
+    if (!common::numberbox::FncCheckNumberBoxes(this, dailylog::msg::kAppTitle)) return;
     auto& r = nikka().KenkouSetRec;
     auto val = [this](int i) { return common::numberbox::FncBoxNumber(text[size_t(i)]); };
     r.GoalTaion = float(val(1));

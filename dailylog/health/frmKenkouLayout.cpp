@@ -646,11 +646,13 @@ QWidget* frmKenkou::buildKirokuPage()
     auto age = [this] { refreshAge(txtKAge, cboKReki, txtKNen, txtKTuki, txtKHi); };
     connect(txtKNen, &QLineEdit::textEdited, this, [this] {
         common::cards::basOrb::SubEraYearCheck(cboKReki->currentIndex(), txtKNen);
-        if (txtKNen->text().size() >= txtKNen->maxLength()) txtKTuki->setFocus();
+        if (txtKNen->text().size() >= common::numberbox::FncNumberBoxLength(txtKNen))
+            txtKTuki->setFocus();
     });
     connect(txtKTuki, &QLineEdit::textEdited, this, [this] {
         common::cards::basOrb::SubChkMonthInput(txtKTuki);
-        if (txtKTuki->text().size() >= txtKTuki->maxLength()) txtKHi->setFocus();
+        if (txtKTuki->text().size() >= common::numberbox::FncNumberBoxLength(txtKTuki))
+            txtKHi->setFocus();
     });
     connect(txtKHi, &QLineEdit::textEdited, this, [this, age] {
         common::cards::basOrb::SubChkDayInput(cboKReki->currentIndex(), txtKNen->text(),
@@ -816,11 +818,13 @@ QWidget* frmKenkou::buildSindanPage()
     auto age = [this] { refreshAge(txtSAge, cboSReki, txtSNen, txtSTuki, txtSHi); };
     connect(txtSNen, &QLineEdit::textEdited, this, [this] {
         common::cards::basOrb::SubEraYearCheck(cboSReki->currentIndex(), txtSNen);
-        if (txtSNen->text().size() >= txtSNen->maxLength()) txtSTuki->setFocus();
+        if (txtSNen->text().size() >= common::numberbox::FncNumberBoxLength(txtSNen))
+            txtSTuki->setFocus();
     });
     connect(txtSTuki, &QLineEdit::textEdited, this, [this] {
         common::cards::basOrb::SubChkMonthInput(txtSTuki);
-        if (txtSTuki->text().size() >= txtSTuki->maxLength()) txtSHi->setFocus();
+        if (txtSTuki->text().size() >= common::numberbox::FncNumberBoxLength(txtSTuki))
+            txtSHi->setFocus();
     });
     connect(txtSHi, &QLineEdit::textEdited, this, [this, age] {
         common::cards::basOrb::SubChkDayInput(cboSReki->currentIndex(), txtSNen->text(),

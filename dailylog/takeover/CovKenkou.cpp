@@ -12,6 +12,7 @@
 #include "dailylog/data/basMDBKenkou.h"
 #include "dailylog/takeover/basDBCovNikka.h"
 #include "dailylog/takeover/basDBCovOrb.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -364,7 +365,9 @@ bool FncCovKenkou(const QString& folder)
         namesTaken.insert(name);
         s.KenkouFolder = basMDBFamily::FncKenkouFolder(1, m.KazokuCd);
         QString dir = s.DataFolder() + s.KenkouFolder;
-        platform::paths::makePath(dir);
+        // Below the data root through the layer: a link or FIFO where the folder belongs is
+        // refused, never followed.
+        if (!platform::dataroot::makeFolder(dir)) return fail();
         if (common::basUniChgAnsi::FncDelFolder(dir, 0) == 1) return fail();
         basMDBIoOrb::SubDBOpen(208);
         if (!s.DbKenkou) return fail();

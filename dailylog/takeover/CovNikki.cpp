@@ -10,6 +10,7 @@
 #include "dailylog/data/basMDBNikki.h"
 #include "dailylog/takeover/basDBCovNikka.h"
 #include "dailylog/takeover/basDBCovOrb.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 
@@ -61,7 +62,9 @@ bool convertPages(const QString& folder, const WorkEntry& e)
     if (open != 0 && open != 12) return false;
     s.NikkiFolder = basMDBFamily::FncNikkiFolder(e.KazokuFlg, e.NikkiCd);
     QString dir = s.DataFolder() + s.NikkiFolder;
-    platform::paths::makePath(dir);
+    // Below the data root through the layer: a link or FIFO where the folder belongs is
+    // refused, never followed.
+    if (!platform::dataroot::makeFolder(dir)) return false;
     if (common::basUniChgAnsi::FncDelFolder(dir, 0) == 1) return false;
     int16_t openYear = 0;
     KeyNumber() = 1;

@@ -342,9 +342,15 @@ bool FncCovOldNikka(const QString& folderIn, int16_t version, const QString& unu
     const QString stage = s.DataRoot + QStringLiteral("orb-takeover/");
     const QString aside = s.DataRoot + QStringLiteral("orb-takeover-old/");
     // Data set aside by a run that broke off is the user's: nothing goes on until it is dealt
-    // with.
-    if (!QDir(aside).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) &&
-        QDir(aside).exists()) {
+    // with. Looked at through the layer: a link, FIFO or device planted there is refused and
+    // named for what it is, never listed through.
+    namespace dr = platform::dataroot;
+    const dr::Kind asideKind = dr::kindOf(aside);
+    if (asideKind == dr::Kind::Other) {
+        dr::refuse(aside);
+        return false;
+    }
+    if (asideKind == dr::Kind::Folder && !dr::list(aside).empty()) {
         note(QStringLiteral("前回の引継ぎで退避したデータがあります: ") + aside);
         return false;
     }

@@ -14,6 +14,8 @@
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/data/basMDBKenkou.h"
 #include "dailylog/takeover/basDBCovNikka.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -317,9 +319,12 @@ const Reader kReaders[] = {
 
 bool readLines(const QString& path, QStringList& lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QString text = platform::text::fromCp932(file.readAll());
+    // A bounded read of a plain file; a link, FIFO or device at the name is refused unopened.
+    QByteArray bytes;
+    if (!platform::dataroot::readFile(platform::dataroot::chosenPath(path), &bytes,
+                                      qint64(256) << 20))
+        return false;
+    const QString text = platform::text::fromCp932(bytes);
     lines = text.split(QLatin1Char('\n'));
     for (QString& l : lines)
         if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
@@ -406,8 +411,8 @@ bool FncCovCsvFile(const QString& folderIn, const QString& fileNameIn, int32_t h
     basMDBIoOrb::FncDBClose(reader->kind);
     if (!ok && !existed) {
         // The import made this database: nothing of it is kept.
-        QFile::remove(platform::paths::resolve(dbPath));
-        QFile::remove(platform::paths::resolve(basMDBIoOrb::markerOf(dbPath)));
+        platform::dataroot::removeFile(dbPath);
+        platform::dataroot::removeFile(basMDBIoOrb::markerOf(dbPath));
     }
     return ok;
 }

@@ -1,12 +1,12 @@
 #include "homeledger/app/basNarab.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "common/text/basApi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
@@ -169,20 +169,19 @@ void SubReadColumnOrder(int16_t kind)
 int16_t FncDirList(const QString& folder, int16_t attr, QStringList& names)
 {
     names.clear();
-    QDir dir(platform::paths::resolve(folder));
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo& fi : entries) {
+    namespace dr = platform::dataroot;
+    QString base = platform::paths::resolve(folder);
+    if (!base.endsWith(u'/')) base += u'/';
+    // Listed without following a link: what another account left there that is neither a plain
+    // file nor a real folder is no entry of the ledger's.
+    for (const dr::Item& item : dr::list(base)) {
+        if (item.kind != dr::Kind::File && item.kind != dr::Kind::Folder) continue;
         // Attribute bits as the file system would give them: 1 read-only, 2 hidden,
         // 16 directory, 32 archive (plain files).
-        int a = 0;
-        if (fi.isDir())
-            a |= 16;
-        else
-            a |= 32;
-        if (fi.fileName().startsWith('.')) a |= 2;
-        if (!fi.isWritable()) a |= 1;
-        if (a == attr) names << fi.fileName();
+        int a = item.kind == dr::Kind::Folder ? 16 : 32;
+        if (item.name.startsWith('.')) a |= 2;
+        if (!QFileInfo(base + item.name).isWritable()) a |= 1;
+        if (a == attr) names << item.name;
     }
     return int16_t(names.size());
 }

@@ -84,18 +84,24 @@ void clsKakeibo::MainShow()
 void clsKakeibo::BackUpShow(const QString& pCommand)
 {
     const bool ok = basMain::FncKakeiboStart(QStringLiteral("19,") + pCommand);
+    // What the job refused is told once, naming each, before it reports its end.
+    common::basModalShow::FncTellRefused();
     emit ConvertEnd(ok, QString());
 }
 
 void clsKakeibo::MakeCsv(const QString& pCommand)
 {
     const bool ok = basMain::FncKakeiboStart(QStringLiteral("20,") + pCommand);
+    // What the job refused is told once, naming each, before it reports its end.
+    common::basModalShow::FncTellRefused();
     emit CsvEnd(ok, QString());
 }
 
 void clsKakeibo::ConvertStart(const QString& pCommand)
 {
     const bool ok = basMain::FncKakeiboStart(QStringLiteral("14,") + pCommand);
+    // What the job refused is told once, naming each, before it reports its end.
+    common::basModalShow::FncTellRefused();
     emit ConvertEnd(ok, QString());
 }
 

@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "common/print/basPrint3.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basApiOld.h"
 #include "common/text/basImeGet.h"
@@ -356,9 +357,14 @@ void frmSuitouG::connectGrid()
     // The grid's own editor serves the dates, amounts, counts and the use-by mark (items,
     // accounts, units, packaging and remarks go through the list editor): they are typed with
     // the input method closed.
-    connect(grdSuitou, &FlexGrid::StartEdit, this, [this](int, int) {
-        for (QLineEdit* e : grdSuitou->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+    // The amounts and counts read through the suite's number reader, named by their column.
+    connect(grdSuitou, &FlexGrid::StartEdit, this, [this](int, int col) {
+        for (QLineEdit* e : grdSuitou->findChildren<QLineEdit*>(QStringLiteral("flexEditor"))) {
             common::basApi::SubImeMode(e, 0);
+            if (suitou::FncIsNumberCol(FncKindOf(col)))
+                common::numberbox::SubNumberBox(e, grdSuitou->TextMatrix(0, col).trimmed(),
+                                                common::numberbox::NumberKind::Whole);
+        }
     });
     connect(grdSuitou, &FlexGrid::KeyDown, this, &frmSuitouG::onGridKeyDown);
     connect(grdSuitou, &FlexGrid::KeyUp, this, [this](int& key, int) {

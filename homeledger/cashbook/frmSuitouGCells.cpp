@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -370,11 +371,14 @@ void frmSuitouG::onKeyPressEdit(int row, int col, int& key)
     }
     if (suitou::FncIsNumberCol(kind)) {
         if (key == 13) return;
-        key = suitou::FncNumberKey(key, text);
-        if (key == 0) return;
+        // Every key goes to the editor, a number box: what is no number is told naming the
+        // column and kept for correcting (a dropped key would let the next ones make another
+        // figure).
         // A digit past the column's width is not taken; a leading minus does not count.
         const int limit = editMaxLen(kind) + (text.startsWith(QLatin1Char('-')) ? 1 : 0);
-        if (key >= '0' && key <= '9' && FncLenB(text) >= limit) key = 0;
+        // A digit of any script counts: the editor takes it as its ASCII digit.
+        const bool digit = key > 0 && key <= 0xFFFF && QChar(char16_t(key)).isDigit();
+        if (digit && FncLenB(text) >= limit) key = 0;
     }
     if (key != 0) markChanged();
 }
@@ -413,8 +417,11 @@ void frmSuitouG::onValidateEdit(int row, int col, bool& cancel)
         }
         return;
     }
-    // Without the list editor nothing needs settling: items are always typed into the list
-    // editor here, never into the grid's own editor.
+    // Without the list editor only a figure needs settling: an amount or a count that is no
+    // number is told naming its column and the editor stays for correcting, never stored as 0.
+    if (suitou::FncIsNumberCol(kind) &&
+        common::numberbox::FncEditorRefused(grdSuitou->EditWindow()))
+        cancel = true;
 }
 
 void frmSuitouG::onAfterEdit(int row, int col)

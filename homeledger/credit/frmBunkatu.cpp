@@ -122,9 +122,6 @@ void frmBunkatu::buildControls()
                 SubInputCheck();
             }
         });
-        connect(box, &QLineEdit::textEdited, this, [box] {
-            if (box->text().trimmed() != QLatin1String("-")) common::basSuji::SubNumTextCheck(box);
-        });
         box->installEventFilter(new FocusOut(box, [this] { SubInputCheck(); }));
     }
     cmdKettei = new QPushButton(QStringLiteral("決定"), frBunkatu);
@@ -550,6 +547,9 @@ void frmBunkatu::SubInputCheck()
     if (BonusFlag == 1 || !Txt1[0]->isVisible()) return;
     for (QLineEdit* box : Txt1)
         if (box->text().trimmed() == QLatin1String("-")) box->clear();
+    // A count or a month the family has not corrected is told naming its box, never read as
+    // the figures before what is no number.
+    if (!common::numberbox::FncCheckNumberBoxes(frBunkatu)) return;
     int16_t count = 0, month = 0;
     const QString message =
         CreditPlan::FncInputCheck(Txt1[0]->text(), Txt1[1]->text(), count, month);

@@ -10,34 +10,29 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <limits>
 
-#include "common/text/KeyAsciiFilter.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
-#include "common/text/basMoji.h"
-#include "common/text/basSuji.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/credit/CreditMessages.h"
 #include "homeledger/credit/CreditPlan.h"
 #include "homeledger/data/KakeiState.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
 
 namespace {
-// The number at the start of a box (a thousands separator ends it).
-double leading(const QLineEdit* box) { return platform::vb::Val(box->text()); }
-// The number of a box after every "," is removed.
-double plain(const QLineEdit* box)
-{
-    QString t = box->text();
-    t.remove(QLatin1Char(','));
-    return platform::vb::Val(t);
-}
+// The figure of a box (0 when it is empty); the boxes were checked to hold numbers.
+double figure(const QLineEdit* box) { return common::numberbox::FncBoxNumber(box); }
 int32_t asLong(const QLineEdit* box)
 {
-    if (box->text().trimmed().isEmpty()) return 0;
-    return CreditPlan::FncAmount(box->text());
+    const double v = figure(box);
+    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return int32_t(v);
 }
 QString rateText(int16_t hundredths)
 {
@@ -156,32 +151,32 @@ void frmCreditSetRevo::buildControls()
     connect(cmdClose, &QPushButton::clicked, this, &frmCreditSetRevo::onOk);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Amount boxes: at most 9 digits typed (the box holds 11 with separators); anything that
-    // is not a whole number is emptied.
-    std::vector<QLineEdit*> amounts{txtLimit, txtMinimum};
-    amounts.insert(amounts.end(), Text4.begin(), Text4.end());
-    amounts.insert(amounts.end(), Text5.begin(), Text5.end());
-    for (QLineEdit* box : amounts) {
+    // Every box reads through the suite's number reader: full-width digits and, in the amounts,
+    // thousands separators are taken, a decimal comma in a rate is its point, anything else is
+    // told naming the box and kept for correcting; OK refuses it. An amount takes 9 digits (11
+    // places with the separators the window shows), a rate its places.
+    namespace number = common::numberbox;
+    const auto amount = [](QLineEdit* box, const QString& name) {
         box->setAlignment(Qt::AlignRight);
-        box->setMaxLength(11);
         common::basApi::SubLimitNumber(box, 11);
-        common::KeyAsciiFilter::install(box, [box](int16_t& key) {
-            common::basMoji::SubKeyLenLimit(box->text(), key, 9);
-            common::basSuji::SubKeyNumOnly2(key, 0);
-        });
-        connect(box, &QLineEdit::textEdited, this,
-                [box] { common::basSuji::SubNumTextCheck(box); });
+        box->setMaxLength(9);
+        number::SubNumberBox(box, name, number::NumberKind::Whole);
+    };
+    amount(txtLimit, QStringLiteral("利用限度額"));
+    amount(txtMinimum, QStringLiteral("最低支払金"));
+    for (size_t i = 0; i < 5; ++i) {
+        amount(Text4[i], QStringLiteral("定額の残高"));
+        amount(Text5[i], QStringLiteral("定額の支払額"));
     }
     for (QLineEdit* box : {txtRate, txtTeiritu}) {
         box->setAlignment(Qt::AlignRight);
+        common::basApi::SubLimitNumber(box, box == txtRate ? 6 : 4);
         box->setMaxLength(box == txtRate ? 6 : 4);
-        common::KeyAsciiFilter::install(box, [box](int16_t& key) {
-            common::basSuji::SubKeyNumOnly2(key, 1);
-            if (key != 0 && key != 8 && platform::vb::Val(box->text()) > 100) key = 0;
-        });
+        number::SubNumberBox(box,
+                             box == txtRate ? QStringLiteral("手数料") : QStringLiteral("定率"),
+                             number::NumberKind::Decimal);
         connect(box, &QLineEdit::textEdited, this, [this, box] { rateEdited(box); });
     }
-    common::basApi::SubLimitNumber(txtTeiritu, 4);
     common::basApi::SubImeMode(txtRate, 0);
 }
 
@@ -192,14 +187,11 @@ void frmCreditSetRevo::rateEdited(QLineEdit* box)
         box->clear();
         return;
     }
-    if (t.isEmpty()) return;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok) {
-        box->clear();
-        return;
-    }
-    if (v > 100) {
+    // What is no number stays for correcting: the box has told it, OK refuses it.
+    const platform::text::NumberReading r =
+        platform::text::readNumber(t, platform::text::NumberKind::Decimal);
+    if (r.status != platform::text::NumberReading::Number) return;
+    if (r.value > 100) {
         common::basModalShow::FncMsgBox(CreditMsg::kRateOver, common::basModalShow::vbOKOnly);
         box->clear();
     }
@@ -275,26 +267,28 @@ void frmCreditSetRevo::onOk()
 {
     using common::basModalShow::FncMsgBox;
     const bool fixed = optPayment[0]->isChecked();
+    // A figure the family has not corrected is told naming its box, never taken as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
     if (chkRevo->isChecked()) {
         QString message;
-        if (leading(txtLimit) == 0) {
+        if (figure(txtLimit) == 0) {
             message = CreditMsg::kNoLimit;
-        } else if (leading(txtRate) == 0) {
+        } else if (figure(txtRate) == 0) {
             message = CreditMsg::kNoRate;
         } else if (fixed) {
             for (size_t i = 0; i < 5 && message.isEmpty(); ++i) {
-                if ((plain(Text4[i]) == 0) != (plain(Text5[i]) == 0))
+                if ((figure(Text4[i]) == 0) != (figure(Text5[i]) == 0))
                     message = CreditMsg::kBandWrong;
             }
             if (message.isEmpty()) {
-                const bool first = plain(Text4[0]) != 0 && plain(Text5[0]) != 0;
-                const bool second = plain(Text4[1]) != 0 && plain(Text5[1]) != 0;
-                if (!first || (second && plain(Text4[1]) < plain(Text4[0])))
+                const bool first = figure(Text4[0]) != 0 && figure(Text5[0]) != 0;
+                const bool second = figure(Text4[1]) != 0 && figure(Text5[1]) != 0;
+                if (!first || (second && figure(Text4[1]) < figure(Text4[0])))
                     message = CreditMsg::kBandData;
             }
-        } else if (leading(txtMinimum) == 0) {
+        } else if (figure(txtMinimum) == 0) {
             message = CreditMsg::kNoMinimum;
-        } else if (leading(txtTeiritu) == 0) {
+        } else if (figure(txtTeiritu) == 0) {
             message = CreditMsg::kNoPayRate;
         }
         if (!message.isEmpty()) {
@@ -306,7 +300,7 @@ void frmCreditSetRevo::onOk()
     r.RevoLimitPrice = asLong(txtLimit);
     const auto hundredths = [](const QLineEdit* box) {
         if (box->text().trimmed().isEmpty()) return int16_t(0);
-        return platform::vb::CInt(platform::vb::Val(box->text()) * 100);
+        return platform::vb::CInt(figure(box) * 100);
     };
     r.RevoChargRate = hundredths(txtRate);
     r.RevoChargType1 = chkCharg1->isChecked() ? 1 : 0;

@@ -1,6 +1,5 @@
 #include "homeledger/data/kakeibo.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +16,7 @@
 #include "homeledger/data/basIOTani.h"
 #include "homeledger/data/basIOZan.h"
 #include "homeledger/data/basKakeiDate.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -105,12 +105,12 @@ void SubGetNendoList(const QString& prefix, QStringList& years, int16_t& count,
 {
     years.clear();
     count = 0;
-    QDir dir(folder);
-    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
-    dir.setNameFilters({prefix + "??.mdb"});
-    dir.setSorting(QDir::Unsorted);
-    const QStringList names = dir.entryList();
-    for (const QString& name : names) {
+    // The plain files "<prefix>??.mdb" of the folder, whatever the letter case; a link or a FIFO
+    // another account left there is no year of the ledger's.
+    for (const QString& name : platform::dataroot::names(folder, platform::dataroot::Kind::File)) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix, Qt::CaseInsensitive) ||
+            !name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
+            continue;
         const int16_t year = basFileIO::FncYearOfDigits(name.mid(prefix.size(), 2));
         if (year != 0) years << QString::number(year);
     }

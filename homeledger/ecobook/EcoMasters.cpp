@@ -1,6 +1,5 @@
 #include "homeledger/ecobook/EcoMasters.h"
 
-#include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "homeledger/data/basIOPack.h"
 #include "homeledger/data/basIORecycle.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger::eco {
@@ -61,7 +61,8 @@ bool eachPackHolder(const std::function<bool(common::clsDBIO*, bool master)>& vi
             continue;
         }
         QString file = basFileIO::FncKakeiDataFileName(year);
-        for (const QString& n : QDir(kakei().KakeiFolder).entryList(QDir::Files | QDir::Hidden))
+        for (const QString& n :
+             platform::dataroot::names(kakei().KakeiFolder, platform::dataroot::Kind::File))
             if (n.compare(file, Qt::CaseInsensitive) == 0) file = n;
         common::clsDBIO db;
         if (!db.DbOpen(kakei().KakeiFolder, file)) return false;

@@ -14,6 +14,7 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/ecobook/frmKankyoSyukei.h"
 #include "homeledger/graphs/basComGraph.h"
+#include "platform/probehook/PictureDrawing.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -54,6 +55,7 @@ frmKGraph::frmKGraph(QWidget* parent) : QDialog(parent)
     ch2DKankyou->setObjectName(QStringLiteral("ch2DKankyou"));
     ch2DKankyou->setGeometry(twipsRect(120, 720, 8175, 4935));
     ch2DKankyou->setRenderHint(QPainter::Antialiasing);
+    platform::probehook::keepViewDrawing(ch2DKankyou);
     btn0 = new QPushButton(QStringLiteral("閉じる"), this);
     btn0->setObjectName(QStringLiteral("btn_0"));
     btn0->setGeometry(twipsRect(6960, 5760, 1230, 370));

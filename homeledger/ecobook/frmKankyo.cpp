@@ -223,7 +223,18 @@ void frmKankyo::buildControls()
             return;
         }
         if (key == '\b') return;
-        if (key < '0' || key > '9' || common::basMoji::FncLenB(house->EditText()) >= 3) key = 0;
+        // Every key goes to the editor, a number box; a digit past three places is not taken.
+        const bool digit = key > 0 && key <= 0xFFFF && QChar(char16_t(key)).isDigit();
+        if (digit && common::basMoji::FncLenB(house->EditText()) >= 3) key = 0;
+    });
+    // The counts read through the suite's number reader, named by their column: what is no
+    // number is told and kept in the editor for correcting, the cell keeps its count.
+    connect(house, &FlexGrid::StartEdit, this, [house](int, int col) {
+        common::numberbox::SubNumberEditor(house->EditWindow(), house->TextMatrix(0, col).trimmed(),
+                                           common::numberbox::NumberKind::Whole);
+    });
+    connect(house, &FlexGrid::ValidateEdit, this, [house](int, int, bool& cancel) {
+        if (common::numberbox::FncEditorRefused(house->EditWindow())) cancel = true;
     });
     connect(house, &FlexGrid::AfterEdit, this, [this](int, int) { markChanged(); });
     FlexGrid* other = vsGrid[1];
@@ -388,6 +399,8 @@ void frmKankyo::showDate()
 bool frmKankyo::SubDaySave()
 {
     if (!m_changed || !m_loaded) return true;
+    // A count the family has not corrected is told, never saved as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return false;
     for (FlexGrid* g : vsGrid)
         if (g->isEditing()) g->setFocus();  // ends the cell edit, storing its text
     eco::DayValues v;

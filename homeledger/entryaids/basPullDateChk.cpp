@@ -1,7 +1,5 @@
 #include "homeledger/entryaids/basPullDateChk.h"
 
-#include <QDir>
-#include <QFile>
 #include <algorithm>
 
 #include "common/text/basApi.h"
@@ -9,6 +7,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
@@ -30,10 +29,10 @@ int16_t iniInt(const QString& key, int16_t def)
 // A file of the folder whatever the letter case of its name; empty when there is none.
 QString findFile(const QString& folder, const QString& name)
 {
-    const QDir dir(folder);
     // A link another account planted in the shared data root is never read or published.
-    for (const QString& f : dir.entryList(QDir::Files | QDir::NoSymLinks))
-        if (f.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(f);
+    const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+    for (const QString& f : platform::dataroot::names(base, platform::dataroot::Kind::File))
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return base + f;
     return {};
 }
 
@@ -75,10 +74,11 @@ int32_t FncPullDateCheck(std::vector<PullDateRecord>& list, int16_t write, int32
     list.clear();
     SubPullDateKikan(kakeibo::FncToday(), from, to);
     std::vector<std::pair<int16_t, QString>> years;
-    const QDir dir(kakei().KakeiFolder);
-    if (!kakei().KakeiFolder.isEmpty())
-        for (const QString& f : dir.entryList(QDir::Files))
-            if (const int16_t y = FncYearOfFile(f)) years.emplace_back(y, dir.filePath(f));
+    const QString folder = kakei().KakeiFolder;
+    if (!folder.isEmpty())
+        for (const QString& f : platform::dataroot::names(folder, platform::dataroot::Kind::File))
+            if (const int16_t y = FncYearOfFile(f))
+                years.emplace_back(y, folder + (folder.endsWith(u'/') ? "" : "/") + f);
     std::sort(years.begin(), years.end());
     if (from > 0 && to >= from) {
         const QString sql = QStringLiteral(
@@ -150,18 +150,19 @@ bool SubPullDatePanel()
     if (code > 0) {
         const QString other = kakei().DataRootPath + kakei().KakeiPath + QStringLiteral("kakeibo") +
                               QString::number(code) + QLatin1Char('/');
-        if (QDir(other).exists()) folder = other;
+        if (platform::dataroot::kindOf(other) == platform::dataroot::Kind::Folder) folder = other;
     }
     const QString panelDir = kakei().DataRootPath + QStringLiteral("Panel/");
     const QString published = findFile(panelDir, kFileName);
     const QString source = folder.isEmpty() ? QString() : findFile(folder, kFileName);
     if (source.isEmpty()) {
-        return published.isEmpty() || QFile::remove(published);
+        return published.isEmpty() || platform::dataroot::removeFile(published);
     }
-    if (!QDir().mkpath(panelDir)) return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    return writeWhole(published.isEmpty() ? panelDir + kFileName : published, in.readAll());
+    if (!platform::dataroot::makeFolder(panelDir)) return false;
+    // The list is a few lines; a file far larger is none the ledger wrote.
+    QByteArray bytes;
+    if (!platform::dataroot::readFile(source, &bytes, qint64(1) << 20)) return false;
+    return writeWhole(published.isEmpty() ? panelDir + kFileName : published, bytes);
 }
 
 }  // namespace homeledger::basPullDateChk

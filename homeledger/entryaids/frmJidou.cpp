@@ -488,6 +488,8 @@ bool frmJidou::FncJidouCheck()
     if (!isTransfer() && cboKouza->currentText().startsWith(QStringLiteral("解約済：")))
         return refuse(entrymsg::kJidouCancelledAccount);
     if (m_hmkSeqCd <= 0) return refuse(entrymsg::kJidouNoItem);
+    // An amount the family has not corrected is told, never registered as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return false;
     if (cmbDay->currentIndex() < 0) return refuse(entrymsg::kJidouNoDay);
     const bool selected = List1->currentItem() != nullptr;
     if (!isTransfer() && cboKouza->currentIndex() < 0) return refuse(entrymsg::kJidouNoAccount);

@@ -79,6 +79,8 @@ void frmNumpadSet::onCheck()
 
 void frmNumpadSet::onOk()
 {
+    // A rate the family has not corrected is told naming the box, never taken as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
     const QString rate = txt->text().trimmed();
     // An empty box would silently become some rate; the rate is asked for instead.
     if (chkCalc->isChecked() && rate.isEmpty()) {

@@ -9,12 +9,12 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QToolButton>
 #include <algorithm>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -138,17 +138,18 @@ frmSuitouAssist::frmSuitouAssist(QWidget* parent)
             grdAssist->setTextMatrix(row, col, QString::number(e.rec.Price));
         }
     });
-    // Text that arrives without keys (an input method's commit) meets the same rule.
+    // The amount reads through the suite's number reader, however it arrives: full-width
+    // digits are taken, what is no number is told naming the amount and stays in the editor
+    // for correcting, and the entry keeps its amount.
     connect(grdAssist, &FlexGrid::StartEdit, this, [this](int row, int col) {
         if (row < 1 || col != cPrice) return;
-        for (QLineEdit* e : grdAssist->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
-            if (e->isVisible() || !e->validator())
-                e->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[0-9]*")), e));
+        common::numberbox::SubNumberEditor(grdAssist->EditWindow(), QStringLiteral("金額"),
+                                           common::numberbox::NumberKind::Whole);
     });
-    connect(grdAssist, &FlexGrid::KeyPressEdit, this, [](int row, int col, int& key) {
-        if (row < 1 || col != cPrice) return;
-        if (!(key == 8 || (key >= '0' && key <= '9'))) key = 0;
+    connect(grdAssist, &FlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
+        if (row >= 1 && col == cPrice &&
+            common::numberbox::FncEditorRefused(grdAssist->EditWindow()))
+            cancel = true;
     });
     connect(grdAssist, &FlexGrid::AfterEdit, this, [this](int row, int col) {
         if (row < 1) return;

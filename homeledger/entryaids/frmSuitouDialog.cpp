@@ -23,6 +23,7 @@
 #include <set>
 
 #include "common/print/basPrint3.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -531,6 +532,8 @@ QComboBox* frmSuitouDialog::visibleKouza() const
 
 bool frmSuitouDialog::FncCollect()
 {
+    // A figure the family has not corrected is told naming its box, never taken as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return false;
     bool ok = true;
     const QString amount = txtKingaku->text().trimmed();
     mSuitouRec.Price = amount.isEmpty() ? 0 : SuitouCard::FncNumber(amount, ok);

@@ -37,6 +37,7 @@
 #include "homeledger/graphs/basComGraph.h"
 #include "homeledger/graphs/frmPRSELECT4.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/probehook/PictureDrawing.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
@@ -149,6 +150,7 @@ frmSyukeiGraphBar::frmSyukeiGraphBar(QWidget* parent) : QDialog(parent)
     ch2DSyukei->setObjectName(QStringLiteral("ch2DSyukei"));
     ch2DSyukei->setGeometry(twipsRect(0, 840, 7575, 5655));
     ch2DSyukei->setRenderHint(QPainter::Antialiasing);
+    platform::probehook::keepViewDrawing(ch2DSyukei);
     ch2DSyukei->chart()->legend()->hide();
     // Axis numbers carry thousands separators, as the printed graph's do.
     ch2DSyukei->chart()->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));

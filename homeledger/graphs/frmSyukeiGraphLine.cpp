@@ -22,6 +22,7 @@
 #include "homeledger/graphs/GraphPalette.h"
 #include "homeledger/graphs/basComGraph.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/probehook/PictureDrawing.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
@@ -70,6 +71,7 @@ frmSyukeiGraphLine::frmSyukeiGraphLine(QWidget* parent) : QDialog(parent)
     ch2DSyukei->setObjectName(QStringLiteral("ch2DSyukei"));
     ch2DSyukei->setGeometry(twipsRect(120, 1080, 8175, 5415));
     ch2DSyukei->setRenderHint(QPainter::Antialiasing);
+    platform::probehook::keepViewDrawing(ch2DSyukei);
     ch2DSyukei->chart()->legend()->hide();
 
     grdHimokuList = new platform::flexgrid::FlexGrid(this);

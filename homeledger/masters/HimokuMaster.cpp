@@ -1,6 +1,5 @@
 #include "homeledger/masters/HimokuMaster.h"
 
-#include <QDir>
 #include <QStringList>
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/LedgerSql.h"
 #include "homeledger/data/basFileIO.h"
+#include "platform/dataroot/DataRoot.h"
 
 namespace homeledger::HimokuMaster {
 
@@ -271,11 +271,13 @@ UseResult FncHimokuUseCheck(uint8_t type, int16_t level, const Codes& codes, QSt
     for (int32_t s : seqs) list << num(s);
     const QString condition =
         typeIs(type) + " AND HmkSeqCd IN (" + list.join(QLatin1Char(',')) + ")";
-    const QDir folder(kakei().KakeiFolder);
+    const QStringList files =
+        platform::dataroot::names(kakei().KakeiFolder, platform::dataroot::Kind::File);
     for (int year : FncKakeiFileYears()) {
         const QString wanted = basFileIO::FncKakeiDataFileName(year);
         QString file = wanted;
-        for (const QString& n : folder.entryList({wanted}, QDir::Files | QDir::Hidden)) file = n;
+        for (const QString& n : files)
+            if (n.compare(wanted, Qt::CaseInsensitive) == 0) file = n;
         int32_t n = -1;
         if (year == kakei().CurDataYear && kakei().DbKakeiData) {
             n = count(kakei().DbKakeiData.get(), QStringLiteral("出納帳"), condition);

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "common/text/ImeReadingTracker.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -271,6 +272,8 @@ void frmHimoku::cmdEditClick()
         selectNode(selected);
     }
     if (!selected) return;
+    // A consumption-days box the family has not corrected is told, never taken as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
     mNode = selected;
     bool ok = false;
     if (cmdEdit0->text() == QStringLiteral("登録")) {

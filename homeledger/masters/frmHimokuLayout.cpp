@@ -233,15 +233,15 @@ void frmHimoku::buildControls()
     connect(cmdEdit0, &QPushButton::clicked, this, &frmHimoku::cmdEditClick);
     connect(txtTekiyou, &QLineEdit::textChanged, this, &frmHimoku::txtTekiyouChanged);
     connect(txtPullDays, &QLineEdit::textChanged, this, [this](const QString& text) {
-        QString digits;
-        for (QChar c : text)
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits += c;
-        if (digits != text) {
-            txtPullDays->setText(digits);
+        // The box keeps what is no number for the family to correct (told by the box); the
+        // scroll bar follows the figures only.
+        const platform::text::NumberReading r =
+            platform::text::readNumber(text, platform::text::NumberKind::Whole);
+        if (r.status != platform::text::NumberReading::Number &&
+            r.status != platform::text::NumberReading::Empty)
             return;
-        }
         const QSignalBlocker block(scrPullDays);
-        scrPullDays->setValue(999 - int(platform::vb::Val(digits)));
+        scrPullDays->setValue(999 - int(r.value));
     });
     connect(scrPullDays, &QScrollBar::valueChanged, this, [this](int value) {
         const QSignalBlocker block(txtPullDays);

@@ -114,12 +114,6 @@ void frmKouzaSet::buildControls()
     auto* yen = new QLabel(QStringLiteral("円"), Frame1);
     yen->setObjectName(QStringLiteral("lblYen"));
     grid->addWidget(yen, 4, 2);
-    connect(Txt[4], &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.trimmed() == QLatin1String("-")) return;
-        bool ok = false;
-        text.trimmed().toLongLong(&ok);
-        if (!text.isEmpty() && !ok) Txt[4]->clear();
-    });
     Txt5 = new QPlainTextEdit(Frame1);
     Txt5->setObjectName(QStringLiteral("Txt_5"));
     grid->addWidget(new QLabel(QString::fromUtf8(labels[5]), Frame1), 5, 0);

@@ -300,7 +300,6 @@ private:
     void SubCardModeCellEntered();
     void onCellEntered();
     void onBeforeEdit(int row, int col, bool& cancel);
-    void onKeyPressEdit(int row, int col, int& key);
     void onAfterEdit(int row, int col);
     void onGridKeyDown(int& key, int shift);
     void SubCboInputShow(int col, const QString& text, int16_t kind);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basImeGet.h"
 #include "common/text/basMoji.h"
@@ -79,7 +80,19 @@ void frmSuitouK::connectGrid()
         if (mRowEditFlg == 0) SubRowMark(0, 0, 0);
     });
     connect(grdSuitou, &FlexGrid::BeforeEdit, this, &frmSuitouK::onBeforeEdit);
-    connect(grdSuitou, &FlexGrid::KeyPressEdit, this, &frmSuitouK::onKeyPressEdit);
+    // The amounts and counts read through the suite's number reader, named by their column:
+    // what is no number is told, kept for correcting, and refused when the cell is left.
+    connect(grdSuitou, &FlexGrid::StartEdit, this, [this](int, int col) {
+        if (!suitou::FncIsNumberCol(FncKindOf(col))) return;
+        common::numberbox::SubNumberEditor(grdSuitou->EditWindow(),
+                                           grdSuitou->TextMatrix(0, col).trimmed(),
+                                           common::numberbox::NumberKind::Whole);
+    });
+    connect(grdSuitou, &FlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (suitou::FncIsNumberCol(FncKindOf(col)) &&
+            common::numberbox::FncEditorRefused(grdSuitou->EditWindow()))
+            cancel = true;
+    });
     connect(grdSuitou, &FlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) {
         if (key == 13) m_enterTravel = true;
         SubArrowFlgSet(key);
@@ -327,13 +340,6 @@ void frmSuitouK::onBeforeEdit(int row, int col, bool& cancel)
     }
     const int limit = suitou::FncColLen(m_cols, col);
     grdSuitou->setEditMaxLength(limit > 0 ? limit + 1 : 0);
-}
-
-void frmSuitouK::onKeyPressEdit(int row, int col, int& key)
-{
-    Q_UNUSED(row);
-    if (suitou::FncIsNumberCol(FncKindOf(col)))
-        key = suitou::FncNumberKey(key, grdSuitou->EditText());
 }
 
 void frmSuitouK::onAfterEdit(int row, int col)

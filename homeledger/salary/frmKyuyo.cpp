@@ -86,6 +86,8 @@ frmKyuyo::frmKyuyo(QWidget* parent) : KakeiTabWindow(parent)
     cKyuyoMei().Add(this);
     cKyuyoMeiSub().Add(this);
     m_changed = 0;
+    // At the session's end the amounts typed are kept as a draft, its close would ask about them.
+    common::drafts::keepAtSessionEnd(this, [this] { return draft(); });
 
     // The first opening of a ledger without a definition starts the set-up wizard.
     const QString first =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ui/BaseNotify.h"
+#include "common/ui/Drafts.h"
 #include "homeledger/app/KakeiTabWindow.h"
 #include "homeledger/app/cKyuyoMei.h"
 #include "homeledger/data/basKyuyo.h"
@@ -51,6 +52,10 @@ public:
     // Registers the slip shown; true when registered.
     bool FncMeisaiWrite();
     bool FncSuitouTenki();
+    // The amounts left as a draft at the session's end (the close would have asked to register
+    // them), shown again on their slip, changed; false when the draft is of another ledger or
+    // year or its slip cannot be shown as it was.
+    bool SubOpenDraft(const common::drafts::Draft& draft);
 
 public Q_SLOTS:
     // The definitions list closed with the definition to show (0: none).
@@ -93,6 +98,8 @@ private:
     bool needDefinition();
     int32_t shownDate(bool lastAccepted) const;
     int16_t kyuyoCd() const;
+    // The slip's amounts as a draft, when the close would ask to register them.
+    std::optional<common::drafts::Draft> draft() const;
 
     QLabel* lblKName = nullptr;
     QComboBox* cboKyuyoNm = nullptr;

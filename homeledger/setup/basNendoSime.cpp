@@ -1,6 +1,5 @@
 #include "homeledger/setup/basNendoSime.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <algorithm>
 #include <climits>
@@ -26,6 +25,8 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/basRevo.h"
 #include "homeledger/data/kakeibo.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/OtherNames.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
@@ -342,7 +343,16 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     const int16_t newYear = int16_t(oldYear + 1);
     const QString newFile = FncNextYearFile(oldYear);
     const QString backup = FncBackupFile(oldYear);
-    const bool existed = platform::paths::fileExists(newFile);
+    namespace dr = platform::dataroot;
+    // Whatever stands at the next year's name counts: a link or a FIFO there is refused by the
+    // copies below (kept, told), never replaced by the template.
+    const bool existed = dr::kindOf(newFile) != dr::Kind::Missing;
+    // A next year with another name elsewhere is none of the ledger's: it is neither copied
+    // aside (its bytes would stand in the household's folder) nor replaced.
+    if (existed && dr::hasOtherNames(newFile)) {
+        dr::refuse(newFile);
+        return fail(QStringLiteral("次年度のデータを控えられません"));
+    }
     if (mode == Mode::Keep && !existed) mode = Mode::Replace;
 
     // Income of the new year's schedule moved back to a bank day before its start belongs to
@@ -357,12 +367,11 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     auto restore = [&](const QString& why) {
         basFileIO::SubCloseKakeiData();
         bool back = true;
-        if (existed && platform::paths::fileExists(backup)) {
-            QFile::remove(newFile);
-            back = platform::paths::copyFile(backup, newFile);
-            if (back) QFile::remove(backup);
+        if (existed && dr::kindOf(backup) == dr::Kind::File) {
+            back = dr::copyFile(backup, newFile);
+            if (back) dr::removeFile(backup);
         } else if (!existed) {
-            QFile::remove(newFile);
+            dr::removeFile(newFile);
         }
         kakei().KakeiDataYear() = oldYear;
         basFileIO::FncOpenKakeiData();
@@ -378,8 +387,7 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
         return fail(QStringLiteral("次年度のデータを読めません"));
     }
     if (existed) {
-        QFile::remove(backup);
-        if (!platform::paths::copyFile(newFile, backup)) {
+        if (!dr::copyFile(newFile, backup)) {
             kakei().KakeiDataYear() = oldYear;
             basFileIO::FncOpenKakeiData();
             return fail(QStringLiteral("次年度のデータを控えられません"));
@@ -401,7 +409,7 @@ bool FncNendoSime(int32_t start, int32_t cash, Mode mode, QString* error)
     // The next year's database came from its template: it gets the FeliCa balance table.
     SubFelicaYearJob();
     basFileIO::SubCloseKakeiData();
-    if (existed) QFile::remove(backup);
+    if (existed) dr::removeFile(backup);
     kakei().KakeiDataYear() = oldYear;
     basFileIO::FncOpenKakeiData();
     return true;

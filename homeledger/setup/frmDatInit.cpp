@@ -28,6 +28,8 @@
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
 #include "homeledger/setup/basNendoFile.h"
+#include "platform/dataroot/DataRoot.h"
+#include "platform/dataroot/OtherNames.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
@@ -51,9 +53,16 @@ public:
     bool valid() const { return m_dir.isValid(); }
     bool keep(const QString& path)
     {
-        if (!QFile::exists(path) || m_saved.contains(path)) return true;
+        namespace dr = platform::dataroot;
+        if (dr::kindOf(path) == dr::Kind::Missing || m_saved.contains(path)) return true;
         const QString copy = m_dir.path() + "/" + QString::number(m_saved.size());
-        if (!platform::paths::copyFile(path, copy)) return false;
+        // A link, a FIFO or a device at the name is refused here (kept, told): the reset stops.
+        // So does a file with another name elsewhere: its bytes are never copied.
+        if (dr::hasOtherNames(path)) {
+            dr::refuse(path);
+            return false;
+        }
+        if (!dr::copyFile(path, copy)) return false;
         m_saved.insert(path, copy);
         return true;
     }
@@ -63,11 +72,9 @@ public:
     {
         bool ok = true;
         for (const QString& path : m_made)
-            if (!m_saved.contains(path)) QFile::remove(path);
-        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
-            QFile::remove(it.key());
-            ok = platform::paths::copyFile(it.value(), it.key()) && ok;
-        }
+            if (!m_saved.contains(path)) platform::dataroot::removeFile(path);
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
+            ok = platform::dataroot::copyFile(it.value(), it.key()) && ok;
         return ok;
     }
 
@@ -271,11 +278,11 @@ void frmDatInit::onDataInit()
                       vbOKCancel, kakei().KakeiNm) == vbCancel)
             return;
         names << kakei().KakeiFolder + "kakeiset";
-        QDir dir(kakei().KakeiFolder);
-        dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
-        dir.setNameFilters({QStringLiteral("kakei*.mdb")});
-        for (const QString& f : dir.entryList())
-            names << kakei().KakeiFolder + QFileInfo(f).completeBaseName();
+        for (const QString& f :
+             platform::dataroot::names(kakei().KakeiFolder, platform::dataroot::Kind::File))
+            if (f.startsWith(QStringLiteral("kakei"), Qt::CaseInsensitive) &&
+                f.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
+                names << kakei().KakeiFolder + QFileInfo(f).completeBaseName();
     }
     names.removeDuplicates();
 
@@ -345,7 +352,7 @@ bool frmDatInit::runInit(bool all, const QString& chosenYear, const QStringList&
         if (!guard.keep(name + ".mdb")) return fail(name + ".mdb を退避できません。");
     for (const QString& name : names) {
         const QString file = name + ".mdb";
-        if (QFile::exists(file) && !QFile::remove(file)) return fail(file + " を削除できません。");
+        if (!platform::dataroot::removeFile(file)) return fail(file + " を削除できません。");
     }
 
     QString yearFile;

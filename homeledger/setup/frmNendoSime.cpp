@@ -117,6 +117,11 @@ void frmNendoSime::onChanged(int index)
     if (m_adjusting) return;
     QLineEdit* box = txtData[size_t(index)];
     const QString text = box->text();
+    // What is no number stays for the family to correct: the box tells it, 実行 refuses it.
+    if (text.trimmed() != QLatin1String("-") &&
+        platform::text::readNumber(text, platform::text::NumberKind::Whole).status ==
+            platform::text::NumberReading::NotANumber)
+        return;
     QString result = text;
     int v = 0;
     if (index <= 2 && text == QLatin1String("0")) {
@@ -153,6 +158,7 @@ void frmNendoSime::onRun()
         if (txtData[size_t(i)]->text().trimmed() == QLatin1String("-")) txtData[size_t(i)]->clear();
         isWhole(txtData[size_t(i)]->text(), &parts[i]);
     }
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
     const int year = parts[0], month = parts[1], day = parts[2];
     if (year < 1990) {
         FncMsgBox(QStringLiteral("家計簿のデータ年度は1990年以降です。"));

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,9 +34,9 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/setup/SetupOpener.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/paths/Paths.h"
-#include "platform/recovery/RecoveryRecord.h"
 #include "platform/ui/Twips.h"
 #include "platform/vb/Vb.h"
 
@@ -179,9 +178,6 @@ frmSyokiSet::frmSyokiSet(QWidget* parent)
         connect(c, &QComboBox::currentIndexChanged, this, &frmSyokiSet::onDateChosen);
     connect(txtNen, &QLineEdit::textEdited, this, &frmSyokiSet::onNenEdited);
     connect(txtNen, &QLineEdit::editingFinished, this, &frmSyokiSet::onNenLeft);
-    connect(txtZandaka, &QLineEdit::textChanged, this, [this] {
-        if (!txtZandaka->text().isEmpty()) common::basSuji::SubNumTextCheck(txtZandaka);
-    });
     connect(cmdKikanSet, &QPushButton::clicked, this, &frmSyokiSet::onKikanSet);
     connect(Btn[0], &QPushButton::clicked, this, &frmSyokiSet::onOk);
     connect(Btn[1], &QPushButton::clicked, this, [this] { unload(true); });
@@ -369,29 +365,32 @@ bool frmSyokiSet::checkStart(StartFields& f)
 }
 
 namespace {
-// A settings file as it was before a save: its bytes, or that it did not exist.
+// A settings file as it was before a save: its bytes, or that it did not exist. What is no plain
+// file there (a link, a FIFO another account left) is neither read nor put back.
 class IniKeep
 {
 public:
     explicit IniKeep(const QString& path) : m_path(path)
     {
-        QFile f(path);
-        m_existed = f.exists();
-        if (m_existed && f.open(QIODevice::ReadOnly)) m_bytes = f.readAll();
+        namespace dr = platform::dataroot;
+        m_kind = dr::kindOf(path);
+        if (m_kind == dr::Kind::File && !dr::readFile(path, &m_bytes, kMaxIniBytes))
+            m_kind = dr::Kind::Other;
     }
     void restore() const
     {
-        if (!m_existed) {
-            QFile::remove(m_path);
-            return;
-        }
-        platform::recovery::replaceFile(m_path, m_bytes);
+        namespace dr = platform::dataroot;
+        if (m_kind == dr::Kind::Missing)
+            dr::removeFile(m_path);
+        else if (m_kind == dr::Kind::File)
+            dr::replaceFileBelow(m_path, m_bytes);
     }
 
 private:
+    static constexpr qint64 kMaxIniBytes = qint64(16) << 20;
     QString m_path;
     QByteArray m_bytes;
-    bool m_existed = false;
+    platform::dataroot::Kind m_kind = platform::dataroot::Kind::Missing;
 };
 }  // namespace
 
@@ -402,6 +401,8 @@ void frmSyokiSet::onOk()
     {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
+    // A year or a balance the family has not corrected is told, never taken as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
     const QString name = txtKakeiNm->text().trimmed();
     txtKakeiNm->setText(name);
     if (name.isEmpty()) {
@@ -467,9 +468,9 @@ bool frmSyokiSet::save(const StartFields& f, const QString& name, const QString&
         basFileIO::SubCloseKakeiData();
         if (created) {
             // The year made for this save goes, with the change marker its writes left.
-            QFile::remove(yearFile);
+            platform::dataroot::removeFile(yearFile);
             const QFileInfo info(yearFile);
-            QFile::remove(info.path() + "/" + info.completeBaseName() + ".pre");
+            platform::dataroot::removeFile(info.path() + "/" + info.completeBaseName() + ".pre");
         }
         kakei().KakeiDataYear() = oldYear;
         basFileIO::FncOpenKakeiData();

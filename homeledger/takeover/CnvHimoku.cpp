@@ -1,6 +1,5 @@
 // The item step of the take-over: the old item tree of himoku.dat becomes the ledger's 費目
 // with new codes, and the conversion table that every later converter looks old codes up in.
-#include <QFile>
 #include <algorithm>
 
 #include "common/text/basMoji.h"
@@ -8,6 +7,7 @@
 #include "homeledger/data/basFileIO.h"
 #include "homeledger/data/basIOHimoku.h"
 #include "homeledger/takeover/basDbCnvKakeibo.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 
 namespace homeledger::basDbCnvKakeibo {
@@ -292,11 +292,13 @@ bool CnvKakeibo::FncHimokuConvert(const QString& folder)
     // Readings and use-by days the old items lack come from the item templates.
     const QString copy = kakei().KakeiFolder + basFileIO::kHimokdefFile;
     if (!basFileIO::FncCopyTemplate(basFileIO::kHimokdefFile, copy, true)) return false;
-    if (!platform::paths::fileExists(copy)) return true;
+    if (platform::dataroot::kindOf(platform::paths::resolve(copy)) !=
+        platform::dataroot::Kind::File)
+        return true;
     if (!basFileIO::FncOpenHimokdef()) return false;
     fillFromTemplate();
     basFileIO::SubCloseHimokdef();
-    QFile::remove(platform::paths::resolve(copy));
+    platform::dataroot::removeFile(platform::paths::resolve(copy));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "homeledger/data/basRevo.h"
 #include "homeledger/takeover/TakeoverMessages.h"
 #include "homeledger/takeover/basDbCnvKakeibo.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
@@ -53,9 +54,11 @@ int16_t CnvKakeibo::FncReadStartTmp(const QString& path, int16_t defaultYear, QS
     month = 1;
     day = 1;
     name.clear();
-    QFile f(platform::paths::resolve(path));
-    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return 0;
-    QByteArray line = f.readLine();
+    // The old start file is one short line; a link or a FIFO at its name is refused unread.
+    QFile f;
+    if (!platform::dataroot::openFile(f, platform::paths::resolve(path), QIODevice::ReadOnly))
+        return 0;
+    QByteArray line = f.readLine(4096);
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
     const QStringList fields = platform::text::fromCp932(line).split(',');
     name = fields.value(0);

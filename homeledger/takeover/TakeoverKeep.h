@@ -47,6 +47,7 @@ private:
     QString m_area;
     QString m_keep;
     QStringList m_topFiles;  // names of the top-level files that were kept
+    QStringList m_foreign;   // names that are none of the ledger's: never kept nor removed
     std::vector<Folder> m_touched;
     std::vector<Folder> m_moved;
     bool m_active = false;

@@ -2,8 +2,6 @@
 // settings carried over, and the all-or-nothing bracket around the whole run.
 #include "homeledger/takeover/basDbCnvKakeibo.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
@@ -15,6 +13,7 @@
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/takeover/TakeoverKeep.h"
 #include "homeledger/takeover/TakeoverMessages.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/paths/Paths.h"
 
@@ -282,7 +281,7 @@ bool Run::ledger(int i, uint8_t mode, int16_t version, int16_t kakeiCd)
     log("●" + QString::number(i) + "個目");
     log("\tデータフォルダ作成　　" + newFolder);
     if (!m_keep->touchFolder(newFolder)) return false;
-    if (!paths::folderExists(newFolder) && !paths::makePath(newFolder)) return false;
+    if (!platform::dataroot::makeFolder(paths::resolve(newFolder))) return false;
     newFolder = paths::withSlash(paths::resolve(newFolder));
     log("\t空データコピー　　" + templates + basFileIO::kKakeisetFile);
     log("\t空データコピー　　" + newFolder + basFileIO::kKakeisetFile);
@@ -331,10 +330,12 @@ bool Run::ledger(int i, uint8_t mode, int16_t version, int16_t kakeiCd)
         common::basApi::SubWriteIni(QStringLiteral("年度"), QStringLiteral("年度"), nendo,
                                     nendoIni);
     } else {
-        QFile::remove(paths::resolve(nendoIni));
-        if (!platform::paths::copyFile(paths::resolve(oldFolder + "nendo.ini"), nendoIni))
+        // The copy gets the folder's rights for a new file (the owner may write it); the old
+        // file's rights are not carried over.
+        namespace dr = platform::dataroot;
+        if (!dr::removeFile(paths::resolve(nendoIni)) ||
+            !dr::copyFile(paths::resolve(oldFolder + "nendo.ini"), nendoIni))
             return false;
-        QFile::setPermissions(nendoIni, QFile::permissions(nendoIni) | QFileDevice::WriteOwner);
     }
     if (mode != 2) SubIniConvert(oldFolder, newFolder, 2);
     log(QStringLiteral("\t初回ウィザードが不要設定"));
@@ -433,7 +434,7 @@ bool SubGetNendoList(const QString& prefix, QStringList& years, int16_t& count,
     const QRegularExpression pattern("^" + QRegularExpression::escape(prefix) + "(..)\\.dat$",
                                      QRegularExpression::CaseInsensitiveOption);
     bool ok = true;
-    for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name : platform::dataroot::names(dir, platform::dataroot::Kind::File)) {
         const QRegularExpressionMatch m = pattern.match(name);
         if (!m.hasMatch()) continue;
         const QString two = m.captured(1);

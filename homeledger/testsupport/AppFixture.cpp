@@ -109,6 +109,19 @@ void AppTest::openLedger(int code, int year)
     ASSERT_TRUE(basFileIO::FncOpenKakeiData());
 }
 
+void AppTest::openAprilYear2005(int cash)
+{
+    addLedger(1, QStringLiteral("わが家"), 1, {}, 2005);
+    openLedger(1, 2005);
+    exec(kakei().DbKakeiData.get(),
+         "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, 20050401, 20050501, "
+         "20050601, 20050701, 20050801, 20050901, 20051001, 20051101, "
+         "20051201, 20060101, 20060201, 20060301)");
+    exec(kakei().DbKakeiData.get(), QStringLiteral("INSERT INTO 残高 VALUES (0, %1)").arg(cash));
+    kakeibo::SubLoadStartInfo();
+    kakeibo::SubLoadCashZan();
+}
+
 void AppTest::exec(common::clsDBIO* db, const QString& sql)
 {
     ASSERT_NE(db, nullptr);

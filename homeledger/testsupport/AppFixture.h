@@ -25,6 +25,8 @@ protected:
                    int year = 2005);
     // Opens the ledger list, ledger's master and year connections as the start would.
     void openLedger(int code, int year = 2005);
+    // Ledger 1 "わが家" opened on its year 2005, which starts on 1 April with cash in hand.
+    void openAprilYear2005(int cash);
     static void exec(common::clsDBIO* db, const QString& sql);
     static QVariant scalar(common::clsDBIO* db, const QString& sql);
     QString kakeiIni() const;

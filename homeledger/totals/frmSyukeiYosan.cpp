@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basKeisan.h"
@@ -144,8 +145,17 @@ void frmSyukei::buildBudgetPage(QWidget* picYosan)
         connect(g, &FlexGrid::KeyPressEdit, this, [this, i](int, int, int& key) {
             FlexGrid* grid = grdYosanHimoku[size_t(i)];
             kakeibo::SubLenKeyCheck(grid->EditText(), key, 10);
-            kakeibo::SubNumKeyCheck(key, 0, 0);
             if (key != 0) YosanChgFlg = 1;
+        });
+        // A budget reads through the suite's number reader: every key goes to the editor, what
+        // is no number is told naming the budget and kept for correcting, and the cell keeps
+        // its amount until it is corrected.
+        connect(g, &FlexGrid::StartEdit, this, [g] {
+            common::numberbox::SubNumberEditor(g->EditWindow(), QStringLiteral("予算"),
+                                               common::numberbox::NumberKind::Whole);
+        });
+        connect(g, &FlexGrid::ValidateEdit, this, [g](int, int, bool& cancel) {
+            if (common::numberbox::FncEditorRefused(g->EditWindow())) cancel = true;
         });
         connect(g, &FlexGrid::KeyDownEdit, this,
                 [this, i](int, int, int& key, int) { yosanKeyDownEdit(i, key); });

@@ -2,17 +2,15 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "common/db/clsDBIO.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
-#include "common/text/basSuji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
@@ -26,7 +24,9 @@
 #include "homeledger/wizard/NaviFiles.h"
 #include "homeledger/wizard/NaviImageButton.h"
 #include "homeledger/wizard/WizardMessages.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 
 namespace homeledger {
@@ -68,8 +68,10 @@ frmKakeiboNavi2::frmKakeiboNavi2()
     txtNen = new QLineEdit(this);
     txtNen->setObjectName(QStringLiteral("txtNen"));
     txtNen->setMaxLength(4);
-    txtNen->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtNen));
+    // The year and the purse read through the suite's number reader: full-width digits are
+    // taken, what is no number is told naming the box and kept for correcting.
+    common::numberbox::SubNumberBox(txtNen, QStringLiteral("年"),
+                                    common::numberbox::NumberKind::Whole);
     sentence->addWidget(txtNen, 0, 0);
     sentence->addWidget(new QLabel(QStringLiteral("年"), this), 0, 1);
     for (int i = 0; i < 2; ++i) {
@@ -118,8 +120,8 @@ frmKakeiboNavi2::frmKakeiboNavi2()
     txtZandaka->setObjectName(QStringLiteral("txtZandaka"));
     txtZandaka->setAlignment(Qt::AlignRight);
     txtZandaka->setMaxLength(9);
-    txtZandaka->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtZandaka));
+    common::numberbox::SubNumberBox(txtZandaka, QStringLiteral("開始時現金残高"),
+                                    common::numberbox::NumberKind::Whole);
     zanRow->addWidget(txtZandaka);
     zanRow->addWidget(new QLabel(QStringLiteral("円"), this));
     zanRow->addStretch(1);
@@ -133,9 +135,6 @@ frmKakeiboNavi2::frmKakeiboNavi2()
     for (QComboBox* c : cboDate) {
         connect(c, &QComboBox::currentIndexChanged, this, &frmKakeiboNavi2::SubShowEndDate);
     }
-    connect(txtZandaka, &QLineEdit::textChanged, this, [this] {
-        if (!txtZandaka->text().isEmpty()) common::basSuji::SubNumTextCheck(txtZandaka);
-    });
     connect(cmdKikanSet, &QPushButton::clicked, this, &frmKakeiboNavi2::CmdKikanSetClick);
 }
 
@@ -174,7 +173,11 @@ void frmKakeiboNavi2::onYearLeft()
 {
     const QString text = boxText(txtNen->text());
     if (text.isEmpty()) return;
-    const int year = int(platform::vb::Val(text));
+    // A year that is no number offers no data years; 次へ tells it naming the box.
+    if (platform::text::readNumber(text, platform::text::NumberKind::Whole).status !=
+        platform::text::NumberReading::Number)
+        return;
+    const int year = int(common::numberbox::FncBoxNumber(txtNen));
     const int kept = cboNendo->currentIndex();
     cboNendo->clear();
     cboNendo->addItem(QString::number(year));
@@ -199,6 +202,8 @@ void frmKakeiboNavi2::SubShowEndDate()
 
 bool frmKakeiboNavi2::FncCheck(Input& in)
 {
+    // A year or a purse the family has not corrected is told naming its box, never taken as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return false;
     const QString yearText = boxText(txtNen->text());
     const QString nendoText = boxText(cboNendo->currentText());
     if (yearText.isEmpty() || nendoText.isEmpty() || !allDigits(yearText) ||
@@ -235,7 +240,8 @@ bool frmKakeiboNavi2::FncCheck(Input& in)
     in.day = common::basUniChgAnsi::FncDayLimit(in.year, in.month,
                                                 int16_t(cboDate[1]->currentData().toInt()));
     const QString zan = platform::vb::Trim(txtZandaka->text());
-    in.zandaka = zan.isEmpty() ? 0 : platform::vb::CLng(platform::vb::Val(zan));
+    in.zandaka =
+        zan.isEmpty() ? 0 : platform::vb::CLng(common::numberbox::FncBoxNumber(txtZandaka));
     return true;
 }
 
@@ -269,7 +275,7 @@ bool frmKakeiboNavi2::FncNext()
         basFileIO::SubCloseKakeiData();
         const QString old =
             platform::paths::resolve(folder + basFileIO::FncKakeiDataFileName(m_prevNendo.toInt()));
-        if (QFile::exists(old)) QFile::remove(old);
+        platform::dataroot::removeFile(old);
     }
     m_prevNendo = nendoText;
     const QString yearFile = folder + basFileIO::FncKakeiDataFileName(in.nendo);

@@ -18,6 +18,7 @@
 #include "infopanel/app/PanelControlClass.h"
 #include "infopanel/app/modLumora.h"
 #include "infopanel/data/PanelDatabase.h"
+#include "infopanel/data/PanelRefusals.h"
 #include "infopanel/data/modCommon.h"
 #include "infopanel/data/modConfig.h"
 #include "infopanel/data/modMemoTakeover.h"
@@ -241,6 +242,13 @@ StartResult Main(const StartOptions& o)
     if (!o.pluginFolder.isEmpty()) PartRegistry::setPluginFolder(o.pluginFolder);
     const modConfig::Paths& p = modConfig::paths();
     namespace dr = platform::dataroot;
+    // What the start meets is told at its end, together; only then are later refusals told as
+    // they come.
+    PanelRefusals::setHeld(true);
+    struct Release
+    {
+        ~Release() { PanelRefusals::setHeld(false); }
+    } release;
     // The panel folder holds the lock, the log and the database: a link, a FIFO or a device in
     // its place is kept, and the family is told what it is, never that another copy runs.
     QString panelFolder = p.panelFolder;
@@ -362,7 +370,11 @@ StartResult Main(const StartOptions& o)
         };
         platform::osirase::clsOsirase notices(
             {folder("comPath", "com"), folder("kakeiPath", "kakeibo"), p.panelFolder});
-        return notices.ProGetAllData();
+        const bool ok = notices.ProGetAllData();
+        // Osirase.ini refused (a link, a FIFO, a device there) is told whenever it is written,
+        // once per cause.
+        PanelRefusals::tell();
+        return ok;
     };
     modCommon::write_log(place, QString::fromUtf8("パネル制御クラス生成終了"),
                          QStringLiteral("OK"));
@@ -401,7 +413,7 @@ StartResult Main(const StartOptions& o)
     splash.reset();
     // What the start refused (a link, a FIFO, a device where a file of the panel belongs) is
     // told once, naming each; the panel goes on without it.
-    const QString refused = dr::takeNotice();
+    const QString refused = PanelRefusals::notYetTold();
     if (!refused.isEmpty() && o.showMessage) o.showMessage(refused);
     result.run = true;
     return result;

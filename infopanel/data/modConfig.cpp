@@ -1,5 +1,7 @@
 #include "infopanel/data/modConfig.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -54,7 +56,7 @@ QString default_data_folder()
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
     const QString folder = withSlash(base) + QStringLiteral("lumora6/data/");
-    platform::paths::makePath(folder);
+    platform::dataroot::makeFolder(folder);
     return folder;
 }
 
@@ -372,22 +374,32 @@ namespace {
 bool storeMailSecretFile(const QString& user, const QString& password)
 {
     const QString file = mailSecretFile();
-    platform::paths::makePath(QFileInfo(file).absolutePath());
+    namespace dr = platform::dataroot;
+    dr::makeFolder(QFileInfo(file).absolutePath());
     const QByteArray bytes = user.toUtf8().toBase64() + '\n' + password.toUtf8().toBase64() + '\n';
+    // The account's own folder, not the household's: a link at the name is replaced by the
+    // rename, never written through.
     if (!platform::recovery::replaceFile(file, bytes)) return false;
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    // The owner's alone, whatever the folder gives a new file.
+    QFile written;
+    return dr::openFile(written, file, QIODevice::ReadOnly) &&
+           ::fchmod(written.handle(), 0600) == 0;
 }
 
 PanelSecret::Read loadMailSecretFile(QString& user, QString& password)
 {
-    QFile in(mailSecretFile());
-    if (!in.exists()) return PanelSecret::Read::Missing;
-    if (!in.open(QIODevice::ReadOnly)) return PanelSecret::Read::Unreadable;
+    namespace dr = platform::dataroot;
+    const QString file = mailSecretFile();
+    if (dr::kindOf(file) == dr::Kind::Missing) return PanelSecret::Read::Missing;
+    QFile in;
+    if (!dr::openFile(in, file, QIODevice::ReadOnly)) return PanelSecret::Read::Unreadable;
     // A file that others may read is not trusted with a password.
-    if (in.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther))
+    struct stat st
+    {
+    };
+    if (::fstat(in.handle(), &st) != 0 || (st.st_mode & (S_IRGRP | S_IROTH)))
         return PanelSecret::Read::Unreadable;
-    const QList<QByteArray> lines = in.readAll().split('\n');
+    const QList<QByteArray> lines = in.read(64 * 1024).split('\n');
     if (lines.size() < 2) return PanelSecret::Read::Unreadable;
     user = QString::fromUtf8(QByteArray::fromBase64(lines[0]));
     password = QString::fromUtf8(QByteArray::fromBase64(lines[1]));
@@ -497,7 +509,7 @@ bool storeMailSecret(const QString& user, const QString& password)
     const bool remove = user.isEmpty() && password.isEmpty();
     bool written = true;
     if (remove)
-        QFile::remove(mailSecretFile());
+        platform::dataroot::removeFile(mailSecretFile());
     else
         written = storeMailSecretFile(user, password);
     const int timeout = storeTimeoutMs();
@@ -514,7 +526,7 @@ bool storeMailSecret(const QString& user, const QString& password)
             // A newer write decides about the file.
             if (generation == k.generation && !remove) {
                 if (stored)
-                    QFile::remove(mailSecretFile());
+                    platform::dataroot::removeFile(mailSecretFile());
                 else
                     told = PanelSecret::available();
             }

@@ -6,6 +6,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/text/basMoji.h"
 #include "infopanel/data/modCommon.h"
+#include "platform/dataroot/ChosenFile.h"
 #include "platform/paths/Paths.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp932.h"
@@ -40,8 +41,9 @@ QString readCookieFile(const QString& folder, const QString& address)
     dir.replace(u'\\', u'/');
     const QString path = platform::paths::resolve(
         dir + (dir.endsWith(u'/') ? QString() : QStringLiteral("/")) + kCookieFile);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
+    // The old browser's folder, wherever the family kept it: only a plain file is read.
+    QFile f;
+    if (!platform::dataroot::openChosen(f, path)) return QString();
     // The cookie store hands out at most 4096 bytes for an address.
     const QList<QByteArray> lines = f.read(1 << 20).split('\n');
     for (QByteArray line : lines) {

@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/recovery/RecoveryRecord.h"
+#include "infopanel/data/PanelRefusals.h"
+#include "platform/dataroot/DataRoot.h"
 
 namespace infopanel::modInet {
 
@@ -239,13 +240,15 @@ bool WeatherFetcher::weather_load_tmp_data(WeatherType& record, const QString& c
 {
     record.valid = false;
     if (index < 0 || index > 1 || m_folder.isEmpty()) return false;
-    QFile file(savedFile(index));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes) return false;
+    QFile file;
+    if (!platform::dataroot::openFile(file, savedFile(index), QIODevice::ReadOnly) ||
+        file.size() > kMaxBytes)
+        return false;
     if (!modWeather::weather_parse_data(record, file.readAll()) || record.code != code) {
         record.valid = false;
         return false;
     }
-    record.file = file.fileName();
+    record.file = savedFile(index);
     return true;
 }
 
@@ -263,7 +266,7 @@ bool WeatherFetcher::weather_update(WeatherType& record, const QString& code, in
             break;
         default:
             // Expired, or another area's: its file must not come back at the next start.
-            if (!record.file.isEmpty()) QFile::remove(record.file);
+            if (!record.file.isEmpty()) platform::dataroot::removeFile(record.file);
             break;
     }
     record.valid = false;
@@ -318,7 +321,7 @@ void WeatherFetcher::finish(int index, QNetworkReply* reply)
     if (reply->error() == QNetworkReply::NoError && status == 200) {
         const QByteArray body = reply->read(kMaxBytes + 1);
         if (modWeather::weather_document_ok(body)) {
-            const bool saved = platform::recovery::replaceFile(savedFile(index), body);
+            const bool saved = platform::dataroot::replaceFileBelow(savedFile(index), body);
             // A forecast that could not be saved is still shown; the call reports the failure.
             if (modWeather::weather_parse_checked_data(*record, body)) {
                 record->file = savedFile(index);
@@ -326,6 +329,8 @@ void WeatherFetcher::finish(int index, QNetworkReply* reply)
             }
         }
     }
+    // A link or a FIFO where the forecast is saved is told, once per cause.
+    PanelRefusals::tell();
     Q_EMIT areaDone(index, ok);
 }
 

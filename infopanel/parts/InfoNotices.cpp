@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "infopanel/data/PanelRefusals.h"
 #include "infopanel/data/modCommon.h"
 #include "platform/ini/Profile.h"
 
@@ -75,6 +76,7 @@ QString notices_text(const QString& panelFolder, const QDate& today)
         total += count;
     }
     if (total <= 0) text = QString::fromUtf8("　お知らせはありません") + kCrLf;
+    PanelRefusals::tell();
     return text;
 }
 
@@ -89,6 +91,9 @@ QString budget_status_text(const QString& osiraseFile)
 {
     const QString section = QStringLiteral("RedidaveDero");
     const int status = platform::ini::getInt(osiraseFile, section, QStringLiteral("Status"), -1);
+    // Osirase.ini refused (a link, a FIFO, a device there) is told whenever it is read, once per
+    // cause.
+    PanelRefusals::tell();
     switch (status) {
         case 0: {
             QString text;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ui/basModalShow.h"
 #include "infopanel/app/PanelControlClass.h"
 #include "infopanel/data/modCommon.h"
 #include "infopanel/net/modInet.h"
@@ -265,10 +268,17 @@ TEST_F(InetSync, MailCountAndBothWeatherAreasEndOneCheck)
     EXPECT_EQ(endLines(), 2);
 }
 
-// Another member may have put a link where the forecast is saved: the saved forecast replaces
-// the link, and the file it pointed at keeps its bytes.
-TEST_F(InetSync, AForecastSavedWhereALinkStoodReplacesTheLink)
+// Another member may have put a link where the forecast is saved: the link is kept as it is and
+// the family told, the file it pointed at keeps its bytes, and the forecast is still shown.
+TEST_F(InetSync, AForecastIsNotSavedWhereALinkStandsAndTheFamilyIsTold)
 {
+    platform::dataroot::takeNotice();
+    QStringList boxes;
+    common::basModalShow::SetMsgBoxAnswerer(
+        [&boxes](const common::basModalShow::MsgBoxRequest& r) -> int16_t {
+            boxes << r.prompt;
+            return common::basModalShow::vbOK;
+        });
     panel->config().weather_strArea_code1 = QStringLiteral("12010");
     const QString saved = modConfig::paths().panelFolder + QStringLiteral("weather0.xml");
     ASSERT_TRUE(QDir().mkpath(modConfig::paths().panelFolder));
@@ -279,10 +289,13 @@ TEST_F(InetSync, AForecastSavedWhereALinkStoodReplacesTheLink)
     ASSERT_TRUE(panel->weather(0).valid);
     EXPECT_EQ(panel->weatherFetcher().savedFile(0), saved);
     EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
-    ASSERT_TRUE(platform::testing::isPlainFile(saved));
-    QFile f(saved);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("<"));
+    EXPECT_TRUE(QFileInfo(saved).isSymLink());
+    // Told in a box once the reply's event is done.
+    for (int i = 0; i < 3 && boxes.isEmpty(); ++i) QCoreApplication::processEvents();
+    common::basModalShow::SetMsgBoxAnswerer({});
+    const QString notice = boxes.join(u'\n');
+    EXPECT_TRUE(notice.contains(saved) && notice.contains(QStringLiteral("リンク")))
+        << notice.toStdString();
 }
 
 TEST_F(InetSync, TheMailboxIsReadOnlyUnderTlsWithATrustedCertificate)

@@ -61,7 +61,10 @@ TEST_P(LateKeyring, SettingsOkAndThePanelsEndReturnAtOnceAndTheSecretStaysInTheF
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(panel.set_panel_settings(cfg, false));
-    EXPECT_LT(clock.elapsed(), 1000) << "OK waited for the keyring";
+    // The keyring cannot have answered yet (it never does, or holds its prompt): a store still
+    // running, and less time gone than the store's time-out, is an OK that did not wait for it.
+    EXPECT_FALSE(modConfig::waitForMailSecret(0)) << "OK waited for the keyring";
+    EXPECT_LT(clock.elapsed(), 3000) << "OK waited for the keyring";
     const QString file = modConfig::mailSecretFile();
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -92,7 +95,7 @@ TEST_P(LateKeyring, SettingsOkAndThePanelsEndReturnAtOnceAndTheSecretStaysInTheF
     const int callsBefore = service.calls();
     clock.restart();
     EXPECT_TRUE(panel.save_settings());
-    EXPECT_LT(clock.elapsed(), 1000) << "the panel's end waited for the keyring";
+    EXPECT_LT(clock.elapsed(), 3000) << "the panel's end waited for the keyring";
     EXPECT_TRUE(modConfig::waitForMailSecret(1000));
     QTest::qWait(200);
     EXPECT_EQ(service.calls(), callsBefore) << "the panel's end asked the keyring";

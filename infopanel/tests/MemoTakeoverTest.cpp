@@ -260,7 +260,8 @@ TEST(MemoTakeover, FirstStartTakesOverThenThePanelHoldsTheDatabase)
     EXPECT_TRUE(QFileInfo::exists(sounds[0]));
     EXPECT_EQ(messages, QStringList{QString::fromUtf8(
                             "お使いの画面設定では、Lumora６が正しく表示されない可能性があります。"
-                            "16ビット以上のカラーモードに設定してください。")});
+                            "16ビット以上のカラーモードに設定してください。")})
+        << messages.join(u'\n').toStdString();
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), QStringLiteral("frmSplash"));
     QFile log(modConfig::paths().panelFolder + QStringLiteral("Panel.log"));

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "common/ui/basModalShow.h"
 #include "infopanel/app/PanelControlClass.h"
 #include "infopanel/app/modMain.h"
+#include "infopanel/parts/InfoNotices.h"
 #include "infopanel/parts/PanelPart.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/dataroot/DataRoot.h"
@@ -99,6 +101,82 @@ TEST(PanelPlants, EveryPlantedNameIsKeptToldAndTouchesNothingOutside)
             EXPECT_FALSE(all.contains(QString::fromUtf8("壊れていたため"))) << all.toStdString();
             ::unlink(QFile::encodeName(at).constData());
         }
+    }
+}
+
+// Osirase.ini is read at every repaint of the budget part and written at every refresh of the
+// notices: what another account put there is told whenever the panel reads or writes it, once
+// per cause (the same thing at the name is not told again; another thing there is).
+TEST(PanelPlants, OsiraseRefusedIsToldWheneverReadOrWrittenOncePerCause)
+{
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "planted before the start" : "planted while the panel runs");
+        const QString data = paneltest::setUpSuite();
+        platform::ini::writeString(data + QStringLiteral("bootlog.ini"),
+                                   QStringLiteral("Environment"), QStringLiteral("FirstSetup"),
+                                   QStringLiteral("Success"));
+        const dataroot_tests::Outside outside;
+        const QString osirase = data + QStringLiteral("Panel/Osirase.ini");
+        if (atStart) ASSERT_TRUE(dataroot_tests::plantOrSkip(Plant::Link, osirase, outside, false));
+        const auto before = outside.snapshot();
+        platform::dataroot::takeNotice();
+
+        PartRegistry::unregisterAll();
+        registerStandInParts();
+        QStringList boxes;
+        common::basModalShow::SetMsgBoxAnswerer(
+            [&boxes](const common::basModalShow::MsgBoxRequest& r) -> int16_t {
+                boxes << r.prompt;
+                return common::basModalShow::vbOK;
+            });
+        QStringList atStartTold;
+        modMain::StartOptions o;
+        o.programFolder = qEnvironmentVariable("INFOPANEL_PROGRAM_FOLDER");
+        paneltest::FakeMenuControl menu;
+        o.menu = &menu;
+        o.showMessage = [&atStartTold](const QString& m) { atStartTold << m; };
+        o.runConversion = [](const QString&) {};
+        modMain::StartResult result = modMain::Main(o);
+        ASSERT_TRUE(result.run) << atStartTold.join(u'\n').toStdString();
+        const auto settle = [] {
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        };
+        settle();
+        const auto count = [&](const QStringList& lines, const QString& word) {
+            int n = 0;
+            for (const QString& line : lines)
+                n += line.count(QDir::toNativeSeparators(osirase) + QStringLiteral("」は") + word);
+            return n;
+        };
+        const QString link = QString::fromUtf8("リンク");
+        const QString fifo = QString::fromUtf8("名前付きパイプ");
+        if (atStart) {
+            EXPECT_EQ(count(atStartTold, link), 1) << atStartTold.join(u'\n').toStdString();
+        } else {
+            ASSERT_TRUE(dataroot_tests::plantOrSkip(Plant::Link, osirase, outside, false));
+        }
+        // Read at every repaint, written at every refresh: told once for the link.
+        for (int tick = 0; tick < 3; ++tick) {
+            InfoNotices::budget_status_text(osirase);
+            ASSERT_TRUE(result.panel->refreshNotices);
+            result.panel->refreshNotices();
+            settle();
+        }
+        EXPECT_EQ(count(boxes, link), atStart ? 0 : 1) << boxes.join(u'\n').toStdString();
+        // Another thing at the name is another cause.
+        ASSERT_TRUE(dataroot_tests::plantOrSkip(Plant::Fifo, osirase, outside, false));
+        for (int tick = 0; tick < 3; ++tick) {
+            InfoNotices::budget_status_text(osirase);
+            settle();
+        }
+        EXPECT_EQ(count(boxes, fifo), 1) << boxes.join(u'\n').toStdString();
+        EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+
+        result.panel.reset();
+        modMain::releaseInstance();
+        PartRegistry::unregisterAll();
+        common::basModalShow::SetMsgBoxAnswerer({});
+        ::unlink(QFile::encodeName(osirase).constData());
     }
 }
 

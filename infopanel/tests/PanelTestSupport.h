@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "infopanel/app/MenuControl.h"
+#include "infopanel/data/PanelRefusals.h"
 #include "infopanel/data/PanelSecret.h"
 #include "infopanel/data/modCommon.h"
 #include "infopanel/data/modConfig.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/TestSupport.h"
 
@@ -38,6 +40,9 @@ private:
 inline QString setUpSuite(const QSize& screen = QSize(1280, 1024))
 {
     const QString data = platform::testing::makeTempFolder(QStringLiteral("data"));
+    // An earlier case's refusals are not this case's to tell.
+    platform::dataroot::takeNotice();
+    PanelRefusals::forgetForTests();
     qputenv("LUMORA6_CONFIG_DIR",
             platform::testing::makeTempFolder(QStringLiteral("cfg")).toUtf8());
     using platform::registry::Root;

@@ -18,12 +18,16 @@ clsLife::~clsLife()
 void clsLife::ConvertStart(const QString& pCommand)
 {
     const bool ok = basLifeMain::FncLifeStart(QStringLiteral("14,") + pCommand);
+    // What the job refused is told once, naming each, before it reports its end.
+    common::basModalShow::FncTellRefused();
     emit ConvertEnd(ok, QString());
 }
 
 void clsLife::BackUpShow(const QString& pCommand)
 {
     const bool ok = basLifeMain::FncLifeStart(QStringLiteral("19,") + pCommand);
+    // What the job refused is told once, naming each, before it reports its end.
+    common::basModalShow::FncTellRefused();
     emit BackupEnd(ok, QString());
 }
 

@@ -1,23 +1,23 @@
 #include "lifeplanner/data/basLife.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "common/cards/CardsData.h"
 #include "common/cards/basMDBFamily.h"
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 #include "lifeplanner/data/LifeState.h"
+#include "platform/dataroot/ChosenFile.h"
 
 namespace lifeplanner::basLife {
 
 int16_t FncFileOpenChk(const QString& path)
 {
     if (path.trimmed().isEmpty()) return 1;
-    QFile file(path.trimmed());
-    if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) return 1;
-    file.close();
-    return 0;
+    // A picture of the data root's folder or one the family chose elsewhere: only a plain file
+    // is opened, a FIFO or a device is refused without waiting on it.
+    QFile file;
+    return platform::dataroot::openChosen(file, path.trimmed()) ? 0 : 1;
 }
 
 int16_t FncBonusCount(int startMonth, int months, const std::array<int16_t, 2>& bonusMonths)

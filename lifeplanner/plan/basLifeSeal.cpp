@@ -7,6 +7,8 @@
 #include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 #include "lifeplanner/data/basLife.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/DataRights.h"
 #include "platform/text/Cp932.h"
 
@@ -67,8 +69,8 @@ QString FncBmpName(const QString& fileName)
 
 bool FncBmpSizeOk(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    QFile file;
+    if (!platform::dataroot::openChosen(file, path)) return false;
     const QByteArray head = file.read(24);
     if (head.size() < 24) return false;
     const auto word = [&](int at) {
@@ -80,6 +82,8 @@ bool FncBmpSizeOk(const QString& path)
 SealAddResult FncSealAdd(common::clsDBIO& db, const QString& pictureFolder, const QString& source,
                          const QString& theme, int16_t budget, int16_t kubun)
 {
+    namespace dr = platform::dataroot;
+    constexpr qint64 kMaxPictureBytes = qint64(16) << 20;
     SealAddResult result;
     const QFileInfo from(source);
     const QDir folder(pictureFolder);
@@ -92,10 +96,11 @@ SealAddResult FncSealAdd(common::clsDBIO& db, const QString& pictureFolder, cons
     QString temporary;
     if (!inFolder) {
         // Another picture of that name stays as it is: the new one takes a name of its code.
-        const QStringList taken = folder.entryList(QDir::Files);
+        // Whatever stands at a name takes it, a link or a FIFO another account left included.
+        const auto taken = dr::list(folder.absolutePath());
         const auto isTaken = [&](const QString& n) {
-            for (const QString& t : taken)
-                if (t.compare(n, Qt::CaseInsensitive) == 0) return true;
+            for (const dr::Item& t : taken)
+                if (t.name.compare(n, Qt::CaseInsensitive) == 0) return true;
             return false;
         };
         if (isTaken(name)) {
@@ -104,8 +109,11 @@ SealAddResult FncSealAdd(common::clsDBIO& db, const QString& pictureFolder, cons
                 name = QStringLiteral("s%1_%2.bmp").arg(code).arg(i);
         }
         temporary = folder.filePath(QStringLiteral("~add%1.tmp").arg(code));
-        QFile::remove(temporary);
-        if (!platform::paths::copyFile(source, temporary)) return result;
+        // A sticker is a 32 by 32 picture: a file far larger is none.
+        QByteArray bytes;
+        if (!dr::readChosen(source, &bytes, kMaxPictureBytes) ||
+            !dr::replaceFileBelow(temporary, bytes))
+            return result;
     }
     common::TransactionGuard tx(db);
     const QString values = QStringLiteral("%1, '%2', '%3', %4, %5")
@@ -116,12 +124,12 @@ SealAddResult FncSealAdd(common::clsDBIO& db, const QString& pictureFolder, cons
                                .arg(kubun);
     const bool stored =
         tx.ok() && db.DbInsert(QStringLiteral("L_シール"), values) && db.DbRowsAffected() == 1;
-    if (!stored || (!temporary.isEmpty() && !QFile::rename(temporary, folder.filePath(name)))) {
-        if (!temporary.isEmpty()) QFile::remove(temporary);
+    if (!stored || (!temporary.isEmpty() && !dr::rename(temporary, folder.filePath(name)))) {
+        if (!temporary.isEmpty()) dr::removeFile(temporary);
         return result;  // the guard rolls the row back
     }
     if (!tx.commit()) {
-        if (!temporary.isEmpty()) QFile::remove(folder.filePath(name));
+        if (!temporary.isEmpty()) dr::removeFile(folder.filePath(name));
         return result;
     }
     result.ok = true;

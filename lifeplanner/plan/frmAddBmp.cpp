@@ -4,12 +4,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
@@ -68,7 +68,10 @@ frmAddBmp::frmAddBmp(QWidget* parent) : QDialog(parent)
     m_txtKingaku->setObjectName(QStringLiteral("txtKingaku"));
     m_txtKingaku->setAlignment(Qt::AlignRight);
     m_txtKingaku->setMaxLength(4);
-    m_txtKingaku->setValidator(new QIntValidator(0, 9999, m_txtKingaku));
+    // Read through the suite's number reader: full-width digits are taken, what is no number
+    // is told naming the box and kept for correcting; OK refuses it.
+    common::numberbox::SubNumberBox(m_txtKingaku, QStringLiteral("金額"),
+                                    common::numberbox::NumberKind::Whole);
     amount->addWidget(m_txtKingaku);
     amount->addWidget(new QLabel(QStringLiteral("万円"), this));
     layout->addLayout(amount, 7, 1);
@@ -122,6 +125,13 @@ void frmAddBmp::cmdEdit_Click(int index)
         return;
     }
     m_retMsgNo = 0;
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
+    // The budget is a figure from 0: a minus is no budget.
+    if (common::numberbox::FncBoxNumber(m_txtKingaku) < 0) {
+        box::FncMsgBox(common::numberbox::FncNotANumberMessage(QStringLiteral("金額")),
+                       box::vbExclamation, windowTitle());
+        return;
+    }
     const QString source = m_bmpPath.trimmed();
     if (source.isEmpty()) return;
     if (basLife::FncFileOpenChk(source) != 0) {
@@ -139,7 +149,7 @@ void frmAddBmp::cmdEdit_Click(int index)
     const auto added =
         life().Db && life().Db->isOpen()
             ? basLifeSeal::FncSealAdd(*life().Db, addFolder(), source, m_txtTheme->text(),
-                                      int16_t(m_txtKingaku->text().toInt()), kubun)
+                                      int16_t(common::numberbox::FncBoxNumber(m_txtKingaku)), kubun)
             : basLifeSeal::SealAddResult{};
     if (!added.ok) box::FncMsgBox(QStringLiteral("シールが追加できません。"), box::vbOKOnly);
     close();

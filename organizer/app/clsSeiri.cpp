@@ -38,18 +38,24 @@ clsSeiri::~clsSeiri()
 void clsSeiri::ConvertStart(const QString& pCommand)
 {
     const bool ok = basStart::FncStart(QStringLiteral("14,") + pCommand);
+    // What the job refused is told once, naming each, before it reports its end.
+    common::basModalShow::FncTellRefused();
     Q_EMIT ConvertEnd(ok, QString());
 }
 
 void clsSeiri::CsvConvertStart(const QString& pCommand)
 {
     const bool ok = basStart::FncStart(QStringLiteral("20,") + pCommand);
+    // What the job refused is told once, naming each, before it reports its end.
+    common::basModalShow::FncTellRefused();
     Q_EMIT CsvConvertEnd(ok, QString());
 }
 
 void clsSeiri::BackUpShow(const QString& pCommand)
 {
     const bool ok = basStart::FncStart(QStringLiteral("19,") + pCommand);
+    // What the job refused is told once, naming each, before it reports its end.
+    common::basModalShow::FncTellRefused();
     Q_EMIT BackupEnd(ok, QString());
 }
 

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -36,6 +35,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/KeyAsciiFilter.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -48,6 +48,7 @@
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
 #include "platform/familyctl/ComFamily.h"
+#include "platform/text/NumberRead.h"
 #include "platform/ui/WindowPlace.h"
 
 namespace organizer::belongings {
@@ -181,13 +182,11 @@ frmSeiri::frmSeiri(QWidget* parent) : CardWindowBase(parent)
 
 frmSeiri::~frmSeiri() { unload(); }
 
-void frmSeiri::emptyUnlessNumber(QLineEdit* box)
+void frmSeiri::emptyUnlessNumber(QLineEdit* box, const QString& name)
 {
-    connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-        bool number = false;
-        text.trimmed().toLongLong(&number);
-        if (!text.isEmpty() && !number) box->clear();
-    });
+    // Read through the suite's number reader: full-width digits are taken, what is no number
+    // is told naming the box and kept for correcting; storing the card refuses it.
+    common::numberbox::SubNumberBox(box, name, common::numberbox::NumberKind::Whole);
 }
 
 bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
@@ -201,6 +200,10 @@ bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
         auto* line = qobject_cast<QLineEdit*>(watched);
         for (size_t r = 0; line && r < 2; ++r) {
             if (line != m_nen[r] && line != m_tuki[r] && line != m_hi[r]) continue;
+            // What is no number stays for correcting.
+            if (platform::text::readNumber(line->text(), platform::text::NumberKind::Whole)
+                    .status == platform::text::NumberReading::NotANumber)
+                break;
             const qint64 value = line->text().trimmed().toLongLong();
             const QString plain = value == 0 ? QString() : QString::number(value);
             if (plain != line->text()) line->setText(plain);
@@ -299,9 +302,7 @@ void frmSeiri::buildPool()
     QFont large = font();
     large.setPointSizeF(11.25);
     amount->setFont(large);
-    amount->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), amount));
-    emptyUnlessNumber(amount);
+    emptyUnlessNumber(amount, QStringLiteral("金額"));
     auto* open = new QPushButton(QStringLiteral("開く"), this);
     open->setObjectName(QStringLiteral("cmdUrl"));
     open->hide();
@@ -310,7 +311,6 @@ void frmSeiri::buildPool()
         if (url) cc::basCard::SubCallUrl(url->text());
     });
 
-    const auto digits = QRegularExpression(QStringLiteral("[0-9]*"));
     for (int r = 0; r <= 1; ++r) {
         auto* era = new QComboBox(this);
         era->setObjectName(QStringLiteral("cboReki_%1").arg(r));
@@ -330,11 +330,13 @@ void frmSeiri::buildPool()
             unit->hide();
             m_dateUnits[size_t(r)][p] = unit;
         }
-        for (QLineEdit* box : {m_nen[size_t(r)], m_tuki[size_t(r)], m_hi[size_t(r)]}) {
+        for (size_t p = 0; p < 3; ++p) {
+            QLineEdit* box = p == 0   ? m_nen[size_t(r)]
+                             : p == 1 ? m_tuki[size_t(r)]
+                                      : m_hi[size_t(r)];
             box->setAlignment(Qt::AlignRight);
             box->setFont(large);
-            box->setValidator(new QRegularExpressionValidator(digits, box));
-            emptyUnlessNumber(box);
+            emptyUnlessNumber(box, QString::fromUtf8(units[p]));
             box->installEventFilter(this);
             box->setAttribute(Qt::WA_InputMethodEnabled, false);
         }
@@ -345,7 +347,8 @@ void frmSeiri::buildPool()
                                       m_eraBefore[row]);
             m_eraBefore[row] = m_reki[row]->currentText();
             // An era year has two digits, a Western year four.
-            m_nen[row]->setMaxLength(m_reki[row]->currentIndex() == 0 ? 4 : 2);
+            common::numberbox::SubNumberBoxLength(m_nen[row],
+                                                  m_reki[row]->currentIndex() == 0 ? 4 : 2);
             markChanged();
             if (m_nen[row]->isVisible() && isEnabled()) m_nen[row]->setFocus(Qt::OtherFocusReason);
         });
@@ -619,7 +622,8 @@ void frmSeiri::dateKeyUp(QLineEdit* box, int key)
         }
         // Only a digit typed to the box's full length moves on (the keypad's digits too).
         const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
-        if (digit && box->text().size() >= box->maxLength() && next->isVisible())
+        if (digit && box->text().size() >= common::numberbox::FncNumberBoxLength(box) &&
+            next->isVisible())
             next->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -809,7 +813,9 @@ void frmSeiri::SubCardChk()
     const SeiriField* f = FncRequiredField(kind);
     if (!f) return;
     if (!trimBlanks(fieldText(*f)).isEmpty()) {
-        card().CheckAnswer = QStringLiteral("t");
+        // An amount or a date the family has not corrected is told naming its box.
+        const bool numbers = common::numberbox::FncCheckNumberBoxes(this);
+        card().CheckAnswer = numbers ? QStringLiteral("t") : QStringLiteral("f");
         return;
     }
     QString caption = f->caption;

@@ -72,7 +72,7 @@ protected:
 
 private:
     void buildPool();
-    void emptyUnlessNumber(QLineEdit* box);
+    void emptyUnlessNumber(QLineEdit* box, const QString& name);
     void buildMenus();
     void SubLayout(int16_t kind, bool show);
     void SubFillLists();

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -32,6 +31,7 @@
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
@@ -50,6 +50,7 @@
 #include "organizer/records/frmKirokuParts.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/NumberRead.h"
 #include "platform/ui/WindowPlace.h"
 
 namespace organizer::records {
@@ -119,6 +120,14 @@ void frmKiroku::updateGolfTotal()
         auto* box = findChild<QLineEdit*>(QStringLiteral("txtDataNum_%1").arg(i));
         return box ? box->text().trimmed().toInt() : 0;
     };
+    // A score that is no number (kept for correcting) leaves the total as it stood.
+    for (int i = 0; i < 2; ++i) {
+        auto* box = findChild<QLineEdit*>(QStringLiteral("txtDataNum_%1").arg(i));
+        if (box &&
+            platform::text::readNumber(box->text(), platform::text::NumberKind::Whole).status ==
+                platform::text::NumberReading::NotANumber)
+            return;
+    }
     lblGolfTotalScore->setText(QString::number(value(0) + value(1)));
 }
 
@@ -127,7 +136,9 @@ bool frmKiroku::eventFilter(QObject* watched, QEvent* event)
     // Leaving a date box shows its value as a plain number ("07" → "7", "0" → "").
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusOut &&
-        (box == m_nen || box == m_tuki || box == m_hi)) {
+        (box == m_nen || box == m_tuki || box == m_hi) &&
+        platform::text::readNumber(box->text(), platform::text::NumberKind::Whole).status !=
+            platform::text::NumberReading::NotANumber) {
         const int value = box->text().toInt();
         const QString plain = value == 0 ? QString() : QString::number(value);
         if (plain != box->text()) box->setText(plain);
@@ -187,6 +198,8 @@ void frmKiroku::SubCardLayout(int16_t kind, bool show)
         w->setGeometry(twips(f.left, f.top, f.width, f.height));
         w->show();
         if (f.limit > 0) common::basApi::SubLimitText(w, f.limit);
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && f.input == In::Num)
+            common::numberbox::SubNumberBoxName(e, caption);
         const bool imeOff = f.input == In::Num || f.input == In::Amount || f.input == In::Tel ||
                             f.input == In::Url ||
                             (kind == 405 && (f.control == QLatin1String("cboData_1") ||
@@ -537,7 +550,9 @@ void frmKiroku::SubCardChk()
     KirokuField probe;
     probe.control = layout.required;
     if (!trimBlanks(fieldText(probe)).isEmpty()) {
-        card().CheckAnswer = QStringLiteral("t");
+        // A figure the family has not corrected is told naming its box, never stored as 0.
+        const bool numbers = common::numberbox::FncCheckNumberBoxes(this);
+        card().CheckAnswer = numbers ? QStringLiteral("t") : QStringLiteral("f");
         return;
     }
     QString name = layout.requiredName;

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -30,6 +30,7 @@
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
@@ -60,15 +61,11 @@ using namespace frmKiroku_parts;
 
 void frmKiroku::buildPool()
 {
-    auto numbersOnly = [](QLineEdit* box) {
-        box->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
-        // Text pasted past the validator that is no number empties the box.
-        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-            bool number = false;
-            text.trimmed().toLongLong(&number);
-            if (!text.isEmpty() && !number) box->clear();
-        });
+    // The figures read through the suite's number reader: full-width digits are taken, what is
+    // no number is told naming the box (by its caption on the card shown) and kept for
+    // correcting; storing the card refuses it.
+    auto numbersOnly = [](QLineEdit* box, const QString& name) {
+        common::numberbox::SubNumberBox(box, name, common::numberbox::NumberKind::Whole);
     };
     auto line = [this](const QString& name) {
         auto* box = new QLineEdit(this);
@@ -88,7 +85,7 @@ void frmKiroku::buildPool()
     for (int i = 0; i <= 3; ++i) {
         QLineEdit* box = line(QStringLiteral("txtDataNum_%1").arg(i));
         box->setAlignment(Qt::AlignRight);
-        numbersOnly(box);
+        numbersOnly(box, QString());
         if (i <= 1) connect(box, &QLineEdit::textChanged, this, &frmKiroku::updateGolfTotal);
     }
     line(QStringLiteral("txtTel_0"));
@@ -100,7 +97,7 @@ void frmKiroku::buildPool()
     large.setPointSizeF(11.25);
     amount->setFont(large);
     amount->setMaxLength(9);
-    numbersOnly(amount);
+    numbersOnly(amount, QStringLiteral("金額"));
     auto* yen = new QLabel(QStringLiteral("円"), this);
     yen->setObjectName(QStringLiteral("lblEn_0"));
     yen->hide();
@@ -171,23 +168,25 @@ void frmKiroku::buildPool()
         m_dateUnits[p]->setObjectName(QStringLiteral("lblDateUnit_%1").arg(p));
         m_dateUnits[p]->hide();
     }
-    for (QLineEdit* box : {m_nen, m_tuki, m_hi}) {
+    for (size_t p = 0; p < 3; ++p) {
+        QLineEdit* box = p == 0 ? m_nen : p == 1 ? m_tuki : m_hi;
         box->setAlignment(Qt::AlignRight);
         box->setFont(large);
-        numbersOnly(box);
+        numbersOnly(box, QString::fromUtf8(units[p]));
         box->installEventFilter(this);
     }
     OldRekiNm = m_reki->currentText();
     connect(m_reki, &QComboBox::activated, this, [this](int) {
         cc::basOrb::SubRekiChange(m_nen, m_tuki, m_hi, m_reki, OldRekiNm);
-        m_nen->setMaxLength(m_reki->currentIndex() == 0 ? 4 : 2);
+        common::numberbox::SubNumberBoxLength(m_nen, m_reki->currentIndex() == 0 ? 4 : 2);
         OldRekiNm = trimBlanks(m_reki->currentText());
         markChanged();
         if (m_nen->isVisible() && isEnabled()) m_nen->setFocus();
     });
     connect(m_nen, &QLineEdit::textEdited, this, [this](const QString& text) {
         cc::basOrb::SubEraYearCheck(m_reki->currentIndex(), m_nen);
-        if (m_nen->text() == text && text.size() >= m_nen->maxLength()) m_tuki->setFocus();
+        if (m_nen->text() == text && text.size() >= common::numberbox::FncNumberBoxLength(m_nen))
+            m_tuki->setFocus();
     });
     connect(m_tuki, &QLineEdit::textEdited, this, [this](const QString& text) {
         cc::basOrb::SubChkMonthInput(m_tuki);

@@ -81,8 +81,15 @@ bool KindStage::begin(const QList<int16_t>& kinds)
     for (int16_t kind : kinds) {
         const QString file = basMDBIoOrb::FncDBFileName(kind);
         if (file.isEmpty() || m_staged.contains(kind)) return false;
-        if (basMDBIoOrb::FncIsHeldOpen(kind) || basMDBIoOrb::FncGetDBIO(kind)) return false;
         const QString live = platform::paths::resolve(folder + file);
+        // A link, a FIFO or a device where the kind's database belongs is kept and told; the
+        // job is refused before anything is staged.
+        const platform::dataroot::Kind there = platform::dataroot::kindOf(live);
+        if (there != platform::dataroot::Kind::Missing && there != platform::dataroot::Kind::File) {
+            platform::dataroot::refuse(live);
+            return false;
+        }
+        if (basMDBIoOrb::FncIsHeldOpen(kind) || basMDBIoOrb::FncGetDBIO(kind)) return false;
         if (QFileInfo::exists(
                 platform::paths::resolve(common::cards::basDBCvtCsv::FncBaseName(live) + "old")))
             return false;

@@ -27,6 +27,7 @@
 #include "organizer/takeover/OldFields.h"
 #include "organizer/takeover/OldReaders.h"
 #include "organizer/takeover/TakeoverMessages.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 
 Q_LOGGING_CATEGORY(lcTakeover, "suite.organizer.takeover")
@@ -267,10 +268,23 @@ QList<CardFile> cardFiles(int version)
     };
 }
 
+// Below the data root the older files are looked at through the layer: a link, a FIFO or a
+// device at a name is none of the older version's files and is told.
+bool refusedBelowRoot(const QString& path)
+{
+    namespace dr = platform::dataroot;
+    if (!dr::isBelowRoot(path)) return false;
+    const dr::Kind kind = dr::kindOf(path);
+    if (kind != dr::Kind::Other) return false;
+    dr::refuse(path);
+    return true;
+}
+
 bool mainFileThere(const QString& folder, const char* name)
 {
-    return QFileInfo(platform::paths::resolve(folder + QString::fromLatin1(name) + ".dat"))
-        .isFile();
+    const QString path = platform::paths::resolve(folder + QString::fromLatin1(name) + ".dat");
+    if (refusedBelowRoot(path)) return false;
+    return QFileInfo(path).isFile();
 }
 
 // Cards of one kind from the open main file: all records (key 0), or those whose key 1 is the
@@ -437,7 +451,7 @@ bool commitJob(KindStage& stage, const QString& folder, uint8_t bank, uint8_t br
     // before goes again, so a failed job leaves every file as it found it.
     const QString marker = basMDBIoOrb::FncPreName(
         platform::paths::resolve(common::cards::orbFolder() + basMDBIoOrb::FncDBFileName(0)));
-    const bool hadMarker = QFileInfo::exists(marker);
+    const bool hadMarker = platform::dataroot::kindOf(marker) != platform::dataroot::Kind::Missing;
     basMDBIoOrb::SubDBOpen(0);
     common::clsDBIO* db = basMDBIoOrb::FncComDb();
     bool ok = db != nullptr;
@@ -453,7 +467,7 @@ bool commitJob(KindStage& stage, const QString& folder, uint8_t bank, uint8_t br
         if (ok) stage.keep();
     }
     if (!keepShared) basMDBIoOrb::FncDBClose(0);
-    if (!ok && !hadMarker) QFile::remove(marker);
+    if (!ok && !hadMarker) platform::dataroot::removeFile(marker);
     return ok;
 }
 
@@ -496,6 +510,9 @@ QStringList filesRead(const QList<CardFile>& files)
 QString firstUnreadable(const QString& folder, const QStringList& names)
 {
     for (const QString& name : names) {
+        const QString path = platform::paths::resolve(platform::paths::withSlash(folder) + name +
+                                                      QStringLiteral(".dat"));
+        if (refusedBelowRoot(path)) return QFileInfo(path).fileName();
         OldFile f;
         int16_t st = f.open(folder, name, seiri().OwnerName);
         if (st == platform::oldrecords::FileNotFound) continue;
@@ -544,7 +561,10 @@ bool FncCovOldData(const QString& folderText, int16_t version, const QString& /*
     for (const CardFile& f : files) any = any || selected(f.number);
     if (!any) return true;
     const QString resolved = platform::paths::resolve(folder);
-    if (trimmed.isEmpty() || !QDir::isAbsolutePath(folder) || !QFileInfo(resolved).isDir()) {
+    QString level = resolved;
+    while (level.size() > 1 && level.endsWith(u'/')) level.chop(1);
+    if (trimmed.isEmpty() || !QDir::isAbsolutePath(folder) || refusedBelowRoot(level) ||
+        !QFileInfo(resolved).isDir()) {
         showFailure(version);
         return false;
     }

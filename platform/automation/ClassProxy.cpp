@@ -55,7 +55,15 @@ bool ClassProxy::create(QString* error)
     const QDBusMessage hold =
         QDBusMessage::createMethodCall(busName(m_deliverable), objectPath(m_className),
                                        lifetimeInterface(), QStringLiteral("Hold"));
-    const CallResult result = send(hold, m_defaultTimeoutMs);
+    CallResult result = send(hold, m_defaultTimeoutMs);
+    // A program on its way out (its last client let go) gives up its name, then its class: a
+    // Hold sent before the name went still reaches it and finds no class. The next Hold goes
+    // to the next owner of the name, or starts the program anew.
+    for (int again = 0;
+         again < 3 && !result.ok &&
+         result.errorName == QLatin1String("org.freedesktop.DBus.Error.UnknownObject");
+         ++again)
+        result = send(hold, m_defaultTimeoutMs);
     if (!result.ok) {
         if (error) *error = result.errorMessage;
         return false;
@@ -90,6 +98,10 @@ CallResult ClassProxy::call(const QString& method, const QVariantList& args, Wai
     QDBusMessage message = QDBusMessage::createMethodCall(
         busName(m_deliverable), objectPath(m_className), interfaceName(m_className), method);
     message.setArguments(args);
+    // The call goes to the program held, never to a new one: when that program has just ended
+    // (its news not yet here), the bus would otherwise start another one for this call, which
+    // no one holds and whose end no one hears of.
+    message.setAutoStartService(false);
     return send(message, wait == Wait::ForUser ? kNoTimeout : m_defaultTimeoutMs);
 }
 

@@ -1,10 +1,12 @@
 #include "platform/menuctl/MenuControl.h"
 
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <utility>
 
+#include "platform/automation/BusNames.h"
 #include "platform/automation/ClassProxy.h"
 
 Q_LOGGING_CATEGORY(lcMenuctl, "suite.platform.menuctl")
@@ -139,6 +141,15 @@ bool MenuControl::startApplication(const MenuApplication& app)
     if (running->endedWhileStarting)
         return true;  // its end has been reported already, so the start counts
     if (result.ok) return true;
+    // The application ended before it could answer (killed at once, the session ending): that
+    // is its end, reported as an end during MainShow is, whichever of the call's failure and the
+    // news of its end came first.
+    if (m_running.count(code) > 0 && m_bus.interface() &&
+        !m_bus.interface()->isServiceRegistered(automation::busName(app.deliverable)).value()) {
+        qCWarning(lcMenuctl) << app.deliverable << "ended during its start";
+        ended(code);
+        return true;
+    }
 
     qCWarning(lcMenuctl) << "MainShow of" << app.deliverable << "failed:" << result.errorName
                          << result.errorMessage;

@@ -72,15 +72,16 @@ void tightenAt(int dirFd, int depth, int* changed)
         if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (S_ISREG(st.st_mode)) {
             // Opened without following a link and without waiting on anything, then checked to
-            // be the same plain file before its rights are changed.
+            // be the same plain file before its rights are changed. A file with other names
+            // keeps its rights: another name may lie outside the data root.
             const int fd =
                 ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             if (fd < 0) continue;
             struct stat now
             {
             };
-            if (::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == st.st_ino &&
-                now.st_dev == st.st_dev)
+            if (::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_nlink == 1 &&
+                now.st_ino == st.st_ino && now.st_dev == st.st_dev)
                 fit(fd, now, selfShared, changed);
             ::close(fd);
         } else if (S_ISDIR(st.st_mode)) {

@@ -1,7 +1,9 @@
 #include "platform/probehook/PictureDrawing.h"
 
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 
 namespace platform::probehook {
@@ -68,6 +70,14 @@ PictureDraw pictureDrawing(const QWidget* shows)
 {
     const PictureDrawingObject* o = kept(shows);
     return o ? o->drawing() : PictureDraw();
+}
+
+void keepViewDrawing(QGraphicsView* view)
+{
+    const QPointer<QGraphicsView> held = view;
+    keepPictureDrawing(view, [held](QPainter& painter, const QSize& size) {
+        if (held) held->render(&painter, QRectF(QPointF(0, 0), size), held->viewport()->rect());
+    });
 }
 
 void showDrawnPicture(QLabel* label, const QSize& size, const PictureDraw& draw, const QColor& fill)

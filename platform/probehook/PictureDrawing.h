@@ -5,6 +5,7 @@
 #include <QSize>
 #include <functional>
 
+class QGraphicsView;
 class QLabel;
 class QPainter;
 class QWidget;
@@ -29,6 +30,10 @@ void keepPictureDrawing(QWidget* shows, PictureDraw draw, std::function<QRect()>
 
 // The drawing kept for shows (empty when none).
 PictureDraw pictureDrawing(const QWidget* shows);
+
+// Keeps as the drawing of view (a chart) the view's own rendering of what it shows now, so a
+// chart's labels, leaders and axis numbers are measured in whatever mode the window is in.
+void keepViewDrawing(QGraphicsView* view);
 
 // Draws a picture of size with draw on fill, shows it in label and keeps draw as its drawing.
 void showDrawnPicture(QLabel* label, const QSize& size, const PictureDraw& draw,

@@ -58,10 +58,47 @@ inline void endProgramsCarrying(const QByteArray& setting, const QString& bin = 
     for (const pid_t pid : left) ::kill(pid, SIGKILL);
 }
 
+// Whether a process of the process group runs that carries `setting`. A test starts a program
+// in a group of its own and ends the group; but a group's number is free again once its last
+// member has gone, and on a busy machine another test's new program soon leads a group of that
+// number: only a member carrying the test's own setting shows that the group is still the test's.
+inline bool groupRunsCarrying(pid_t group, const QByteArray& setting)
+{
+    if (group <= 0) return false;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0) continue;
+        // After the name: state, parent, process group.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 3 || fields[0] == "Z" || fields[2].toLongLong() != group) continue;
+        if (startedWith(pid, setting)) return true;
+    }
+    return false;
+}
+
+// Signals the process group while it is still the test's (see groupRunsCarrying). Group 0 (a
+// process not started or already reaped) is never signalled: kill(0) would reach the test's own.
+inline void signalGroupCarrying(pid_t group, const QByteArray& setting, int signal)
+{
+    if (groupRunsCarrying(group, setting)) ::kill(-group, signal);
+}
+
+// What every program a test starts with its window probe folder carries.
+inline QByteArray probeSetting(const QString& probeFolder)
+{
+    return "LUMORA6_UI_PROBE=" + probeFolder.toLocal8Bit();
+}
+
 // The programs a test started: those carrying its window probe folder.
 inline void endProgramsStartedWith(const QString& probeFolder, const QString& bin = QString())
 {
-    endProgramsCarrying("LUMORA6_UI_PROBE=" + probeFolder.toLocal8Bit(), bin);
+    endProgramsCarrying(probeSetting(probeFolder), bin);
 }
 
 }  // namespace platform::testing

@@ -71,9 +71,23 @@ struct NumberBoxCase
     const char* kept;
 };
 
+// What a number box of the kind holds of a text that is no number once it is put in: the text
+// as it came, its digits and signs made ASCII, for the family to correct (a key refused and
+// dropped would let the keys after it make another figure).
+inline QString keptAsPut(const QString& text, platform::text::NumberKind kind)
+{
+    return platform::text::toNumberInput(text, kind);
+}
+
 // Puts each case's text into its box of the window, each way, and checks it: the box keeps what
-// it should and tells nothing, or it tells the refusal naming itself at once and, for a commit
-// or a paste, keeps nothing of the text. `messages` collects what the window showed.
+// it should and tells nothing, or it tells the refusal naming itself at once and keeps the text
+// as it was put in (keptAsPut), never a figure made of part of it. `messages` collects what the
+// window showed.
+inline platform::text::NumberKind kindOf(const QLineEdit* box)
+{
+    return platform::text::NumberKind(box->property("suiteNumberBoxKind").toInt());
+}
+
 inline void expectNumberBoxes(QWidget* window, std::initializer_list<InputWay> ways,
                               const std::vector<NumberBoxCase>& cases, QStringList& messages)
 {
@@ -88,11 +102,12 @@ inline void expectNumberBoxes(QWidget* window, std::initializer_list<InputWay> w
                 EXPECT_TRUE(
                     messages.contains(platform::text::notANumberMessage(QString::fromUtf8(c.name))))
                     << messages.join(QStringLiteral("|")).toStdString();
-                if (way != InputWay::Keys) EXPECT_EQ(box->text(), QString()) << "nothing kept";
+                EXPECT_EQ(box->text(), keptAsPut(QString::fromUtf8(c.text), kindOf(box)));
             } else {
                 EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("|")).toStdString();
                 EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
             }
+            box->clear();  // the next case and the window's own steps start from an empty box
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,6 +125,20 @@ public:
     QString describe() const
     {
         return QString::fromUtf8(QJsonDocument(windows()).toJson(QJsonDocument::Compact));
+    }
+
+    // The process that listens on the probe's socket, as the kernel tells it: known at once,
+    // also while the program is too busy to answer a request; 0 when nothing listens there.
+    qint64 listenerPid() const
+    {
+        QLocalSocket s;
+        s.connectToServer(m_socket);
+        if (!s.waitForConnected(2000)) return 0;
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (::getsockopt(int(s.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+            return 0;
+        return peer.pid;
     }
 
 private:

@@ -57,10 +57,14 @@ bool isPlainFile(const QString& path)
 QString artifactFolder()
 {
 #ifdef TEST_ARTIFACT_DIR
-    const QString path = QStringLiteral(TEST_ARTIFACT_DIR "/");
+    QString path = QStringLiteral(TEST_ARTIFACT_DIR "/");
 #else
-    const QString path = QDir::tempPath() + QStringLiteral("/lumora-test-artifacts/");
+    QString path = QDir::tempPath() + QStringLiteral("/lumora-test-artifacts/");
 #endif
+    // Runs of one program side by side (a sweep's series) keep their pictures apart: a case
+    // reads back the picture it has just taken.
+    const QString given = qEnvironmentVariable("SUITE_ARTIFACT_DIR");
+    if (!given.isEmpty()) path = given + u'/';
     QDir().mkpath(path);
     return path;
 }

@@ -17,7 +17,8 @@ QString plantLinkElsewhere(const QString& path);
 bool linkedFileIntact(const QString& outside);
 bool isPlainFile(const QString& path);
 
-// Where a test keeps pictures and PDFs worth looking at after the run (created on demand).
+// Where a test keeps pictures and PDFs worth looking at after the run (created on demand);
+// SUITE_ARTIFACT_DIR names another folder.
 QString artifactFolder();
 
 // Runs work with the address space held to what the process uses now plus spare bytes, then

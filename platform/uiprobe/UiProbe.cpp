@@ -9,6 +9,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QJsonArray>
@@ -123,6 +124,7 @@ QString textOf(QWidget* w)
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return captionOf(b);
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
@@ -370,7 +372,10 @@ QJsonObject answer(const QJsonObject& request)
     if (!w) return failure(QStringLiteral("not shown: ") + name);
     if (op == QLatin1String("find")) {
         const QPoint at = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
         return QJsonObject{{"ok", true},
+                           // An option's or a check box's state, as a person sees it ticked.
+                           {"checked", button && button->isChecked()},
                            {"class", QString::fromLatin1(w->metaObject()->className())},
                            {"text", textOf(w)},
                            {"enabled", w->isEnabled()},
@@ -503,6 +508,15 @@ QJsonObject answer(const QJsonObject& request)
     }
     if (op == QLatin1String("close")) {
         later(w, [](QWidget* target) { target->window()->close(); });
+        return QJsonObject{{"ok", true}};
+    }
+    if (op == QLatin1String("activate")) {
+        // As a person clicks a window's frame: the window manager gives it the activation, and
+        // the window that had it loses it.
+        later(w, [](QWidget* target) {
+            target->window()->raise();
+            target->window()->activateWindow();
+        });
         return QJsonObject{{"ok", true}};
     }
     if (op == QLatin1String("grab")) {

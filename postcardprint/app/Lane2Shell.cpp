@@ -18,6 +18,7 @@
 
 #include "common/postcardlink/HandOverRecord.h"
 #include "common/ui/WindowRegistry.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/text/Cp932.h"
@@ -198,8 +199,13 @@ int Lane2Shell::ExitInstance(const Lane2Command& command, int code)
         started =
             m_link.startProcess(back.program, HandBackArguments(command.handOverFile), back.folder);
     NoteEndReached();
+    // A hand-over file refused for what stands at its name (a link, a FIFO, a device) is told
+    // as that, naming it, rather than as a program that could not be started.
+    const QString refused = platform::dataroot::takeNotice();
     if (!started)
-        app.showMessage(QString::fromUtf16(Lane2Messages::kHandBackFailed).arg(back.program));
+        app.showMessage(refused.isEmpty()
+                            ? QString::fromUtf16(Lane2Messages::kHandBackFailed).arg(back.program)
+                            : refused);
     return code;
 }
 

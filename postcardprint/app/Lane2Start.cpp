@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "platform/text/Cp932.h"
 
@@ -54,8 +56,12 @@ HandBack ReadHandBack(const QString& handOverFile, const QString& installFolder)
 {
     HandBack h;
     if (handOverFile.isEmpty()) return h;
-    QFile file(handOverFile);
-    if (!file.open(QIODevice::ReadOnly)) return h;
+    // The hand-over file lies in the household's shared folder: through the layer, a link, FIFO
+    // or device at its name is refused (told at the start) and never opened or followed.
+    QFile file;
+    if (!platform::dataroot::openFile(file, platform::dataroot::chosenPath(handOverFile),
+                                      QIODevice::ReadOnly))
+        return h;
     QByteArray line = file.readLine(4096);
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
     // The file is written in CP932; the line's separators are "/", its paths use "\".

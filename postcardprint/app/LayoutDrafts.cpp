@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "common/ui/Drafts.h"
+#include "platform/dataroot/DataRoot.h"
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/document/CBaseDocument.h"
 #include "postcardprint/document/CMyDocTemplate.h"
@@ -39,6 +40,17 @@ std::optional<common::drafts::Draft> layoutDraft(CMyDocTemplate& side, bool addr
 void Lane2Shell::SubKeepDrafts()
 {
     common::drafts::setProgram(QStringLiteral("postcardprint"));
+    // A link, a FIFO or a device planted where the drafts are kept would lose them when the
+    // session ends: it is told at the start, naming it (the first level that is none of ours).
+    namespace dr = platform::dataroot;
+    if (const QString root = dr::root(); !root.isEmpty()) {
+        for (const QString& f :
+             {root + QStringLiteral("Drafts"), root + QStringLiteral("Drafts/postcardprint")}) {
+            if (dr::kindOf(f) != dr::Kind::Other) continue;
+            dr::refuse(f);
+            break;
+        }
+    }
     common::drafts::keepAtSessionEnd(this, QStringLiteral("head"),
                                      [this] { return layoutDraft(*m_head, true); });
     common::drafts::keepAtSessionEnd(this, QStringLiteral("tail"),

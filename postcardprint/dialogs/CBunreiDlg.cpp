@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/paths/DataRights.h"
+#include "platform/dataroot/DataRoot.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/BunreiFile.h"
 #include "postcardprint/dialogs/DialogMessages.h"
@@ -61,13 +61,13 @@ QString CBunreiDlg::BunreiPath()
         app.profilePath.isEmpty() ? app.programFolder : QFileInfo(app.profilePath).absolutePath();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     const QString mine = folder + name;
-    if (!QFile::exists(mine)) {
+    namespace dr = platform::dataroot;
+    if (dr::kindOf(mine) == dr::Kind::Missing) {
         QString program = app.programFolder;
         if (!program.isEmpty() && !program.endsWith(QLatin1Char('/'))) program += QLatin1Char('/');
-        if (QFile::exists(program + name)) {
-            platform::paths::copyFile(program + name, mine);
-            QFile::setPermissions(mine, QFile::ReadOwner | QFile::WriteOwner);
-        }
+        // A bounded copy of the install's plain file, never through a link at either end; the
+        // copy is the account's own (0600) outside the household's shared folder.
+        if (dr::kindOf(program + name) == dr::Kind::File) dr::copyFile(program + name, mine, false);
     }
     return mine;
 }

@@ -80,7 +80,10 @@ protected:
     }
     void TearDown() override
     {
-        if (m_group > 0) ::kill(-m_group, SIGKILL);
+        // Only while the group is still this test's: the program has mostly ended by now, and
+        // its group's number may be another's.
+        platform::testing::signalGroupCarrying(
+            m_group, platform::testing::probeSetting(m_root + "probe"), SIGKILL);
         m_start.waitForFinished(5000);
         platform::testing::endProgramsStartedWith(m_root + "probe");
     }

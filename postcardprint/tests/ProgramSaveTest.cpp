@@ -86,8 +86,11 @@ protected:
     }
     void TearDown() override
     {
-        if (m_group > 0) ::kill(-m_group, SIGTERM);
-        if (!m_process.waitForFinished(5000) && m_group > 0) ::kill(-m_group, SIGKILL);
+        // Only while the group is still this test's: its number may be another's by now.
+        const QByteArray probe = platform::testing::probeSetting(m_root + "probe");
+        platform::testing::signalGroupCarrying(m_group, probe, SIGTERM);
+        if (!m_process.waitForFinished(5000))
+            platform::testing::signalGroupCarrying(m_group, probe, SIGKILL);
         m_process.waitForFinished(2000);
         // The address book the installed program starts detached, outside the group.
         platform::testing::endProgramsStartedWith(m_root + "probe");

@@ -17,6 +17,7 @@
 #include "platform/probehook/PictureDrawing.h"
 #include "recipebook/advice/AdviceTexts.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
 
 namespace recipebook::advice {
 namespace {
@@ -182,7 +183,7 @@ frmAdvice::~frmAdvice() = default;
 
 QString frmAdvice::pictureFolder()
 {
-    return ryori().DataRoot + QStringLiteral("Def/Ryodef/") + ryori().RyoriPicFolder + u'/';
+    return RyoriTemplates::installedFolder() + ryori().RyoriPicFolder + u'/';
 }
 
 common::cards::frmPhoto* frmAdvice::photoViewer() const { return EvtRPhoto.data(); }

@@ -16,6 +16,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/nutrition/basSeibun.h"
 #include "recipebook/nutrition/basSeibunView.h"
 #include "recipebook/shell/basMsg.h"
@@ -152,7 +153,7 @@ struct CardPrint
             ryoriDb.RcClose(h);
         }
         if (!photo.isEmpty() && kubun <= 100)
-            photo = ryori().DataRoot + QStringLiteral("Def/Ryodef/") + ryori().RyoriPicFolder +
+            photo = RyoriTemplates::installedFolder() + ryori().RyoriPicFolder +
                     QStringLiteral("/") + photo;
         houhou = joined(QStringLiteral("R_料理作り方"), QStringLiteral("RyHouhou"),
                         QStringLiteral("RyHouhouNo"), where);

@@ -37,6 +37,8 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataPicture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -49,6 +51,7 @@
 #include "recipebook/cards/frmPr001.h"
 #include "recipebook/cards/frmS001.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/nutrition/basSeibun.h"
@@ -395,16 +398,18 @@ void frmC010::SubDispPhoto(int16_t kind)
         // Below the first CD drive's root when there is one; otherwise the pictures installed
         // with the templates, so that no disc is needed.
         const QString cd = ryori().CdDriveList.isEmpty() ? QString() : ryori().CdDriveList.first();
-        const QString root = cd.isEmpty() ? ryori().DataRoot + QStringLiteral("Def/Ryodef/") : cd;
+        const QString root = cd.isEmpty() ? RyoriTemplates::installedFolder() : cd;
         path = root + m_BmpPath + m_InfoPhoto;
     } else if (m_SelKubun > 100) {
         path = m_CardPhoto;
     } else {
-        path = ryori().DataRoot + QStringLiteral("Def/Ryodef/") + ryori().RyoriPicFolder +
-               QStringLiteral("/") + m_CardPhoto;
+        path = RyoriTemplates::installedFolder() + ryori().RyoriPicFolder + QStringLiteral("/") +
+               m_CardPhoto;
     }
-    QImage img;
-    if (!img.load(path)) return;
+    // Through the layer: a family's photo in the shared folder that is a link, a FIFO or a
+    // device is refused unopened, so it never holds the card.
+    const QImage img = platform::dataroot::readImage(platform::dataroot::chosenPath(path));
+    if (img.isNull()) return;
     (kind == 1 ? imgInfo : imgRyPhoto)->setPixmap(QPixmap::fromImage(img));
 }
 
@@ -748,8 +753,8 @@ bool frmC010::FncRyInsert()
 {
     if (!m_DbRyori) return false;
     RyCardData d = cardFromScreen();
-    const QString picFolder = ryori().DataRoot + QStringLiteral("Def/Ryodef/") +
-                              ryori().RyoriPicFolder + QStringLiteral("/");
+    const QString picFolder =
+        RyoriTemplates::installedFolder() + ryori().RyoriPicFolder + QStringLiteral("/");
     d.photo = RyoriCardStore::FncPhotoValue(m_SelKubun, d.photo, picFolder);
     int32_t newCd = 0;
     StoreFailure failure;
@@ -772,8 +777,8 @@ bool frmC010::FncRyUpdate()
 {
     if (!m_DbRyori) return false;
     RyCardData d = cardFromScreen();
-    const QString picFolder = ryori().DataRoot + QStringLiteral("Def/Ryodef/") +
-                              ryori().RyoriPicFolder + QStringLiteral("/");
+    const QString picFolder =
+        RyoriTemplates::installedFolder() + ryori().RyoriPicFolder + QStringLiteral("/");
     d.photo = RyoriCardStore::FncPhotoValue(m_SelKubun, d.photo, picFolder);
     StoreFailure failure;
     if (!RyoriCardStore(*m_DbRyori)

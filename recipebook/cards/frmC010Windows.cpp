@@ -38,6 +38,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/CardSettings.h"
@@ -48,6 +49,7 @@
 #include "recipebook/cards/frmPr001.h"
 #include "recipebook/cards/frmS001.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/data/basSetTbl.h"
 #include "recipebook/foodcard/FoodCardWindow.h"
@@ -82,7 +84,15 @@ void frmC010::SubCloseSubForms(uint8_t keepFoodSearch)
     if (m_EvtDetail) m_EvtDetail->close();
 }
 
-void frmC010::recompute() { SubCalcRySeibun(float(numberIn(txtRyNum))); }
+void frmC010::recompute()
+{
+    // Servings the family has not corrected yet leave the nutrients as they were shown, never
+    // those of 0 servings: the box tells its text is no number, saving refuses it.
+    if (platform::text::readNumber(txtRyNum->text(), platform::text::NumberKind::Whole).status ==
+        platform::text::NumberReading::NotANumber)
+        return;
+    SubCalcRySeibun(float(numberIn(txtRyNum)));
+}
 
 void frmC010::SubCalcRySeibun(float servings)
 {
@@ -216,8 +226,8 @@ void frmC010::SubShowRPhoto()
         dialog->ProDispTYpe(QStringLiteral("1"));
         dialog->ProPhotoNm(m_CardPhoto.isEmpty()
                                ? QString()
-                               : ryori().DataRoot + QStringLiteral("Def/Ryodef/") +
-                                     ryori().RyoriPicFolder + QStringLiteral("/") + m_CardPhoto);
+                               : RyoriTemplates::installedFolder() + ryori().RyoriPicFolder +
+                                     QStringLiteral("/") + m_CardPhoto);
         dialog->setWindowTitle(QStringLiteral("画像表示"));
     }
     // Modal to the application without a loop of its own: the card answers when it closes.

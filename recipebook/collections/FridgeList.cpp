@@ -11,6 +11,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/data/bas001.h"
 
 namespace recipebook::collections {
@@ -82,7 +83,7 @@ QString FncPullDateFile()
 
 QString FncKrOrbFile()
 {
-    return platform::paths::resolve(ryori().DataRoot + QStringLiteral("Def/Ryodef/KR.ORB"));
+    return platform::paths::resolve(RyoriTemplates::installedFolder() + QStringLiteral("KR.ORB"));
 }
 
 }  // namespace recipebook::collections

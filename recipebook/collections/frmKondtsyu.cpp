@@ -26,6 +26,8 @@
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataPicture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
 #include "platform/vb/Vb.h"
@@ -35,6 +37,7 @@
 #include "recipebook/collections/frmKondtsyuParts.h"
 #include "recipebook/data/MenuTableLink.h"
 #include "recipebook/data/RyoriState.h"
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/data/bas001.h"
 #include "recipebook/nutrition/SeibunDetailWindow.h"
 #include "recipebook/nutrition/bas000.h"
@@ -701,11 +704,13 @@ void frmKondtsyu::EvtPrint_GoPrint()
 void frmKondtsyu::SubDispPhoto()
 {
     if (m_photo.isEmpty()) return;
-    const QString path = ownKind() ? m_photo
-                                   : ryori().DataRoot + QStringLiteral("Def/Ryodef/") +
-                                         ryori().KondtPicFolder + u'/' + m_photo;
-    QImage image;
-    if (image.load(path)) imgPhoto->setPixmap(QPixmap::fromImage(image));
+    const QString path =
+        ownKind() ? m_photo
+                  : RyoriTemplates::installedFolder() + ryori().KondtPicFolder + u'/' + m_photo;
+    // Through the layer: a family's photo in the shared folder that is a link, a FIFO or a
+    // device is refused unopened.
+    const QImage image = platform::dataroot::readImage(platform::dataroot::chosenPath(path));
+    if (!image.isNull()) imgPhoto->setPixmap(QPixmap::fromImage(image));
 }
 
 void frmKondtsyu::SubOpenPhoto()
@@ -729,8 +734,8 @@ void frmKondtsyu::SubOpenPhoto()
     } else {
         m_photoDialog->ProDispTYpe(QStringLiteral("1"));
         m_photoDialog->ProDispMode(1);
-        m_photoDialog->ProPhotoNm(ryori().DataRoot + QStringLiteral("Def/Ryodef/") +
-                                  ryori().KondtPicFolder + u'/' + m_photo);
+        m_photoDialog->ProPhotoNm(RyoriTemplates::installedFolder() + ryori().KondtPicFolder +
+                                  u'/' + m_photo);
     }
     m_photoDialog->setWindowModality(Qt::ApplicationModal);
     m_photoDialog->show();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/paths/Paths.h"
+
 namespace common {
 class TemplateCatalog;
 }
@@ -15,6 +17,15 @@ class TemplateCatalog;
 namespace recipebook::RyoriTemplates {
 
 inline const QString kFolder = QStringLiteral("Def/Ryodef/");
+
+// The install's own "Def/Ryodef/" (ending in "/"), "" when there is no install tree: the
+// supplied pictures and tables are read from there, never from the data root's shared "Def/",
+// which any member of the household may write.
+inline QString installedFolder()
+{
+    const QString def = platform::paths::installTemplates();
+    return def.isEmpty() ? QString() : def + QStringLiteral("Ryodef/");
+}
 
 // "Set.mdb", "Shoku.mdb", "Shoku2.mdb", "Ryori.mdb", "Kondt.mdb", "KJNEi.mdb", "KJNKo.mdb".
 QStringList databaseNames();

@@ -1,8 +1,9 @@
 #include "recipebook/data/basLZH.h"
 
-#include <QDir>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
+#include "platform/dataroot/DataRoot.h"
 #include "platform/lzh/LzhArchive.h"
 #include "platform/paths/Paths.h"
 
@@ -13,11 +14,18 @@ namespace recipebook::basLZH {
 bool FncLzhArchive(const QString& sourceFolder, const QString& pattern,
                    const QString& archiveFolder, const QString& archiveName)
 {
-    QDir dir(platform::paths::resolve(sourceFolder));
-    const QStringList names = dir.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    // The plain files of the folder through the layer: a link, FIFO or device there is never
+    // packed (nor read), and a folder link is not followed.
+    const QString folder = platform::paths::withSlash(sourceFolder);
+    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(pattern),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (const QString& n : platform::dataroot::names(folder, platform::dataroot::Kind::File))
+        if (match.match(n).hasMatch()) names << n;
     if (names.isEmpty()) return false;
+    names.sort();
     QList<platform::lzh::Member> members;
-    for (const QString& n : names) members.append({n, dir.filePath(n)});
+    for (const QString& n : names) members.append({n, folder + n});
     QString error;
     const bool ok = platform::lzh::addToArchive(archiveFolder + archiveName, members, &error);
     if (!ok) qCWarning(lcRecipeLzh) << error;

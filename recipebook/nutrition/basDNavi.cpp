@@ -6,6 +6,7 @@
 
 #include "common/db/DataMessage.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ini/Profile.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
@@ -174,7 +175,7 @@ void SubDNaviMain()
     auto& s = ryori();
     basKazoku::FncFamilyRead();
     const QString answer = s.DataRoot + QStringLiteral("DNavi2.ini");
-    if (QFileInfo::exists(answer)) QFile::remove(answer);
+    platform::dataroot::removeFile(answer);
     const QString question = s.DataRoot + QStringLiteral("DNavi1.ini");
     int32_t code = -1;
     if (!wholeNumber(platform::ini::getString(question, QStringLiteral("KazokuCd"),

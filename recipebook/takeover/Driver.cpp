@@ -77,10 +77,11 @@ void TakeoverJob::SubSetFolders(const QString& dataRoot, const QString& ryoriSub
     V3Folder = WorkRoot + QStringLiteral("V3/");
     V5Folder = WorkRoot + QStringLiteral("V5/");
     V6Folder = WorkRoot + QStringLiteral("V6/");
-    TplFolder = platform::paths::withSlash(
-        platform::paths::resolve(DataRoot + QStringLiteral("Def/Ryodef/")));
-    CnvFolder =
-        platform::paths::withSlash(platform::paths::resolve(TplFolder + QStringLiteral("Cnv/")));
+    // The templates come from the install's own tree, which the household cannot write: never
+    // from the data root's shared "Def/", where any member may have put something else.
+    const QString def = platform::paths::installTemplates();
+    TplFolder = def.isEmpty() ? QString() : def + QStringLiteral("Ryodef/");
+    CnvFolder = TplFolder.isEmpty() ? QString() : TplFolder + QStringLiteral("Cnv/");
     FamilyFolder = DataRoot + platform::paths::withSlash(comSub);
     Btr.workFolder = NewFolder;
 }

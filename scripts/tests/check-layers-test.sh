@@ -158,9 +158,9 @@ plant paths-copy "homeledger/data/Template.cpp:1:" <<'X'
 homeledger/data/Template.cpp
 bool copy(const QString& a, const QString& b) { return platform::paths::copyFile(a, b); }
 X
-# A file not yet moved to the layer keeps the sites it had, and gains none.
-plant not-yet-moved "dailylog/takeover/CovKenkou.cpp: 2 sites, 1 allowed" <<'X'
-dailylog/takeover/CovKenkou.cpp
+# A named exception with a number of sites keeps the sites it had, and gains none.
+plant pinned-sites "homeledger/salary/KyuyoWizardPictures.cpp: 2 sites, 1 allowed" <<'X'
+homeledger/salary/KyuyoWizardPictures.cpp
 void a(const QString& dir) { platform::paths::makePath(dir); }
 void b(const QString& p) { QFile::remove(p); }
 X

@@ -10,6 +10,7 @@
 #include "common/cards/basStart.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/Paths.h"
 #include "platform/vb/Vb.h"
@@ -152,6 +153,17 @@ bool FncStart(const QString& command)
     s.DataRoot = platform::paths::withSlash(c.DataPath);
     s.OrbPath = c.OrbPath;
     s.ComPath = c.ComPath;
+    // The cards' folders were made above, or refused and the family told of what stands there.
+    // A link to a folder elsewhere was taken for the folder there: it is refused here. Without
+    // them the start stops (what was refused is told once, by the caller).
+    namespace dr = platform::dataroot;
+    bool folders = true;
+    for (const QString& folder : {s.DataRoot + s.OrbPath, s.DataRoot + s.ComPath}) {
+        if (dr::kindOf(folder) == dr::Kind::Folder) continue;
+        if (platform::paths::folderExists(folder)) dr::refuse(folder);
+        folders = false;
+    }
+    if (!folders) return false;
     if (platform::dataroot::presence::anotherCopyRuns(QStringLiteral("socialbook"))) {
         QCoreApplication::exit(0);
         return false;

@@ -431,7 +431,7 @@ void frmOtukiai::SubClearAddress()
     txtNen[0]->clear();
     txtTuki[0]->clear();
     txtHi[0]->clear();
-    txtNen[0]->setMaxLength(4);
+    common::numberbox::SubNumberBoxLength(txtNen[0], 4);
     for (int i = 1; i <= 3; ++i)
         if (cboBunruiNm[size_t(i)]->count() > 0) cboBunruiNm[size_t(i)]->setCurrentIndex(0);
     if (cboPostNm->count() > 0) cboPostNm->setCurrentIndex(0);
@@ -528,7 +528,9 @@ void frmOtukiai::SubCheckAddressCard()
 {
     // A name of blanks alone is no name: the card would be stored without one.
     if (!Trim(AddTxt[0]->text()).isEmpty()) {
-        card().CheckAnswer = QStringLiteral("t");
+        // A date the family has not corrected is told naming its box, never stored as 0.
+        const bool numbers = common::numberbox::FncCheckNumberBoxes(this, msg::kAppTitle);
+        card().CheckAnswer = numbers ? QStringLiteral("t") : QStringLiteral("f");
         return;
     }
     ms::FncMsgBox(msg::kNameMissing, ms::vbExclamation, msg::kAppTitle);
@@ -543,7 +545,7 @@ void frmOtukiai::SubClearGift()
     txtNen[1]->clear();
     txtTuki[1]->clear();
     txtHi[1]->clear();
-    txtNen[1]->setMaxLength(4);
+    common::numberbox::SubNumberBoxLength(txtNen[1], 4);
     for (QLineEdit* box : OtuTxt) box->clear();
     for (QComboBox* box : {cboToPersonNm, cboBunruiNmO, cboFromPersonNm})
         if (box->count() > 0) box->setCurrentIndex(0);
@@ -596,7 +598,9 @@ void frmOtukiai::SubGetGift()
 void frmOtukiai::SubCheckGift()
 {
     if (!Trim(cboBunruiNmO->currentText()).isEmpty()) {
-        card().CheckAnswer = QStringLiteral("t");
+        // An amount the family has not corrected is told, never stored as 0.
+        const bool numbers = common::numberbox::FncCheckNumberBoxes(this, msg::kMessageTitle);
+        card().CheckAnswer = numbers ? QStringLiteral("t") : QStringLiteral("f");
         return;
     }
     ms::FncMsgBox(msg::kCategoryMissing, ms::vbExclamation, msg::kMessageTitle);
@@ -642,6 +646,11 @@ void frmOtukiai::onNameChanged()
 void frmOtukiai::onNumberChanged(QLineEdit* box)
 {
     if (m_filling) return;
+    // A number box keeps what is no number for the family to correct; it tells it itself.
+    if (common::numberbox::FncIsNumberBox(box)) {
+        markChanged();
+        return;
+    }
     const QString t = Trim(box->text());
     bool ok = false;
     t.toInt(&ok);
@@ -656,7 +665,8 @@ void frmOtukiai::onDateKeyUp(int index, int part, int key)
     const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
     if (part == 0) {
         cc::basOrb::SubEraYearCheck(era, txtNen[size_t(index)]);
-        if (digit && txtNen[size_t(index)]->text().size() >= txtNen[size_t(index)]->maxLength())
+        if (digit && txtNen[size_t(index)]->text().size() >=
+                         common::numberbox::FncNumberBoxLength(txtNen[size_t(index)]))
             txtTuki[size_t(index)]->setFocus();
     } else if (part == 1) {
         cc::basOrb::SubChkMonthInput(txtTuki[size_t(index)]);
@@ -672,7 +682,7 @@ void frmOtukiai::onEraClicked(int index)
     QComboBox* era = cboReki[size_t(index)];
     cc::basOrb::SubRekiChange(txtNen[size_t(index)], txtTuki[size_t(index)], txtHi[size_t(index)],
                               era, m_eraBefore);
-    txtNen[size_t(index)]->setMaxLength(era->currentIndex() == 0 ? 4 : 2);
+    common::numberbox::SubNumberBoxLength(txtNen[size_t(index)], era->currentIndex() == 0 ? 4 : 2);
     m_eraBefore = Trim(era->currentText());
     card().ChgFlg = 1;
     if (txtNen[size_t(index)]->isVisible() && isEnabled()) txtNen[size_t(index)]->setFocus();

@@ -115,14 +115,12 @@ public:
     }
 };
 
-// The card sheet's picture below the data root, as the picture loading finds it.
-const QString kSheetFolder = QStringLiteral("Def/Picture/Card/");
-const QString kSheetFile = QStringLiteral("CardOtuk.bmp");
-
+// The card sheet's picture, from the install's own tree: the household cannot write it, so the
+// sheet is never something a member put in the data root's shared "Def/".
 QString sheetPath()
 {
-    const QString root = common::basLoadPic::DataPath();
-    return root.isEmpty() ? QString() : platform::paths::resolve(root + kSheetFolder + kSheetFile);
+    const QString def = platform::paths::installTemplates();
+    return def.isEmpty() ? QString() : def + QStringLiteral("Picture/Card/CardOtuk.bmp");
 }
 
 }  // namespace
@@ -400,8 +398,8 @@ void frmOtukiai::buildWindow()
     QImage sheet = PicturesAhead::FncTakeRead(sheetPath());
     if (!sheet.isNull())
         picNote->setPicture(QPixmap::fromImage(std::move(sheet)));
-    else
-        common::basLoadPic::SubLoadPic(picNote, kSheetFolder, kSheetFile);
+    else if (QPixmap page; !sheetPath().isEmpty() && page.load(sheetPath()))
+        picNote->setPicture(page);
 }
 
 void frmOtukiai::SubScaleImages()
@@ -455,6 +453,9 @@ QFrame* frmOtukiai::buildDateBox(int index, QWidget* parent)
         e->setFrame(false);
         e->setAlignment(Qt::AlignRight);
         e->setMaxLength(chars);
+        // The date reads through the suite's number reader, as the amounts do.
+        common::numberbox::SubNumberBox(e, QString::fromUtf8(unit),
+                                        common::numberbox::NumberKind::Whole);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(chars + 1, QLatin1Char('0'))) +
                          6);
         e->setProperty("imeOpen", 0);

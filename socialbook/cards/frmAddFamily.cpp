@@ -494,9 +494,6 @@ void frmAddFamily::SubDel()
 {
     QListWidgetItem* item = LIST->currentItem();
     if (!item || Trim(item->text()).isEmpty()) return;
-    if (ms::FncMsgBox(msg::kFamilyDeleteQuestion, ms::vbYesNo | ms::vbQuestion,
-                      msg::kMessageTitle) != ms::vbYes)
-        return;
     if (!OtukiaiFamily::FncFamilyMemberDelete(m_cardNo, item->data(Qt::UserRole).toInt())) {
         ms::FncMsgBox(msg::kFamilyDeleteFailed, ms::vbExclamation);
         return;
@@ -556,9 +553,13 @@ void frmAddFamily::onEraChosen(int row)
 void frmAddFamily::onChoice(QComboBox* box, int opener)
 {
     setChanged();
-    if (box->currentText() != QStringLiteral("<<編集>>")) return;
-    std::array<QString, 3> kept;
-    for (size_t k = 0; k < 3; ++k) kept[k] = cboGyouji[k]->currentText();
+    // The event texts the choice-list editor's refill would wipe: each row's last chosen text,
+    // taken at every choice; the row being edited keeps the text it had before.
+    const bool edit = box->currentText() == QStringLiteral("<<編集>>");
+    if (opener != 99)
+        for (int k = 0; k < 3; ++k)
+            if (!edit || k != opener) m_remembered[size_t(k)] = cboGyouji[size_t(k)]->currentText();
+    if (!edit) return;
     auto* dialog =
         common::WindowRegistry::CreateAs<cc::frmSyurui>(QStringLiteral("frmSyurui"), this);
     if (!dialog) return;
@@ -574,18 +575,18 @@ void frmAddFamily::onChoice(QComboBox* box, int opener)
         dialog->SubSetUseless(2, {QStringLiteral("誕生日"), QStringLiteral("法事")});
     }
     connect(dialog, &cc::frmSyurui::ULoadForm, this,
-            [this, opener, kept](uint8_t, uint8_t, const QString& first) {
+            [this, opener](uint8_t, uint8_t, const QString& first) {
                 const QString name = Trim(first);
-                if (!name.isEmpty()) {
-                    if (opener == 99)
-                        cboZokugara->setEditText(name);
-                    else
-                        cboGyouji[size_t(opener)]->setEditText(name);
-                }
+                // No name chosen: every row, the edited one too, gets its text back.
+                const int edited = name.isEmpty() ? -1 : opener;
+                if (edited == 99)
+                    cboZokugara->setEditText(name);
+                else if (edited >= 0)
+                    cboGyouji[size_t(edited)]->setEditText(name);
                 for (int k = 0; k < 3; ++k)
-                    if (k != opener && !kept[size_t(k)].isEmpty() &&
-                        kept[size_t(k)] != QStringLiteral("<<編集>>"))
-                        cboGyouji[size_t(k)]->setEditText(kept[size_t(k)]);
+                    if (k != edited && !m_remembered[size_t(k)].isEmpty() &&
+                        m_remembered[size_t(k)] != QStringLiteral("<<編集>>"))
+                        cboGyouji[size_t(k)]->setEditText(m_remembered[size_t(k)]);
             });
     dialog->show();
 }

@@ -59,6 +59,7 @@ private:
     bool m_unloaded = false;
     bool m_filling = false;
     std::array<QString, 3> m_eraBefore{};
+    std::array<QString, 3> m_remembered{};
 
     QLineEdit* txtPersonNm = nullptr;
     QComboBox* cboZokugara = nullptr;

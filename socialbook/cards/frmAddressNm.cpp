@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 #include "platform/vb/Vb.h"
 #include "socialbook/data/OtukiaiMessages.h"
@@ -31,6 +32,7 @@ frmAddressNm::frmAddressNm(QWidget* parent) : QDialog(parent)
     lbl2->setObjectName(QStringLiteral("lbl_2"));
     txtAddressNm = new QLineEdit(this);
     txtAddressNm->setObjectName(QStringLiteral("txtAddressNm"));
+    txtAddressNm->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     common::basApi::SubLimitText(txtAddressNm, 20);
     common::basApi::SubImeMode(txtAddressNm, 1);
     cmdEdit0 = new QPushButton(this);
@@ -50,6 +52,8 @@ frmAddressNm::frmAddressNm(QWidget* parent) : QDialog(parent)
     connect(cmdEdit0, &QPushButton::clicked, this, &frmAddressNm::onConfirm);
     connect(cancel, &QPushButton::clicked, this, &frmAddressNm::onCancel);
     connect(txtAddressNm, &QLineEdit::returnPressed, this, &frmAddressNm::onConfirm);
+    // A fixed border: the dialog keeps the size its two lines and the box need.
+    g->setSizeConstraint(QLayout::SetFixedSize);
     ProEditType(0);
 }
 

@@ -51,6 +51,8 @@ frmOtuAddSel::frmOtuAddSel(QWidget* parent) : QDialog(parent)
     h->addWidget(ok);
     h->addWidget(cancel);
     v->addLayout(h);
+    // A fixed border: the dialog keeps the size its two choices need.
+    v->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, [this] {
         m_answer = opt0->isChecked() ? 2 : 1;
         accept();
@@ -117,6 +119,8 @@ frmOtuAdd::frmOtuAdd(QWidget* parent) : QDialog(parent)
     h->addWidget(to);
     h->addWidget(close);
     v->addLayout(h);
+    // A fixed border; the grid scrolls when the hits outgrow it.
+    v->setSizeConstraint(QLayout::SetFixedSize);
     connect(to, &QPushButton::clicked, this, &frmOtuAdd::onToAddressBook);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     ProActMainTabIdx(1);

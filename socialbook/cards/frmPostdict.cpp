@@ -118,7 +118,8 @@ frmPostdict::frmPostdict(QWidget* parent) : QDialog(parent)
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
     root->addLayout(bottom);
-    resize(QSize(493, 296).expandedTo(minimumSizeHint()));
+    // A fixed border at the size of its design.
+    setFixedSize(QSize(493, 296).expandedTo(minimumSizeHint()));
     // The dialog stands in the middle of the screen, wherever the card window is.
     common::basFormResize::SubFormCenter(this, 0);
 

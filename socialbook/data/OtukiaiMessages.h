@@ -24,7 +24,6 @@ inline const QString kPostdictChoose = QStringLiteral("検索結果の一覧表�
 inline const QString kPostdictReplaceCode =
     QStringLiteral("入力されている郵便番号「%1」を「%2」に置き換えますか？");
 inline const QString kFamilyNameMissing = QStringLiteral("名前を入力してください");
-inline const QString kFamilyDeleteQuestion = QStringLiteral("削除します。よろしいですか？");
 inline const QString kFamilySaveFailed = QStringLiteral("家族の情報を保存できませんでした。");
 inline const QString kFamilyDeleteFailed = QStringLiteral("家族の情報を削除できませんでした。");
 inline const QString kRecordReadFailed = QStringLiteral("レコードの取得に失敗しました");

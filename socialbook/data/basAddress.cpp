@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/paths/Paths.h"
 #include "socialbook/data/OtukiaiMessages.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -185,13 +186,19 @@ void FncAddressFolderDelete(const QString& folder, int32_t addressCd)
     if (folder.trimmed().isEmpty() || !QDir::isAbsolutePath(folder) || addressCd < 0) return;
     const QString named = platform::paths::withSlash(folder) + QStringLiteral("Address") +
                           QString::number(addressCd) + QLatin1Char('/');
-    const QString book = platform::paths::resolve(named);
+    namespace dr = platform::dataroot;
+    const QString book = platform::paths::withSlash(platform::paths::resolve(named));
     // The data folder is shared by the household: a book folder that is a link leads
-    // elsewhere, and the files there are not this book's to delete.
-    if (QFileInfo(QDir::cleanPath(book)).isSymLink()) return;
-    QDir dir(book);
-    if (!dir.exists()) return;
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+    // elsewhere, and the files there are not this book's to delete. Through the layer no link
+    // is followed at any level; a link, FIFO or device in the folder is kept and told.
+    if (dr::kindOf(book) != dr::Kind::Folder) return;
+    for (const dr::Item& item : dr::list(book)) {
+        if (item.kind != dr::Kind::File) {
+            if (item.kind == dr::Kind::Folder) continue;
+            dr::refuse(book + item.name);
+            return;
+        }
+        const QFileInfo f(book + item.name);
         // The read-only mark of the file, as the older versions kept it, whoever runs. A plainly
         // read-only file is named to the user, as every folder deletion of the suite does; a
         // hidden one stops the deletion without a word.
@@ -203,9 +210,9 @@ void FncAddressFolderDelete(const QString& folder, int32_t addressCd)
                               msg::kAppTitle);
             return;
         }
-        if (!QFile::remove(f.absoluteFilePath())) return;
+        if (!dr::removeFile(book + item.name)) return;
     }
-    QDir().rmdir(book);
+    dr::removeEmptyFolder(book);
 }
 
 void SubChangeAddressBook(int32_t addressCd)

@@ -7,6 +7,8 @@
 #include "common/cards/basMDBOrbCom.h"
 #include "common/cards/basOrb.h"
 #include "common/db/clsDBIO.h"
+#include "platform/dataroot/ChosenFile.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/text/Cp932.h"
 #include "socialbook/data/OtukiaiState.h"
@@ -246,10 +248,12 @@ bool importDatabase(common::clsDBIO& source, common::clsDBIO& book)
 // The cards of the 44-field text file; false when it has no first line, or on a failure.
 bool importText(const QString& path, common::clsDBIO& book)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    QString text = platform::text::fromCp932(f.readAll());
-    f.close();
+    // A bounded read of a plain file: a link, FIFO or device at its name is refused unopened.
+    QByteArray bytes;
+    if (!platform::dataroot::readFile(platform::dataroot::chosenPath(path), &bytes,
+                                      qint64(256) << 20))
+        return false;
+    QString text = platform::text::fromCp932(bytes);
     if (text.isEmpty()) return false;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));

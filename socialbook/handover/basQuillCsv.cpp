@@ -1,12 +1,11 @@
 #include "socialbook/handover/basQuillCsv.h"
 
-#include <sys/stat.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <array>
+#include <cerrno>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basMDBOrbCom.h"
@@ -14,7 +13,6 @@
 #include "common/db/MsgBoxCodes.h"
 #include "common/db/clsDBIO.h"
 #include "platform/dataroot/DataRoot.h"
-#include "platform/recovery/RecoveryRecord.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/CsvText.h"
 #include "socialbook/data/OtukiaiCards.h"
@@ -447,12 +445,19 @@ bool SubMakeCsv(const std::vector<int32_t>& codes, QString* error)
         out += quotedLine(fields);
         sent << QString::number(code);
     }
-    // Whole or not at all: the earlier file stays until the new one is complete.
+    // Whole or not at all: the earlier file stays until the new one is complete. Through the
+    // layer: a link, FIFO or device planted at either name is kept and the family told of it,
+    // never replaced or written through; a file with other links is replaced by the rename.
     QString why;
-    if (!platform::recovery::replaceFile(FncSentPath(), sent.join(QLatin1Char('\n')).toLatin1(),
-                                         &why) ||
-        !platform::recovery::replaceFile(FncCsvPath(), platform::text::toCp932(out), &why)) {
-        if (error) *error = why;
+    if (!platform::dataroot::replaceFileBelow(FncSentPath(),
+                                              sent.join(QLatin1Char('\n')).toLatin1(), &why) ||
+        !platform::dataroot::replaceFileBelow(FncCsvPath(), platform::text::toCp932(out), &why)) {
+        const QString refused = platform::dataroot::takeNotice();
+        if (error)
+            *error =
+                !refused.isEmpty()
+                    ? refused
+                    : QStringLiteral("住所録へ渡すファイルを書き込めませんでした。（%1）").arg(why);
         return false;
     }
     return true;
@@ -485,28 +490,37 @@ bool SubReadCsv(const Answerer& ask)
         return ask ? ask(text, buttons, title) : int16_t(ms::vbOK);
     };
     const QString path = FncCsvPath();
-    // The file lies in the household's shared folder: a FIFO or a device planted under its name
-    // is refused at once, never opened (reading a FIFO would wait for a writer for good).
-    struct stat st
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    // The file lies in the household's shared folder: a link, a FIFO or a device planted under
+    // its name is refused at once, never opened (reading a FIFO would wait for a writer for
+    // good), and no folder on the way is followed.
+    namespace dr = platform::dataroot;
+    const dr::Kind kind = dr::kindOf(path);
+    if (kind == dr::Kind::Other || kind == dr::Kind::Folder) {
+        dr::refuse(path);
         say(msg::kNotAFile, ms::vbOKOnly, QString());
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!dr::openFile(file, path, QIODevice::ReadOnly)) {
+        const int error = errno;
         QString text = msg::kOpenError;
         if (path.isEmpty() || path.contains(QChar(0)))
             text = msg::kInvalidName;
-        else if (!QFileInfo::exists(path) || file.error() == QFileDevice::PermissionsError)
+        else if (kind == dr::Kind::Missing || error == ENOENT || error == EACCES)
             text = msg::kNotFound;
         say(text, ms::vbOKOnly, QString());
         return false;
     }
+    // Bounded: a file that grows without end while it is read is not taken in.
+    constexpr qint64 kMaxCsvBytes = qint64(256) << 20;
+    const QByteArray bytes = file.read(kMaxCsvBytes + 1);
+    if (bytes.size() > kMaxCsvBytes) {
+        say(msg::kOpenError, ms::vbOKOnly, QString());
+        return false;
+    }
     // The address book's quoting, also where a spreadsheet wrote the file over.
     const platform::text::CsvTable table =
-        platform::text::ReadCsv(file.readAll(), platform::text::CsvQuoting::Book);
+        platform::text::ReadCsv(bytes, platform::text::CsvQuoting::Book);
     file.close();
     if (!table.refusal.isEmpty()) {
         say(table.refusal, ms::vbOKOnly, QString());

@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basOrbForm.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/UiMetrics.h"
 #include "platform/ini/Profile.h"
@@ -86,8 +86,10 @@ frmListSearch::frmListSearch(QWidget* parent)
     txtOtuNen->setObjectName(QStringLiteral("txtOtuNen"));
     txtOtuNen->setAlignment(Qt::AlignRight);
     txtOtuNen->setMaxLength(4);
-    txtOtuNen->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtOtuNen));
+    // The year reads through the suite's number reader: full-width digits are taken, what is
+    // no number is told naming the box and kept for correcting; 検索 refuses it.
+    common::numberbox::SubNumberBox(txtOtuNen, QStringLiteral("年"),
+                                    common::numberbox::NumberKind::Whole);
     txtOtuNen->setInputMethodHints(Qt::ImhDigitsOnly);
     txtOtuNen->setMaximumWidth(60);
     txtOtuNen->installEventFilter(this);
@@ -271,16 +273,17 @@ void frmListSearch::SubSearch2BeforeKeyDisp()
 void frmListSearch::eraClicked()
 {
     if (cboOtuReki->currentIndex() != 0) {
-        txtOtuNen->setMaxLength(2);
+        common::numberbox::SubNumberBoxLength(txtOtuNen, 2);
         if (!txtOtuNen->text().trimmed().isEmpty() && txtOtuNen->text().toInt() >= 100)
             txtOtuNen->clear();
     } else {
-        txtOtuNen->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(txtOtuNen, 4);
     }
 }
 
 void frmListSearch::cmdSearchClick()
 {
+    if (!common::numberbox::FncCheckNumberBoxes(this)) return;
     list::ListSearchState& state = list::searchState();
     list::SearchKeyType& key = state.SearchKey[size_t(m_tab)];
     key = list::SearchKeyType();

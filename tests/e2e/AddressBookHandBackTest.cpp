@@ -121,7 +121,9 @@ protected:
             << "in front: " << program.messageBox().toStdString() << "\n"
             << program.describe().toStdString();
         ASSERT_TRUE(program.answerJapanese(button));
-        ASSERT_TRUE(waitFor([&] { return program.messageBox() != question; }, 20));
+        // On a slow, busy machine the press reaches the box a while after the answer was sent.
+        ASSERT_TRUE(waitFor([&] { return program.messageBox() != question; }, 90))
+            << program.describe().toStdString();
     }
 };
 

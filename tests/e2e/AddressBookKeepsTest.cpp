@@ -242,12 +242,37 @@ protected:
                 return w.toObject().value("title").toString();
         return {};
     }
-    // The state the window reaches, waited for as long as the program goes on working; false
-    // when the program ended or stopped answering before it got there.
-    bool reaches(const std::function<bool()>& state, qint64 pid)
+    // The state the program reaches, waited for as long as it goes on working; false when it
+    // ended before it got there, or stood still (neither answered its probe nor used the
+    // processor) for a minute. While it reads in or drops thirty thousand records its window
+    // answers nothing, on a slow, busy machine for minutes: that alone is not a program that
+    // stopped.
+    bool reaches(const std::function<bool()>& state, qint64 pid, int seconds = 1500)
     {
-        return waitFor([&] { return state() || processEnded(pid) || !book().answers(); }, 1500) &&
+        qint64 used = processorTime(pid);
+        QElapsedTimer still;
+        still.start();
+        return waitFor(
+                   [&] {
+                       if (state() || processEnded(pid)) return true;
+                       const qint64 now = processorTime(pid);
+                       if (now != used || book().answers()) still.restart();
+                       used = now;
+                       return still.elapsed() > 60000;
+                   },
+                   seconds) &&
                state();
+    }
+    // The processor time the process has used, in clock ticks (-1 when it is gone).
+    static qint64 processorTime(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        // After the name: state, …, user time (the 12th) and system time (the 13th).
+        if (fields.size() < 13) return -1;
+        return fields[11].toLongLong() + fields[12].toLongLong();
     }
     // The book read in from the family's CSV file through its column dialog.
     void importCsv(QProcess& program, int rows)
@@ -419,7 +444,8 @@ TEST_F(AddressBookTakesBack, ThirtyThousandAddressesComeBackWhole)
     ASSERT_TRUE(book().ok({{"op", "close"}, {"name", kWindow}}));
     ASSERT_TRUE(waitFor([&] { return !book().messageBox().isNull(); }, 60));
     ASSERT_TRUE(book().answerJapanese("No"));
-    const bool ended = waitFor([&] { return processEnded(pid); }, 120);
+    // Dropping the records takes the program a while: its end is waited for while it works.
+    const bool ended = reaches([&] { return processEnded(pid); }, pid, 900);
     EXPECT_TRUE(ended) << book().describe().toStdString() << (ended ? "" : stacksOf(pid));
     second.waitForFinished(30000);
     EXPECT_EQ(workingCopies(), QStringList());

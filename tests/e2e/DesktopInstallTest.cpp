@@ -147,7 +147,7 @@ TEST_F(DesktopInstall, TheDesktopFindsEveryProgramOfThePrefixInstalledInto)
     EXPECT_TRUE(waitFor([&] { return postcard.describe().contains("お礼.QLR - はがき印刷"); }, 60))
         << postcard.describe().toStdString() << "\n"
         << messages().join('\n').toStdString();
-    ::kill(-pid_t(opened.processId()), SIGTERM);
+    signalOwnGroup(pid_t(opened.processId()), m_env, SIGTERM);
     opened.waitForFinished(10000);
     endLeftovers(m_prefix, m_root + "probe");
 
@@ -260,7 +260,7 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
             EXPECT_TRUE(waitFor([&] { return probe.shown("frmPanel"); }, 90))
                 << probe.describe().toStdString() << "\n"
                 << messages().join('\n').toStdString();
-        ::kill(-group, SIGTERM);
+        signalOwnGroup(group, m_env, SIGTERM);
         launched.waitForFinished(10000);
         endLeftovers(m_prefix, m_root + "probe");
         EXPECT_TRUE(waitFor([&] { return pid == 0 || processEnded(pid); }, 30));
@@ -274,7 +274,7 @@ TEST_F(DesktopInstall, APrefixWithABlankAndJapaneseLettersStartsEveryProgram)
     const Probe panel(m_root + "probe/infopanel.sock");
     EXPECT_TRUE(waitFor([&] { return panel.shown("frmPanel"); }, 90))
         << messages().join('\n').toStdString();
-    ::kill(-group, SIGTERM);
+    signalOwnGroup(group, m_env, SIGTERM);
     run.waitForFinished(10000);
 }
 
@@ -326,7 +326,7 @@ TEST_F(DesktopInstall, AFirstSetUpThatCannotRunIsToldAndTheRunFails)
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(run.exitCode(), 0);
     EXPECT_FALSE(panel.shown("frmPanel"));
-    ::kill(-group, SIGTERM);
+    signalOwnGroup(group, m_env, SIGTERM);
     run.waitForFinished(5000);
 }
 

@@ -83,9 +83,11 @@ public:
 
     // Every window the program shows now, checked at the step of its road. `as` gives a
     // window's name in the check's tables where its object name is another; `texts` are texts
-    // of the family's data each window must show whole.
+    // of the family's data each window must show whole; `modes` are, by window name, the
+    // buttons that switch a window's graph between its modes: the window is looked at in each.
     void look(const Probe& probe, const QString& program, const QString& step,
-              const QHash<QString, QString>& as = {}, const QStringList& texts = {})
+              const QHash<QString, QString>& as = {}, const QStringList& texts = {},
+              const QHash<QString, QStringList>& modes = {})
     {
         ProgramSeen& seen = m_seen[program];
         settle(probe);
@@ -101,6 +103,8 @@ public:
                 seen.faults << where + QStringLiteral(": shown without a window of its own");
                 continue;
             }
+            QJsonArray switches;
+            for (const QString& m : modes.value(name)) switches.append(m);
             const QJsonObject report =
                 probe.call({{"op", "lookfit"},
                             {"winid", id},
@@ -108,7 +112,8 @@ public:
                             {"exemptions", kSource + "/tests/lookfit/exemptions.tsv"},
                             {"known", kSource + "/tests/lookfit/known-faults.tsv"},
                             {"screen", QJsonObject{{"w", m_size.width()}, {"h", m_size.height()}}},
-                            {"texts", whole}});
+                            {"texts", whole},
+                            {"modes", switches}});
             if (!report.value("ok").toBool()) {
                 // A window that went while it was looked at (a message that closes itself).
                 if (report.value("error").toString().startsWith(QStringLiteral("not shown")))

@@ -158,12 +158,17 @@ inline QList<pid_t> descendants()
     return out;
 }
 
-// Whether a process of the group runs.
-inline bool groupRuns(pid_t group)
+// The test's own process group (see platform::testing::groupRunsCarrying): one whose members
+// carry the window probe folder of `env`, the environment the test started the group with.
+inline bool ownGroupRuns(pid_t group, const QProcessEnvironment& env)
 {
-    const auto all = runningProcesses();
-    return std::any_of(all.begin(), all.end(),
-                       [&](const auto& p) { return p.second[2].toLongLong() == group; });
+    return platform::testing::groupRunsCarrying(
+        group, platform::testing::probeSetting(env.value("LUMORA6_UI_PROBE")));
+}
+inline void signalOwnGroup(pid_t group, const QProcessEnvironment& env, int signal)
+{
+    platform::testing::signalGroupCarrying(
+        group, platform::testing::probeSetting(env.value("LUMORA6_UI_PROBE")), signal);
 }
 
 // A program the suite starts may start another that outlives it (the postcard program starts the
@@ -265,8 +270,9 @@ public:
                 << "a button reads " << b.toStdString() << " on: " << messageBox().toStdString();
         return answer(button);
     }
-    // The id of the program's process, 0 when it does not answer.
-    qint64 pid() const { return call({{"op", "windows"}}).value("pid").toInteger(); }
+    // The id of the program's process, 0 when it does not listen: asked of the kernel, so that a
+    // program busy reading a large book is still known by its process.
+    qint64 pid() const { return listenerPid(); }
 };
 
 // One run of the installed suite, started as the run command starts it. The script runs in a
@@ -278,6 +284,7 @@ public:
              const QStringList& args = {})
     {
         m_process.setProcessEnvironment(env);
+        m_env = env;
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(log, QIODevice::Append);
         m_process.setChildProcessModifier([] { ::setsid(); });
@@ -289,13 +296,14 @@ public:
     ~SuiteRun()
     {
         if (m_group > 0) {
-            ::kill(-m_group, SIGTERM);
+            signalOwnGroup(m_group, m_env, SIGTERM);
             // Each member ends by itself (a bus daemon takes its socket file along); only what is
             // still there after five seconds is killed.
             QElapsedTimer clock;
             clock.start();
-            while (groupRuns(m_group) && clock.elapsed() < 5000) m_process.waitForFinished(50);
-            if (groupRuns(m_group)) ::kill(-m_group, SIGKILL);
+            while (ownGroupRuns(m_group, m_env) && clock.elapsed() < 5000)
+                m_process.waitForFinished(50);
+            signalOwnGroup(m_group, m_env, SIGKILL);
         }
         m_process.waitForFinished(2000);
     }
@@ -307,6 +315,7 @@ public:
 
 private:
     QProcess m_process;
+    QProcessEnvironment m_env;
     pid_t m_group = 0;
 };
 

@@ -16,6 +16,14 @@ using namespace e2e;
 // The name the family gives its first ledger in the ledger's first-start wizard.
 const QString kLedgerName = QStringLiteral("わが家");
 
+// The options that switch the graphs between their modes, each looked at as a person clicks
+// it: the health graph's five measures (体重, 体温, 血圧, 体脂肪率, 脈拍), and the totals graph as
+// bars and as a pie of each kind of totals.
+const QStringList kHealthGraphModes{"optGraph_0", "optGraph_1", "optGraph_2", "optGraph_3",
+                                    "optGraph_4"};
+const QStringList kTotalsGraphModes{"optGraphKind_0", "optGraphKind_1", "optSyukeiKind_0",
+                                    "optSyukeiKind_1", "optSyukeiKind_2"};
+
 class LookFitDesktop : public DesktopSuite
 {
 protected:
@@ -87,6 +95,28 @@ protected:
         return ended;
     }
 
+    // Page icon i of a main window of `count` pages clicked; false when it is not shown. A page
+    // icon is not taken while the program still holds a window of the page before as modal (it
+    // was just closed), and a page may wait on another program while it opens (the health page
+    // asks the recipe book for the day's calories): the page is there once its own column
+    // picture shows, and a person clicks again until it does. Only the shown column picture is
+    // found, so a program is known to have them by the one of the page before.
+    static bool openPage(const Probe& probe, int i, int count)
+    {
+        const QString icon = QStringLiteral("ImgMainTabIcon_%1").arg(i);
+        if (!probe.click(icon)) return false;
+        const QString column = QStringLiteral("imgMainTab1_%1").arg(i);
+        bool columns = false;
+        for (int k = 0; k < count && !columns; ++k)
+            columns = probe.shown(QStringLiteral("imgMainTab1_%1").arg(k));
+        if (columns) {
+            for (int tries = 0; tries < 15 && !probe.shown(column); ++tries) {
+                if (!waitFor([&] { return probe.shown(column); }, 2)) probe.click(icon);
+            }
+        }
+        return true;
+    }
+
     // The page icons of a main window clicked one after the other, each page checked inside
     // its main window under the page's own name in the check's tables (pages[i] for icon i;
     // icons before `first` are left out).
@@ -94,25 +124,9 @@ protected:
                const QStringList& pages, int first = 1, int last = -1)
     {
         for (int i = first; i <= (last < 0 ? int(pages.size()) - 1 : last); ++i) {
-            const QString icon = QStringLiteral("ImgMainTabIcon_%1").arg(i);
-            if (!probe.click(icon)) {
+            if (!openPage(probe, i, int(pages.size()))) {
                 m_check->unreached(program, pages[i], QStringLiteral("its page icon is not shown"));
                 continue;
-            }
-            // A page icon is not taken while the program still holds a window of the page
-            // before as modal (it was just closed), and a page may wait on another program
-            // while it opens (the health page asks the recipe book for the day's calories):
-            // the page is there once its own column picture shows, and a person clicks again
-            // until it does. Only the shown column picture is found, so a program is known to
-            // have them by the one of the page before.
-            const QString column = QStringLiteral("imgMainTab1_%1").arg(i);
-            bool columns = false;
-            for (int k = 0; k < int(pages.size()) && !columns; ++k)
-                columns = probe.shown(QStringLiteral("imgMainTab1_%1").arg(k));
-            if (columns) {
-                for (int tries = 0; tries < 15 && !probe.shown(column); ++tries) {
-                    if (!waitFor([&] { return probe.shown(column); }, 2)) probe.click(icon);
-                }
             }
             // A page laid into its frame takes the frame's width a moment after it shows; one
             // that never does is the check's fault to report.
@@ -371,10 +385,13 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
         closeAllBut(log, {"frmNikka"});
         pages(log, "dailylog", "frmNikka", logPages, 2);
         // The health graph of the person the health page shows, on the family's month.
-        if (log.click("ImgMainTabIcon_3") && waitFor([&] { return log.shown("grdDay"); }, 30) &&
+        // Its page first, there once its column picture shows (see openPage).
+        if (openPage(log, 3, int(logPages.size())) &&
+            waitFor([&] { return log.shown("grdDay"); }, 30) &&
             log.ok({{"op", "trigger"}, {"name", "mnuData_0"}}) &&
             waitFor([&] { return log.shown("frmKenkouGraph"); }, 30))
-            m_check->look(log, "dailylog", "frmKenkouGraph", {{"frmNikka", "frmKenkou"}});
+            m_check->look(log, "dailylog", "frmKenkouGraph", {{"frmNikka", "frmKenkou"}}, {},
+                          {{"frmKenkouGraph", kHealthGraphModes}});
         else
             m_check->unreached("dailylog", "frmKenkouGraph",
                                "グラフ表示 opened no graph: " + log.describe());
@@ -646,7 +663,8 @@ TEST_F(LookFitDesktop, EveryProgramsWindowsFitTheSmallestScreenWithTheFamilysDat
             ledger.click("imgToolIcon_5") && DesktopLookFit::settle(ledger) &&
             ledger.click("imgToolIcon_0") &&
             waitFor([&] { return ledger.shown("frmSyukeiGraphBar"); }, 30))
-            m_check->look(ledger, "homeledger", "frmSyukeiGraphBar", {{"frmMain", "frmSyukei"}});
+            m_check->look(ledger, "homeledger", "frmSyukeiGraphBar", {{"frmMain", "frmSyukei"}}, {},
+                          {{"frmSyukeiGraphBar", kTotalsGraphModes}});
         else
             m_check->unreached("homeledger", "frmSyukeiGraphBar",
                                "the totals' graph icon opened no graph: " + ledger.describe());

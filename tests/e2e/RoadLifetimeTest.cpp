@@ -31,6 +31,7 @@ public:
         QString script = qEnvironmentVariable("SUITE_E2E_START_SCRIPT");
         if (script.isEmpty()) script = kSource + "/scripts/start-suite.sh";
         m_process.setProcessEnvironment(env);
+        m_env = env;
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(log, QIODevice::Append);
         m_process.setChildProcessModifier([] { ::setsid(); });
@@ -40,9 +41,9 @@ public:
     }
     ~RoadRun()
     {
-        if (m_group > 0) ::kill(-m_group, SIGTERM);
+        signalOwnGroup(m_group, m_env, SIGTERM);
         m_process.waitForFinished(5000);
-        if (m_group > 0) ::kill(-m_group, SIGKILL);
+        signalOwnGroup(m_group, m_env, SIGKILL);
         m_process.waitForFinished(2000);
     }
     bool ended(int seconds)
@@ -53,6 +54,7 @@ public:
 
 private:
     QProcess m_process;
+    QProcessEnvironment m_env;
     pid_t m_group = 0;
 };
 
@@ -194,7 +196,10 @@ protected:
             const Probe program(m_root + "probe/" + app.deliverable + ".sock");
             ASSERT_TRUE(waitFor([&] { return panelInPanelMode(panel); }, 60));
             ASSERT_TRUE(clickBottomIcon(panel, app.code));
-            const bool up = waitFor([&] { return program.pid() > 0; }, 90);
+            // Up once it shows a window, as the family sees it start: its probe answers a moment
+            // earlier, while the panel still takes hold of it, and an end that early is a start
+            // that failed.
+            const bool up = waitFor([&] { return !program.windows().isEmpty(); }, 90);
             if (!up) m_x->picture("road-lifetime-icon-" + app.deliverable);
             ASSERT_TRUE(up) << messages().join('\n').toStdString();
             ASSERT_EQ(failures(), QString());

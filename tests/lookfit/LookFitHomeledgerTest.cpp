@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsTextItem>
-#include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -116,17 +115,6 @@ QWidget* shownTopLevel(const QString& name)
     return nullptr;
 }
 
-// A chart drawn by its view, measured again as it draws its axes, legend and labels; the window
-// is the graph the opener shows at the time.
-platform::uiprobe::PaintHook chartOf(const QPointer<QWidget>& window, const QString& view)
-{
-    return {view, [&window, view](QPainter& p, const QSize& size) {
-                if (!window) return;
-                if (auto* chart = window->findChild<QGraphicsView*>(view))
-                    chart->render(&p, QRectF(QPointF(0, 0), size), chart->viewport()->rect());
-            }};
-}
-
 TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
 {
     lookfit::ProgramRun run;
@@ -177,10 +165,6 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
     });
     run.closers.insert(QStringLiteral("frmSyukeiGraphBar"), closeTotals);
     run.closers.insert(QStringLiteral("frmSyukeiGraphLine"), closeTotals);
-    run.paintHooks.insert(QStringLiteral("frmSyukeiGraphBar"),
-                          {chartOf(graph, QStringLiteral("ch2DSyukei"))});
-    run.paintHooks.insert(QStringLiteral("frmSyukeiGraphLine"),
-                          {chartOf(graph, QStringLiteral("ch2DSyukei"))});
     // The totals graph is looked at as bars and as a pie of each kind of totals.
     run.modes.insert(QStringLiteral("frmSyukeiGraphBar"),
                      {QStringLiteral("optGraphKind_0"), QStringLiteral("optGraphKind_1"),
@@ -203,8 +187,6 @@ TEST_F(LookFitHomeledger, EveryWindowShowsItsContentWhole)
         return window;
     });
     run.closers.insert(QStringLiteral("frmKGraph"), [&] { delete ecoTotals.data(); });
-    run.paintHooks.insert(QStringLiteral("frmKGraph"),
-                          {chartOf(graph, QStringLiteral("ch2DKankyou"))});
 
     // The salary slips show Taro's June slip, its pay date picked as a person picks it.
     run.openers.insert(QStringLiteral("frmKyuyo"), []() -> QWidget* {
@@ -331,7 +313,8 @@ TEST_F(LookFitHomeledger, TheCashBookAndThePassbookLookTheSameInEveryLocale)
 // The pie of June's spending, as a person switches the totals graph to it: the small items
 // side by side (日用品, 教育費, 交通費 …) each show their label, clear of the others' labels,
 // arms and underlines. The same pie with every arm at the chart's usual length and the pie at
-// its usual size is what the check names: a label crossed by another's line.
+// its usual size is what the check names: a label crossed by another's line. The check reads the
+// chart from the drawing the window keeps of it, as the installed program's probe does.
 TEST_F(LookFitHomeledger, ThePieOfSpendingShowsEveryLabelClearOfTheOthers)
 {
     QPointer<frmSyukei> totals = openShown<frmSyukei>(QStringLiteral("frmSyukei"));
@@ -369,17 +352,15 @@ TEST_F(LookFitHomeledger, ThePieOfSpendingShowsEveryLabelClearOfTheOthers)
     }
     for (const QString& label : labelled) EXPECT_TRUE(shown.contains(label)) << label.toStdString();
 
-    const QList<platform::uiprobe::PaintHook> hooks = {
-        chartOf(graph, QStringLiteral("ch2DSyukei"))};
     const QString clean = lookfit::shownReport(graph, QStringLiteral("homeledger"),
-                                               QStringLiteral("frmSyukeiGraphBar"), hooks);
+                                               QStringLiteral("frmSyukeiGraphBar"));
     EXPECT_FALSE(clean.contains(QStringLiteral(" ch2DSyukei: "))) << clean.toStdString();
 
     pie->setPieSize(0.7);
     for (QPieSlice* slice : pie->slices()) slice->setLabelArmLengthFactor(0.15);
     QApplication::processEvents();
     const QString usual = lookfit::shownReport(graph, QStringLiteral("homeledger"),
-                                               QStringLiteral("frmSyukeiGraphBar"), hooks);
+                                               QStringLiteral("frmSyukeiGraphBar"));
     std::cout << usual.toStdString();
     bool crossed = false;
     for (const QString& line : usual.split(QLatin1Char('\n')))

@@ -216,14 +216,19 @@ TEST_F(FileCommandTest, ANewBookThatCannotBeMadeSaysSo)
     }
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     const QByteArray tmp = qgetenv("TMPDIR");
+    const QByteArray config = qgetenv("LUMORA6_CONFIG_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(missing));
     qputenv("TMPDIR", QFile::encodeName(missing));
+    // Settings of their own, which name no data root an earlier case may have left standing:
+    // the working copy then has only the folders above to go to.
+    qputenv("LUMORA6_CONFIG_DIR", QFile::encodeName(dir + QStringLiteral("no-data-root/")));
     abk().newBookNoticeOff = true;  // a book made after all must not wait on its notice
     boxes.clear();
     titles.clear();
     trigger("cmdNew");
     qputenv("XDG_RUNTIME_DIR", runtime);
     qputenv("TMPDIR", tmp);
+    qputenv("LUMORA6_CONFIG_DIR", config);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("住所録ファイルを作成できませんでした")});
     EXPECT_EQ(titles, QStringList{QStringLiteral("住所録")});
 }
@@ -246,13 +251,18 @@ TEST_F(FileCommandTest, AFileThatFindsNoNewBookToGoIntoSaysSo)
     }
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     const QByteArray tmp = qgetenv("TMPDIR");
+    const QByteArray config = qgetenv("LUMORA6_CONFIG_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(missing));
     qputenv("TMPDIR", QFile::encodeName(missing));
+    // Settings of their own, which name no data root an earlier case may have left standing:
+    // the working copy then has only the folders above to go to.
+    qputenv("LUMORA6_CONFIG_DIR", QFile::encodeName(dir + QStringLiteral("no-data-root/")));
     boxes.clear();
     titles.clear();
     frame->OpenFile(path);
     qputenv("XDG_RUNTIME_DIR", runtime);
     qputenv("TMPDIR", tmp);
+    qputenv("LUMORA6_CONFIG_DIR", config);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("住所録ファイルを作成できませんでした。")});
     EXPECT_EQ(titles, QStringList{QStringLiteral("住所録")});
     abk().handOverMode = false;

@@ -58,7 +58,7 @@ protected:
     {
         auto* box = editor->findChild<QLineEdit*>(QStringLiteral("txt"));
         box->setText(text);
-        Q_EMIT box->textEdited(text);  // as typing does: "追加" is enabled again
+        QTest::keyClick(box, Qt::Key_End);  // a key let go: "追加" is enabled again
         QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdAdd")),
                           Qt::LeftButton);
     }
@@ -84,6 +84,26 @@ protected:
     QComboBox* combo = nullptr;
     frmSyurui* editor = nullptr;
 };
+
+// Any key let go in the entry box, an arrow or Shift too, turns a clicked entry back into a
+// new one: 追加 on, 削除 off, 置換 as it was.
+TEST_F(PickList, AnyKeyLetGoInTheBoxOffersAddingAgain)
+{
+    auto* box = editor->findChild<QLineEdit*>(QStringLiteral("txt"));
+    auto* addButton = editor->findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+    auto* del = editor->findChild<QPushButton*>(QStringLiteral("cmdDel"));
+    auto* upd = editor->findChild<QPushButton*>(QStringLiteral("cmdUpd"));
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Shift, Qt::Key_A}) {
+        SCOPED_TRACE(int(key));
+        pick(QStringLiteral("既存"));
+        ASSERT_FALSE(addButton->isEnabled());
+        ASSERT_TRUE(del->isEnabled());
+        QTest::keyClick(box, key);
+        EXPECT_TRUE(addButton->isEnabled());
+        EXPECT_FALSE(del->isEnabled());
+        EXPECT_TRUE(upd->isEnabled());
+    }
+}
 
 TEST_F(PickList, AddReplaceAndDeleteKeepTheFirstEditedName)
 {

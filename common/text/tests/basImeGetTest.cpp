@@ -76,16 +76,17 @@ TEST_F(ItemComboHook, EachCompositionKeystrokeFillsTheTextBoxWithTheReadingInHir
 
 TEST_F(ItemComboHook, TheListIsOpenAfterTheLastKeystroke)
 {
+    // Timed from the keystroke itself: on a busy machine the steps after it take their time.
+    QElapsedTimer sinceKeystroke;
+    sinceKeystroke.start();
     sendComposition(m_combo->lineEdit(), QStringLiteral("こう"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return listOpen(); }, 1000));
     // Something closes the list while the input method finishes: 300 ms after the last
-    // keystroke it is opened again.
+    // keystroke it is opened again (a coarse timer may fire up to 5 % early).
     m_combo->hidePopup();
     ASSERT_FALSE(listOpen());
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return listOpen(); }, 2000));
-    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_GE(sinceKeystroke.elapsed(), 285);
 }
 
 TEST_F(ItemComboHook, ACancelledCompositionEmptiesTheTextBox)

@@ -17,7 +17,10 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
@@ -28,12 +31,14 @@
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/ui/Twips.h"
 
 namespace dailylog {
 namespace {
 
 using platform::flexgrid::FlexGrid;
+using platform::testing::SuiteNumberBox;
 using test::NikkaTest;
 
 class KinenTest : public NikkaTest
@@ -263,7 +268,7 @@ TEST_F(KinenTest, TheAnniversaryEntryTakesTheSizeOfItsDesign)
     delete entry;
 }
 
-TEST_F(KinenTest, TheAnniversaryDateBoxesRefuseAllButDigitsAndKeepWhatWasTyped)
+TEST_F(KinenTest, TheAnniversaryDateBoxesKeepWhatIsNoNumberForCorrectingAndRefuseIt)
 {
     auto* entry = qobject_cast<QDialog*>(
         common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr));
@@ -273,20 +278,35 @@ TEST_F(KinenTest, TheAnniversaryDateBoxesRefuseAllButDigitsAndKeepWhatWasTyped)
     const struct
     {
         const char* box;
+        const char* name;
         const char* typed;
-        const char* kept;
-    } cases[] = {{"txtYear", "19a9", "199"},
-                 {"txtYear", "-2.0x", "20"},
-                 {"txtMonth", "1m", "1"},
-                 {"txtDay", "3 1", "31"}};
+    } cases[] = {{"txtYear", "年", "19a9"},
+                 {"txtYear", "年", "-2.0x"},
+                 {"txtMonth", "月", "1m"},
+                 {"txtDay", "日", "3 1"}};
+    type(entry, "txtNm", QStringLiteral("旅行"));
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        type(entry, "txtYear", QStringLiteral("2001"));
+        type(entry, "txtMonth", QStringLiteral("8"));
+        type(entry, "txtDay", QStringLiteral("1"));
         auto* box = entry->findChild<QLineEdit*>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr) << c.box;
         box->clear();
         box->setFocus();
+        shownMessages.clear();
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
-        EXPECT_EQ(box->text(), QString::fromLatin1(c.kept)) << c.box << " " << c.typed;
+        QApplication::processEvents();
+        // Told at once naming the box, and kept as typed: never "199" made of part of "19a9".
+        const QString message = common::numberbox::FncNotANumberMessage(QString::fromUtf8(c.name));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(shownMessages.contains(message)) << shownMessages.join("|").toStdString();
+        shownMessages.clear();
+        click(entry, "cmdEdit_1");
+        EXPECT_EQ(shownMessages, QStringList{message});
+        EXPECT_TRUE(entry->isVisible());
     }
+    EXPECT_EQ(scalar(kinen, "SELECT COUNT(*) FROM 記念日マスタ WHERE CaHanteiFlg=2").toInt(), 0);
     // The memo keeps its vertical scroll bar.
     auto* memo = entry->findChild<QPlainTextEdit*>(QStringLiteral("txtMemo"));
     ASSERT_NE(memo, nullptr);
@@ -527,6 +547,44 @@ TEST_F(KinenTest, AnAlmanacDayWithTwoSettingsIsSavedAndReadBack)
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[0], (QVariantList{0, 2003, 0, 2, 7, 0, 3, 1, 1}));
     EXPECT_EQ(r[1], (QVariantList{1, 1996, 2002, 1, 7, 20, 0, 0, 1}));
+}
+
+// The anniversary's year, month and day as the suite tries every number box.
+TEST_F(KinenTest, TheAnniversaryDateBoxesReadTheSuitesNumberCases)
+{
+    std::unique_ptr<QDialog> entry;
+    int n = 0;
+    QString name;
+    platform::testing::forEachSuiteNumberBox("frmKinen3", [&](const SuiteNumberBox& b) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            entry.reset(qobject_cast<QDialog*>(
+                common::WindowRegistry::Create(QStringLiteral("frmKinen3"), nullptr)));
+            entry->show();
+            name = QStringLiteral("記念%1").arg(++n);
+            type(entry.get(), "txtNm", name);
+            type(entry.get(), "txtYear", QStringLiteral("2001"));
+            type(entry.get(), "txtMonth", QStringLiteral("8"));
+            type(entry.get(), "txtDay", QStringLiteral("15"));
+            return entry.get();
+        };
+        window.take = [&](const SuiteNumberBox& box) -> std::optional<double> {
+            click(entry.get(), "cmdEdit_1");
+            QApplication::processEvents();
+            const auto r = rows(kinen, QStringLiteral("SELECT s.CaStartYear, s.CaMonth, s.CaDay "
+                                                      "FROM 記念日マスタ m JOIN 記念日サブ s ON "
+                                                      "s.CaRecSeqCd=m.CaRecSeqCd WHERE m.CaNm='%1'")
+                                           .arg(name));
+            if (r.empty()) return std::nullopt;
+            const QLatin1String which(box.box);
+            return r[0][which == QLatin1String("txtYear")    ? 0
+                        : which == QLatin1String("txtMonth") ? 1
+                                                             : 2]
+                .toDouble();
+        };
+        window.close = [&] { entry.reset(); };
+        platform::testing::expectSuiteNumberCases(b, window, shownMessages);
+    });
 }
 
 TEST_F(KinenTest, TheWeekNumberKeepsOneToSix)

@@ -73,7 +73,7 @@ protected:
     {
         NikkaTest::SetUp();
         SubRegisterProgramWindows();
-        folder = FncOmikujiFolder(m_root);
+        folder = FncOmikujiFolder();
         ASSERT_TRUE(FncWriteOmikujiAssets(folder));
     }
     void writeIni(const QByteArray& body)

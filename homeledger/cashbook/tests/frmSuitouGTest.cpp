@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/ui/BaseNotify.h"
@@ -215,14 +216,34 @@ TEST_F(Window, MonthTypedSavedAndReopenedComesBackWithTheSameBalances)
     EXPECT_TRUE(prompts.isEmpty());
 }
 
-TEST_F(Window, KeyFilterKeepsAmountsToDigitsAndCardMinusIsRefused)
+TEST_F(Window, AnAmountThatIsNoNumberIsToldAndKeptAndTheCardMinusIsRefused)
 {
     auto w = open();
     FlexGrid* g = w->grid();
-    typeInto(*w, 1, SuitouCol::Out, "12ab34");
-    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "1,234");
+    const int out = w->FncColOf(SuitouCol::Out);
+    typeInto(*w, 1, SuitouCol::Out, "1234");
+    EXPECT_EQ(g->TextMatrix(1, out), "1,234");
+    // A letter among the digits is told naming the column; the editor keeps what was typed for
+    // correcting and the cell keeps its amount, never 1234 made of part of it.
+    prompts.clear();
+    g->Select(1, out);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(g->viewport(), "1");
+    ASSERT_TRUE(g->isEditing());
+    QTest::keyClicks(cashtest::editor(g), "2ab34");
+    QTest::keyClick(cashtest::editor(g), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const QString message =
+        common::numberbox::FncNotANumberMessage(g->TextMatrix(0, out).trimmed());
+    EXPECT_TRUE(prompts.contains(message)) << prompts.join("|").toStdString();
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(g->EditText(), "12ab34");
+    QTest::keyClick(cashtest::editor(g), Qt::Key_Escape);
+    EXPECT_EQ(g->TextMatrix(1, out).remove(u','), "1234");
+    EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price, 1234);
+    prompts.clear();
     typeInto(*w, 1, SuitouCol::Out, "12345678901");
-    EXPECT_EQ(g->TextMatrix(1, w->FncColOf(SuitouCol::Out)), "123,456,789");
+    EXPECT_EQ(g->TextMatrix(1, out), "123,456,789");
 
     // A cell left holding only a minus sign is emptied.
     typeInto(*w, 1, SuitouCol::Out, "-");
@@ -238,10 +259,11 @@ TEST_F(Window, KeyFilterKeepsAmountsToDigitsAndCardMinusIsRefused)
     EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(2))].Price, 700);
 }
 
-// An amount pasted or committed by the input method goes through the same key filter and
-// nine-digit limit as typed digits: full-width digits are taken, separators and signs of
-// money are left out, and what goes past the limit is not taken.
-TEST_F(Window, APastedOrCommittedAmountIsHeldToItsDigitsAsTypingIs)
+// An amount pasted or committed by the input method is read as typing is: full-width digits
+// and thousands separators are taken; what is no number (a sign of money) is told naming the
+// column and kept in the editor for correcting; the digits past the column's width are not
+// taken, as they are not when typed.
+TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
 {
     auto w = open();
     FlexGrid* g = w->grid();
@@ -251,19 +273,23 @@ TEST_F(Window, APastedOrCommittedAmountIsHeldToItsDigitsAsTypingIs)
         bool paste;
         QString text;
         QString shown;
+        bool told;
     };
     const Case cases[] = {
-        {false, QStringLiteral("１２３４"), "1,234"},
-        {false, QStringLiteral("１２３４５６７８９０１"), "123,456,789"},
-        {true, QStringLiteral("3,000円"), "3,000"},
-        {true, QStringLiteral("12345678901"), "123,456,789"},
+        {false, QStringLiteral("１２３４"), "1,234", false},
+        {false, QStringLiteral("１２３４５６７８９０１"), "123,456,789", false},
+        {true, QStringLiteral("3,000"), "3,000", false},
+        {true, QStringLiteral("3,000円"), "3,000", true},
+        {true, QStringLiteral("12345678901"), "123,456,789", false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        prompts.clear();
         g->Select(1, col);
         QCoreApplication::processEvents();
         QTest::keyClick(g->viewport(), Qt::Key_F2);
         QLineEdit* e = cashtest::editor(g);
-        ASSERT_NE(e, nullptr) << c.text.toStdString();
+        ASSERT_NE(e, nullptr);
         e->selectAll();
         if (c.paste) {
             QGuiApplication::clipboard()->setText(c.text);
@@ -275,7 +301,15 @@ TEST_F(Window, APastedOrCommittedAmountIsHeldToItsDigitsAsTypingIs)
         }
         QTest::keyClick(e, Qt::Key_Return);
         QCoreApplication::processEvents();
-        EXPECT_EQ(g->TextMatrix(1, col), c.shown) << c.text.toStdString();
+        if (c.told) {
+            EXPECT_TRUE(prompts.contains(
+                common::numberbox::FncNotANumberMessage(g->TextMatrix(0, col).trimmed())))
+                << prompts.join("|").toStdString();
+            ASSERT_TRUE(g->isEditing());
+            QTest::keyClick(cashtest::editor(g), Qt::Key_Escape);
+        }
+        // Escape leaves the cell as the edit showed it, without its separators.
+        EXPECT_EQ(g->TextMatrix(1, col).remove(u','), QString(c.shown).remove(u','));
     }
 }
 

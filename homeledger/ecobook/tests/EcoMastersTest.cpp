@@ -87,6 +87,7 @@ TEST_F(EcoMastersTest, TheCo2FactorReadsEveryWayANumberComesIn)
         {InputWay::Commit, "０．５", 0.5f}, {InputWay::Paste, "0,25", 0.25f},
         {InputWay::Keys, "1.5", 1.5f},      {InputWay::Commit, "０　５", -1},
         {InputWay::Paste, "5e-1", -1},      {InputWay::Paste, "0.5\n1", -1},
+        {InputWay::Keys, "1e3", -1},        {InputWay::Keys, "0.5x", -1},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -101,7 +102,19 @@ TEST_F(EcoMastersTest, TheCo2FactorReadsEveryWayANumberComesIn)
             EXPECT_TRUE(
                 answers.prompts.contains(common::numberbox::FncNotANumberMessage("CO2係数")))
                 << answers.prompts.join("|").toStdString();
-            EXPECT_EQ(factor->text(), QString());
+            // The box keeps what was put in for correcting; 登録 refuses it, storing nothing.
+            EXPECT_EQ(factor->text(),
+                      platform::testing::keptAsPut(QString::fromUtf8(c.text),
+                                                   platform::text::NumberKind::Decimal));
+            answers.prompts.clear();
+            w.findChild<QPushButton*>("btn_2")->click();  // 登録
+            EXPECT_TRUE(
+                answers.prompts.contains(common::numberbox::FncNotANumberMessage("CO2係数")))
+                << answers.prompts.join("|").toStdString();
+            EXPECT_EQ(
+                scalar(set(), QString("SELECT COUNT(*) FROM 容器包装 WHERE PackNm='%1'").arg(name))
+                    .toInt(),
+                0);
             continue;
         }
         w.findChild<QPushButton*>("btn_2")->click();  // 登録

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "common/print/PrintState.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/WindowRegistry.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/frmMain.h"
@@ -121,6 +122,38 @@ TEST_F(KankyoWindow, OtherGarbageClosesUpAndAnEmptyDayLeavesNoRow)
     find<QPushButton>("ssBtnDay_1")->click();
     EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 生粗大ごみ").toInt(), 0);
     EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 家庭ごみ").toInt(), 0);
+    EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
+}
+
+// A count typed "1e3" into the packaging grid is told naming its column and stays in the
+// editor for correcting; the cell keeps its count, never 13. A full-width count is taken.
+TEST_F(KankyoWindow, ACountThatIsNoNumberIsToldAndTheCellKeepsItsCount)
+{
+    open(20050410);
+    FlexGrid* house = find<FlexGrid>("vsGrid_0");
+    ecotest::typeCell(house, 1, 2, "4");
+    ASSERT_EQ(house->TextMatrix(1, 2), "4");
+    answers.prompts.clear();
+    house->Select(1, 2);
+    emit house->Click();
+    QCoreApplication::processEvents();
+    if (!house->isEditing()) house->EditCell();
+    QLineEdit* e = ecotest::cellEditor(house);
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, "1e3");
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const QString message =
+        common::numberbox::FncNotANumberMessage(house->TextMatrix(0, 2).trimmed());
+    EXPECT_TRUE(answers.prompts.contains(message)) << answers.prompts.join('|').toStdString();
+    ASSERT_TRUE(house->isEditing());
+    EXPECT_EQ(e->text(), "1e3");
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(house->TextMatrix(1, 2), "4");
+    answers.prompts.clear();
+    ecotest::typeCell(house, 1, 2, QStringLiteral("１２"));
+    EXPECT_EQ(house->TextMatrix(1, 2), "12");
     EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
 }
 

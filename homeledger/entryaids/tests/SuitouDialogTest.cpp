@@ -320,7 +320,17 @@ TEST_F(Card, TheAmountReadsEveryWayANumberComesIn)
                 EXPECT_TRUE(prompts.contains(
                     common::numberbox::FncNotANumberMessage(QString::fromUtf8(c.name))))
                     << prompts.join("|").toStdString();
-                if (way != InputWay::Keys) EXPECT_EQ(box->text(), QString()) << "nothing kept";
+                // Kept as put for correcting; 入力 refuses it naming the box, entering nothing.
+                EXPECT_EQ(box->text(),
+                          platform::testing::keptAsPut(QString::fromUtf8(c.text),
+                                                       platform::text::NumberKind::Whole));
+                prompts.clear();
+                click(d.get(), "cmdEdit_1");
+                EXPECT_TRUE(prompts.contains(
+                    common::numberbox::FncNotANumberMessage(QString::fromUtf8(c.name))))
+                    << prompts.join("|").toStdString();
+                EXPECT_EQ(entered.size(), rows);
+                box->clear();
                 continue;
             }
             EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();

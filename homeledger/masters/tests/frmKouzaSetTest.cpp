@@ -162,7 +162,16 @@ TEST_F(KouzaWindow, TheBalanceReadsEveryWayANumberComesIn)
             const QString message = common::numberbox::FncNotANumberMessage("残高");
             if (c.stored == INT_MIN) {
                 EXPECT_TRUE(prompts.contains(message)) << prompts.join("|").toStdString();
-                if (way != InputWay::Keys) EXPECT_EQ(txt(4)->text(), QString()) << "nothing kept";
+                // Kept as put for correcting; 登録 refuses it naming the box, storing nothing.
+                EXPECT_EQ(txt(4)->text(),
+                          platform::testing::keptAsPut(QString::fromUtf8(c.text),
+                                                       platform::text::NumberKind::Whole));
+                prompts.clear();
+                press("btn_3");  // 登録
+                EXPECT_TRUE(prompts.contains(message)) << prompts.join("|").toStdString();
+                EXPECT_EQ(
+                    value(QString("SELECT COUNT(*) FROM 口座 WHERE BankNm='%1'").arg(name)).toInt(),
+                    0);
                 continue;
             }
             EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
@@ -249,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, CardNumber,
                              return std::string(info.param.name);
                          });
 
-TEST_F(KouzaWindow, EnterInAnyBoxRegistersNothingAndTheBalanceTakesOnlyDigitsAndMinus)
+TEST_F(KouzaWindow, EnterInAnyBoxRegistersNothingAndTheBalanceKeepsWhatIsTypedForCorrecting)
 {
     open();
     w->activateWindow();
@@ -282,7 +291,7 @@ TEST_F(KouzaWindow, EnterInAnyBoxRegistersNothingAndTheBalanceTakesOnlyDigitsAnd
     {
         const char* typed;
         const char* shown;
-    } cases[] = {{"12a3", "123"}, {"-4,5", "-45"}, {"-", "-"}, {"7.5", "75"}};
+    } cases[] = {{"12a3", "12a3"}, {"-4,5", "-45"}, {"-", "-"}, {"7.5", "7.5"}};
     for (const auto& c : cases) {
         txt(4)->clear();
         txt(4)->setFocus();

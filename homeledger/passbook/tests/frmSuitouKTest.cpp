@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/SkinToolStrip.h"
 #include "common/ui/WindowRegistry.h"
@@ -427,6 +428,46 @@ TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
     EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,079");
     EXPECT_EQ(w->book().ChgFlg, 1);
     EXPECT_EQ(kakei().SuitouChgFlg[2], 1);
+}
+
+// An amount typed with a letter among its digits ("1e3") is told naming its column and kept in
+// the editor for correcting; the row keeps its amount, never 13. A full-width amount committed
+// by the input method is taken as its figure.
+TEST_F(Window, AnAmountThatIsNoNumberIsToldAndTheRowKeepsItsAmount)
+{
+    put(1, 3, 20050405, 999, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int out = w->FncColOf(SuitouCol::Out);
+    prompts.clear();
+    g->Select(1, out);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(g->viewport(), "1");
+    ASSERT_TRUE(g->isEditing());
+    QTest::keyClicks(editor(g), "e3");
+    QTest::keyClick(editor(g), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(
+        prompts.contains(common::numberbox::FncNotANumberMessage(g->TextMatrix(0, out).trimmed())))
+        << prompts.join("|").toStdString();
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(g->EditText(), "1e3");
+    QTest::keyClick(editor(g), Qt::Key_Escape);
+    EXPECT_EQ(w->book().Suitou[1].Price, 999);
+    prompts.clear();
+    g->Select(1, out);
+    QCoreApplication::processEvents();
+    QTest::keyClick(g->viewport(), Qt::Key_F2);
+    ASSERT_TRUE(g->isEditing());
+    editor(g)->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("３０００"));
+    QCoreApplication::sendEvent(editor(g), &commit);
+    QTest::keyClick(editor(g), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "3,000");
+    EXPECT_EQ(w->book().Suitou[1].Price, 3000);
 }
 
 TEST_F(Window, ADayOutsideTheMonthIsRefusedAndTheCellEmptied)

@@ -298,7 +298,18 @@ TEST_F(EntryAidsProgram, TheCalculatorSettingsStoreTheUseAndTheRate)
     EXPECT_EQ(prompts, QStringList{QStringLiteral("税率を入力してください。")});
     EXPECT_TRUE(set->isVisible());
 
+    // A letter after the rate is told naming the box and stays for correcting; OK refuses it.
+    prompts.clear();
     QTest::keyClicks(rate, QStringLiteral("8x"));
+    QApplication::processEvents();
+    EXPECT_EQ(rate->text(), QStringLiteral("8x"));
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("税率は数値で入力してください。")});
+    prompts.clear();
+    click(set.get(), "btn_0");
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("税率は数値で入力してください。")});
+    EXPECT_TRUE(set->isVisible());
+    // The refusal selects the text for correcting: a typed figure replaces it.
+    QTest::keyClicks(rate, QStringLiteral("8"));
     EXPECT_EQ(rate->text(), QStringLiteral("8"));
     set->findChild<QCheckBox*>("chkCalc")->setChecked(false);
     EXPECT_FALSE(rate->isEnabled());

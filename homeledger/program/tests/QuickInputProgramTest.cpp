@@ -144,7 +144,18 @@ TEST_F(QuickInputProgram, AmountAndRemarkAreEditedInPlace)
     QLineEdit* editor = cashtest::editor(grid());
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
+    // A letter among the digits is told naming the amount and stays for correcting; Enter keeps
+    // the editor open, never taking 123 made of the digits around it.
+    prompts.clear();
     QTest::keyClicks(editor, "12a.3");
+    EXPECT_EQ(editor->text(), "12a.3");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.contains(QStringLiteral("金額は数値で入力してください。")))
+        << prompts.join('|').toStdString();
+    ASSERT_TRUE(grid()->isEditing());
+    editor->selectAll();
+    QTest::keyClicks(editor, "123");
     // A digit the input method commits full-width is the digit, as a typed one is.
     QInputMethodEvent wide;
     wide.setCommitString(QStringLiteral("４"));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "common/print/PrintState.h"
 #include "common/text/basApi.h"
 #include "common/ui/BaseNotify.h"
+#include "common/ui/Drafts.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiGlobals.h"
@@ -490,6 +492,145 @@ TEST_F(KyuyoWindow, ThePrintDialogHoldsTheLedgerUntilItCloses)
     main.FrmUnLoad(cancel);
     QCoreApplication::processEvents();
     MainForm() = nullptr;
+}
+
+// The slip's amounts typed and not registered are kept as a draft at the session's end and shown
+// again, changed, on their month and pay day, by a slip window the draft is opened in.
+class KyuyoDraft : public KyuyoWindow
+{
+protected:
+    void SetUp() override
+    {
+        KyuyoWindow::SetUp();
+        common::drafts::resetForTests();
+        common::drafts::setProgram(QStringLiteral("homeledger"));
+        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+    }
+    void TearDown() override
+    {
+        common::drafts::resetForTests();
+        KyuyoWindow::TearDown();
+    }
+    // The draft of 300,000 typed as 太郎's April pay of the 25th.
+    common::drafts::Draft typedDraft()
+    {
+        definition();
+        open();
+        chooseDay(25);
+        type(grid(0), 1, "300000");
+        EXPECT_EQ(common::drafts::keepAll(), 1);
+        const std::vector<common::drafts::Draft> left = common::drafts::leftDrafts();
+        EXPECT_EQ(left.size(), 1u);
+        // Not registered: the close declined drops the amount.
+        answer = common::basModalShow::vbNo;
+        w->close();
+        return left.empty() ? common::drafts::Draft{} : left[0];
+    }
+    // A slip window on another month, nothing typed.
+    void openElsewhere()
+    {
+        open();
+        auto* month = find<QComboBox>("cboDate_0");
+        month->setCurrentIndex(month->findText("2005年 6月"));
+        prompts.clear();
+    }
+};
+
+TEST_F(KyuyoDraft, AmountsTypedAreKeptAndShownAgainChangedOnTheirSlip)
+{
+    const common::drafts::Draft draft = typedDraft();
+    EXPECT_TRUE(
+        draft.what.contains(QStringLiteral("の給与明細票（太郎・2005年4月分の給与、支給日 "
+                                           "2005年4月25日）の変更")))
+        << draft.what.toStdString();
+    openElsewhere();
+    EXPECT_NE(grid(0)->TextMatrix(1, 1), "300,000");
+    ASSERT_TRUE(w->SubOpenDraft(draft));
+    EXPECT_EQ(find<QComboBox>("cboDate_0")->currentText(), "2005年 4月");
+    EXPECT_EQ(find<QComboBox>("cboDate_1")->currentIndex(), 24);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "300,000");
+    EXPECT_EQ(find<QLabel>("lblKingaku")->text(), "300,000");
+    // Its close asks again.
+    answer = common::basModalShow::vbCancel;
+    w->close();
+    EXPECT_EQ(prompts, QStringList{"変更が登録されていません。登録しますか？"});
+    // Registered, nothing is kept any more.
+    click("cmdMeisaiWrite");
+    EXPECT_EQ(common::drafts::keepAll(), 0);
+}
+
+TEST_F(KyuyoDraft, AnAmountStillBeingTypedIsKeptAsEnterWouldTakeIt)
+{
+    definition();
+    open();
+    chooseDay(25);
+    grid(0)->Select(1, 1);
+    grid(0)->EditCell();
+    QCoreApplication::processEvents();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* x : grid(0)->findChildren<QLineEdit*>("flexEditor"))
+        if (x->isVisible()) editor = x;
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "4500");
+    ASSERT_EQ(common::drafts::keepAll(), 1);
+    const std::vector<common::drafts::Draft> left = common::drafts::leftDrafts();
+    ASSERT_EQ(left.size(), 1u);
+    answer = common::basModalShow::vbNo;
+    w->close();
+    openElsewhere();
+    ASSERT_TRUE(w->SubOpenDraft(left[0]));
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "4,500");
+    answer = common::basModalShow::vbNo;
+    w->close();
+}
+
+TEST_F(KyuyoDraft, ADraftWithAValueOutOfItsRangeOrOfAnotherSlipIsNotOpened)
+{
+    const common::drafts::Draft good = typedDraft();
+    const auto item = [](const char* key, const QJsonValue& value) {
+        return [=](QJsonObject& o) {
+            QJsonArray items = o.value("items").toArray();
+            QJsonObject first = items.at(0).toObject();
+            first.insert(QLatin1String(key), value);
+            items.replace(0, first);
+            o.insert("items", items);
+        };
+    };
+    const auto field = [](const char* key, const QJsonValue& value) {
+        return [=](QJsonObject& o) { o.insert(QLatin1String(key), value); };
+    };
+    const std::vector<std::pair<const char*, std::function<void(QJsonObject&)>>> cases{
+        {"an amount over nine digits", item("Price", 1000000000)},
+        {"an amount below the range", item("Price", -1000000000)},
+        {"an amount as text", item("Price", "300000")},
+        {"an item of no section", item("Section", 3)},
+        {"another item", item("HmkSeqCd", 999)},
+        {"an unknown definition", field("kyuyoCd", 99)},
+        {"a definition out of range", field("kyuyoCd", 70000)},
+        {"a type neither pay nor bonus", field("type", 2)},
+        {"a month out of the year", field("month", 25)},
+        {"a pay day past the month", field("date", 20050432)},
+        {"another kind", field("kind", 7)},
+        {"another ledger", field("ledger", 99)},
+        {"no items", field("items", QJsonArray())},
+        {"an item too few",
+         [](QJsonObject& o) {
+             QJsonArray items = o.value("items").toArray();
+             items.removeLast();
+             o.insert("items", items);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        common::drafts::Draft bad = good;
+        change(bad.data);
+        openElsewhere();
+        EXPECT_FALSE(w->SubOpenDraft(bad));
+        EXPECT_NE(grid(0)->TextMatrix(1, 1), "300,000");
+        // Nothing came back changed: the close asks nothing.
+        w->close();
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join('\n').toStdString();
+    }
 }
 
 }  // namespace

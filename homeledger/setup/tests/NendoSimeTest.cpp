@@ -36,16 +36,8 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        addLedger(1, "わが家", 1, {}, 2005);
-        openLedger(1, 2005);
+        openAprilYear2005(5000);
         folder = kakei().KakeiFolder;
-        exec(kakei().DbKakeiData.get(),
-             "INSERT INTO 開始情報 VALUES (2005, 20050401, 4, 20050401, 20050501, "
-             "20050601, 20050701, 20050801, 20050901, 20051001, 20051101, "
-             "20051201, 20060101, 20060201, 20060301)");
-        exec(kakei().DbKakeiData.get(), "INSERT INTO 残高 VALUES (0, 5000)");
-        kakeibo::SubLoadStartInfo();
-        kakeibo::SubLoadCashZan();
         addInstalment(20060331, 1);
         addInstalment(20060401, 2);
         exec(kakei().DbKakeiData.get(), "INSERT INTO 予算 VALUES (1, 1, 3, 7000)");
@@ -380,8 +372,19 @@ TEST_F(NendoSimeDialog, ProposesAndChecks)
     box(1)->clear();
     QTest::keyClicks(box(1), "15");
     EXPECT_EQ(box(1)->text(), "12");
+    // A letter is told naming the box and stays for correcting; 実行 refuses the month.
+    shownMessages.clear();
     QTest::keyClicks(box(1), "a");
-    EXPECT_EQ(box(1)->text(), "12");
+    EXPECT_EQ(box(1)->text(), "12a");
+    QApplication::processEvents();
+    const QString month = common::numberbox::FncNotANumberMessage(QStringLiteral("月"));
+    ASSERT_FALSE(shownMessages.empty());
+    EXPECT_EQ(shownMessages.back(), month);
+    shownMessages.clear();
+    QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+    ASSERT_FALSE(shownMessages.empty());
+    EXPECT_EQ(shownMessages.front(), month);
+    EXPECT_TRUE(dlg.isVisible());
 }
 
 // The boxes take digits only, so Enter in them runs no carry-over and closes nothing.
@@ -428,13 +431,24 @@ TEST_F(NendoSimeDialog, TheOpeningCashReadsEveryWayANumberComesIn)
     dlg.show();
     auto* cash = dlg.findChild<QLineEdit*>("txtData_3");
     const QString message = common::numberbox::FncNotANumberMessage(QStringLiteral("開始残高"));
-    for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
-        SCOPED_TRACE(platform::testing::inputWayName(way));
-        shownMessages.clear();
-        platform::testing::putInto(cash, way, QStringLiteral("１　２３４"));
-        ASSERT_FALSE(shownMessages.empty());
-        EXPECT_EQ(shownMessages.back(), message);
-        EXPECT_EQ(cash->text(), QString());
+    const int16_t yearBefore = kakei().KakeiDataYear();
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
+        for (const char* text : {"１　２３４", "1e3"}) {
+            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + text);
+            shownMessages.clear();
+            platform::testing::putInto(cash, way, QString::fromUtf8(text));
+            ASSERT_FALSE(shownMessages.empty());
+            EXPECT_EQ(shownMessages.back(), message);
+            // Kept as put for correcting; 実行 refuses it naming the box and carries nothing.
+            EXPECT_EQ(cash->text(),
+                      platform::testing::keptAsPut(QString::fromUtf8(text),
+                                                   platform::text::NumberKind::Whole));
+            shownMessages.clear();
+            QTest::mouseClick(dlg.findChild<QPushButton*>("btn_0"), Qt::LeftButton);
+            ASSERT_FALSE(shownMessages.empty());
+            EXPECT_EQ(shownMessages.front(), message);
+            EXPECT_EQ(kakei().KakeiDataYear(), yearBefore);
+        }
     }
     platform::testing::putInto(cash, InputWay::Commit, QStringLiteral("１，２３４"));
     EXPECT_EQ(cash->text(), QStringLiteral("1234"));

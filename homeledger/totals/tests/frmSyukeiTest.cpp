@@ -311,6 +311,21 @@ TEST_F(TotalsWindow, BudgetsTypedAreSavedAndBackAfterReopening)
 
     typeBudget(0, food, 1, "30000");
     for (int c = 0; c < 12; ++c) EXPECT_EQ(months->TextMatrix(food, c), "30,000") << c;
+    // A budget typed "3e4" is told naming it and stays in the editor for correcting; leaving it
+    // keeps the amount, never 34 a month.
+    messages.clear();
+    typeBudget(0, food, 1, "3e4");
+    // Told at the key that made it no number, and again when Enter would take it.
+    EXPECT_EQ(messages, QStringList(2, QStringLiteral("予算は数値で入力してください。")));
+    ASSERT_TRUE(names->isEditing());
+    for (QLineEdit* x : names->findChildren<QLineEdit*>("flexEditor"))
+        if (x->isVisible()) {
+            EXPECT_EQ(x->text(), "3e4");
+            QTest::keyClick(x, Qt::Key_Escape);
+        }
+    QCoreApplication::processEvents();
+    for (int c = 0; c < 12; ++c) EXPECT_EQ(months->TextMatrix(food, c), "30,000") << c;
+    messages.clear();
     EXPECT_EQ(names->TextMatrix(food, 1), "30,000");
     EXPECT_EQ(find<FlexGrid>("grdYosanHimoku_2")->TextMatrix(food, 0), "360,000");
     EXPECT_EQ(find<FlexGrid>("grdYosanHimokuTotal_1")->TextMatrix(0, 0), "-30,000");

@@ -28,6 +28,7 @@
 #include "homeledger/wizard/frmKakeiboNavi5.h"
 #include "homeledger/wizard/frmKakeiboNaviSub5.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/NumberInput.h"
 
 namespace homeledger::wizardtest {
 namespace {
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(YearCase{"Before1990", "1989", 0, navimsg::kYearTooEarly},
                       YearCase{"After2089", "2090", 0, navimsg::kYearTooLate},
                       YearCase{"DataYear2090", "2089", 1, navimsg::kYearTooLate},
-                      YearCase{"Empty", "", 0, navimsg::kYearMissing}),
+                      YearCase{"Empty", "", 0, navimsg::kYearMissing},
+                      YearCase{"NoNumber", "20e5", 0, "年は数値で入力してください。"}),
     [](const ::testing::TestParamInfo<YearCase>& p) { return std::string(p.param.label); });
 
 class YearListTest : public WizardTest
@@ -646,6 +648,39 @@ TEST_F(OtherSettingsTest, AdviceFramesTheExampleOnlyForTheYear)
     EXPECT_EQ(count(set, "クレジットカード"), 0);
     EXPECT_EQ(count(set, "自動記入"), 0);
     EXPECT_EQ(count(kakeiboFile(), "家計簿設定"), 1);
+}
+
+// The purse as a person types it: "1e3" is told naming the box at the "e" and stays whole for
+// correcting; 次へ refuses it and makes no ledger, never one that starts with 13 yen. A
+// full-width figure committed by the input method is taken.
+TEST_F(WizardTest, ThePurseThatIsNoNumberIsToldAndRefusedAndAFullWidthOneIsTaken)
+{
+    using platform::testing::InputWay;
+    startAndName("年");
+    QWidget* p2 = shown("frmKakeiboNavi2");
+    ASSERT_NE(p2, nullptr);
+    typeInto(p2, "txtNen", "2005");
+    child<QWidget>(p2, "cboDate_0")->setFocus();
+    QApplication::processEvents();
+    auto* purse = child<QLineEdit>(p2, "txtZandaka");
+    const QString message = QStringLiteral("開始時現金残高は数値で入力してください。");
+    prompts.clear();
+    platform::testing::putInto(purse, InputWay::Keys, QStringLiteral("1e3"));
+    EXPECT_EQ(purse->text(), "1e3");
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_EQ(prompts.back(), message);
+    prompts.clear();
+    click(p2, "cmdNavi_1");
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_EQ(prompts.back(), message);
+    EXPECT_TRUE(p2->isVisible());
+    EXPECT_TRUE(QDir(ledgerFolder(1)).entryList({"kakei??.mdb"}).isEmpty());
+    platform::testing::putInto(purse, InputWay::Commit, QStringLiteral("３０００"));
+    EXPECT_EQ(purse->text(), "3000");
+    prompts.clear();
+    click(p2, "cmdNavi_1");
+    EXPECT_TRUE(prompts.empty());
+    ASSERT_NE(shown("frmKakeiboNavi3"), nullptr);
 }
 
 }  // namespace

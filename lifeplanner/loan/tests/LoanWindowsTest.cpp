@@ -230,7 +230,13 @@ TEST(LoanInputWindow, EveryWayANumberComesInIsReadRightOrRefusedNamingTheBox)
             };
             if (c.read < 0) {
                 EXPECT_TRUE(told()) << "refused at once";
-                if (way != InputWay::Keys) EXPECT_EQ(box->text(), QString()) << "nothing kept";
+                // Kept as put for correcting; 計算 refuses it naming the box, computing nothing.
+                EXPECT_EQ(box->text(),
+                          platform::testing::keptAsPut(text, platform::testing::kindOf(box)));
+                boxes.shown.clear();
+                QTest::mouseClick(window.findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);
+                EXPECT_TRUE(told()) << "refused at 計算";
+                EXPECT_TRUE(owner.inputCodes.empty());
                 continue;
             }
             QTest::mouseClick(window.findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);

@@ -40,6 +40,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -421,17 +422,15 @@ TEST_F(frmMoneyTest, TheRateDialogReadsEveryWayANumberComesIn)
             platform::testing::putInto(rate, base ? InputWay::Keys : way,
                                        base ? QStringLiteral("0") : text);
             clickButton(k, "cmdKeisan");
-            if (c.year1 == nullptr && way == InputWay::Keys) {
-                // Refused at the key that makes it no number; the keys after it go on.
+            if (c.year1 == nullptr) {
+                // Told at once, kept as put for correcting, refused by 計算 naming the box.
                 const QString name = base ? QStringLiteral("基準額") : QStringLiteral("上昇率");
                 ASSERT_FALSE(boxes.isEmpty());
                 EXPECT_EQ(boxes.first(), common::numberbox::FncNotANumberMessage(name));
-                if (auto* open = dialog<frmKeisan>(frmKeisan::kFormName))
-                    clickButton(open, "cmdCancel");
-            } else if (c.year1 == nullptr) {
-                const QString name = base ? QStringLiteral("基準額") : QStringLiteral("上昇率");
-                ASSERT_FALSE(boxes.isEmpty());
-                EXPECT_EQ(boxes.first(), common::numberbox::FncNotANumberMessage(name));
+                EXPECT_EQ(
+                    (base ? kingaku : rate)->text(),
+                    platform::testing::keptAsPut(text, base ? platform::text::NumberKind::Whole
+                                                            : platform::text::NumberKind::Decimal));
                 EXPECT_EQ(grids[1]->TextMatrix(0, 2), before2) << "nothing written";
                 EXPECT_EQ(grids[1]->TextMatrix(0, 50), before50) << "nothing written";
                 if (auto* open = dialog<frmKeisan>(frmKeisan::kFormName))
@@ -444,6 +443,48 @@ TEST_F(frmMoneyTest, TheRateDialogReadsEveryWayANumberComesIn)
             }
         }
     }
+}
+
+// The rate dialog's boxes as the suite tries every number box: the row's years take the figure
+// read, or the dialog refuses the box naming it and the row keeps what it held.
+TEST_F(frmMoneyTest, TheRateDialogsBoxesReadTheSuitesNumberCases)
+{
+    using platform::testing::InputWay;
+    using platform::testing::SuiteNumberBox;
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    open();
+    clickCell(grids[1], 0, 0);
+    calculate(QStringLiteral("7777"), QStringLiteral("0"));
+    ASSERT_EQ(grids[1]->TextMatrix(0, 2), QStringLiteral("7777"));
+    platform::testing::forEachSuiteNumberBox("frmKeisan", [&](const SuiteNumberBox& b) {
+        const bool base = QLatin1String(b.box) == QLatin1String("txtKingaku");
+        QString before;
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            clickCell(grids[1], 0, 0);
+            auto* k = dialog<frmKeisan>(frmKeisan::kFormName);
+            if (k == nullptr) return nullptr;
+            // The other box holds a figure it takes: the base 3000, or no growth.
+            platform::testing::putInto(k->findChild<QLineEdit*>(base ? "txtRate" : "txtKingaku"),
+                                       InputWay::Keys,
+                                       base ? QStringLiteral("0") : QStringLiteral("3000"));
+            before = grids[1]->TextMatrix(0, 2);
+            return k;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            clickButton(dialog<frmKeisan>(frmKeisan::kFormName), "cmdKeisan");
+            if (auto* still = dialog<frmKeisan>(frmKeisan::kFormName)) {
+                EXPECT_EQ(grids[1]->TextMatrix(0, 2), before) << "nothing written";
+                clickButton(still, "cmdCancel");
+                return std::nullopt;
+            }
+            const double first = grids[1]->TextMatrix(0, 2).toDouble();
+            if (base) return first;
+            // The rate, from the second year's growth over the first.
+            return (grids[1]->TextMatrix(0, 3).toDouble() / first - 1) * 100;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, boxes);
+    });
 }
 
 // A rate fill that would pass the 32-bit limit stops at the last year below it and says so; the

@@ -42,6 +42,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/FlexGridStack.h"
 #include "platform/jet/Jet.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -522,8 +523,19 @@ TEST_F(frmPlanTest, APaletteAddsAStickerKindFromAThirtyTwoDotPicture)
     ASSERT_TRUE(add->SubBmpChoose(folder + QStringLiteral("garden.bmp")));
     QTest::keyClicks(add->findChild<QLineEdit*>(QStringLiteral("txtTheme")),
                      QStringLiteral("niwa"));
-    QTest::keyClicks(add->findChild<QLineEdit*>(QStringLiteral("txtKingaku")),
-                     QStringLiteral("45"));
+    // A budget typed "4e5" is told naming the box and kept; OK refuses it and stores nothing,
+    // never a seal of 45. The figure committed full-width by the input method is taken.
+    auto* budget = add->findChild<QLineEdit*>(QStringLiteral("txtKingaku"));
+    boxes.clear();
+    platform::testing::putInto(budget, platform::testing::InputWay::Keys, QStringLiteral("4e5"));
+    EXPECT_EQ(budget->text(), QStringLiteral("4e5"));
+    EXPECT_TRUE(boxes.contains(QStringLiteral("金額は数値で入力してください。")));
+    boxes.clear();
+    QTest::mouseClick(add->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("金額は数値で入力してください。")});
+    ASSERT_NE(palette()->findChild<frmAddBmp*>(), nullptr);
+    EXPECT_EQ(palette()->SealCount(), before);
+    platform::testing::putInto(budget, platform::testing::InputWay::Commit, QStringLiteral("４５"));
     QTest::mouseClick(add->findChild<QRadioButton*>(QStringLiteral("optKind3")), Qt::LeftButton);
     QTest::mouseClick(add->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);
     QApplication::processEvents();

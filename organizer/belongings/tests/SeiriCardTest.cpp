@@ -30,6 +30,7 @@
 #include "common/cards/tests/ImeTyping.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
@@ -50,6 +51,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/registry/Registry.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -178,7 +180,7 @@ TEST_F(Belongings, ABookIsTypedSavedAndComesBackAsTyped)
     EXPECT_EQ(text(QStringLiteral("txtURL")), QStringLiteral("https://example.com/"));
     EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
     EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("16"));
-    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 2);
+    EXPECT_EQ(common::numberbox::FncNumberBoxLength(get<QLineEdit>(QStringLiteral("txtNen_0"))), 2);
     EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("4"));
     EXPECT_EQ(text(QStringLiteral("cboReki_1")), QStringLiteral("西暦"));
     EXPECT_EQ(text(QStringLiteral("txtNen_1")), QStringLiteral("2003"));
@@ -743,11 +745,27 @@ TEST_F(Belongings, ShiftTogglesASeasonAndNumberBoxesTakeWholeNumbersOnly)
     QTest::keyClick(spring, Qt::Key_Shift);
     EXPECT_TRUE(spring->isChecked());
 
+    // What is no number is told naming the box and kept whole for correcting, never 123 made of
+    // part of it; a full-width figure is taken.
+    QStringList prompts;
+    common::basModalShow::SetMsgBoxAnswerer([&](const common::basModalShow::MsgBoxRequest& r) {
+        prompts << r.prompt;
+        return int16_t(common::basModalShow::vbOK);
+    });
     auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
-    QTest::keyClicks(amount, QStringLiteral("12a3"));
-    EXPECT_EQ(amount->text(), QStringLiteral("123"));
-    amount->setText(QStringLiteral("１２円"));  // pasted
-    EXPECT_EQ(amount->text(), QString());
+    platform::testing::putInto(amount, platform::testing::InputWay::Keys, QStringLiteral("12a3"));
+    EXPECT_EQ(amount->text(), QStringLiteral("12a3"));
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("金額は数値で入力してください。")});
+    prompts.clear();
+    platform::testing::putInto(amount, platform::testing::InputWay::Paste,
+                               QStringLiteral("１２円"));
+    EXPECT_EQ(amount->text(), QStringLiteral("12円"));
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("金額は数値で入力してください。")});
+    prompts.clear();
+    platform::testing::putInto(amount, platform::testing::InputWay::Commit, QStringLiteral("１２"));
+    EXPECT_EQ(amount->text(), QStringLiteral("12"));
+    EXPECT_TRUE(prompts.isEmpty());
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
 }
 
 TEST_F(Belongings, ACardWithMemoAndPictureComesBackAfterTheOrganizerIsReopened)
@@ -1086,7 +1104,7 @@ TEST_F(Belongings, DateBoxesMoveOnWhenAPartIsTypedToItsLength)
     era(0, QStringLiteral("平成"));
     Q_EMIT get<QComboBox>(QStringLiteral("cboReki_0"))->activated(2);
     EXPECT_TRUE(year->hasFocus());  // choosing the era leads to the year
-    EXPECT_EQ(year->maxLength(), 2);
+    EXPECT_EQ(common::numberbox::FncNumberBoxLength(year), 2);
     QTest::keyClicks(year, QStringLiteral("15"));
     EXPECT_EQ(year->text(), QStringLiteral("15"));
     EXPECT_TRUE(month->hasFocus());

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "common/cards/basCard.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/records/frmKamoku.h"
 #include "organizer/records/tests/KirokuFixture.h"
@@ -326,10 +327,10 @@ TEST_F(Records, DatesAreCheckedAndConvertedWhileTyped)
     type(QStringLiteral("txtHi_0"), QStringLiteral("1"));
     era(QStringLiteral("平成"));
     EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("15"));
-    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 2);
+    EXPECT_EQ(common::numberbox::FncNumberBoxLength(get<QLineEdit>(QStringLiteral("txtNen_0"))), 2);
     era(QStringLiteral("西暦"));
     EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("2003"));
-    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 4);
+    EXPECT_EQ(common::numberbox::FncNumberBoxLength(get<QLineEdit>(QStringLiteral("txtNen_0"))), 4);
     type(QStringLiteral("txtTuki_0"), QStringLiteral("13"));
     EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("1"));
 }
@@ -419,7 +420,7 @@ TEST_F(Records, DatePartsAreTidiedOnLeavingAndAnEraOutsideTheDateEmptiesTheYear)
     type(QStringLiteral("txtHi_0"), QStringLiteral("1"));
     era(QStringLiteral("昭和"));
     EXPECT_EQ(text(QStringLiteral("txtNen_0")), QString());
-    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 2);
+    EXPECT_EQ(common::numberbox::FncNumberBoxLength(get<QLineEdit>(QStringLiteral("txtNen_0"))), 2);
 }
 
 // Only the golf card counts OUT and IN into its total.
@@ -458,8 +459,11 @@ TEST_F(Records, TheGolfTotalIsOutPlusIn)
     type(QStringLiteral("txtDataNum_0"), QStringLiteral("45"));
     type(QStringLiteral("txtDataNum_1"), QStringLiteral("47"));
     EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("92"));
+    // A score that is no number stays for correcting; the total stands at the last figure the
+    // box held ("4" before the "x"), never one made of the digits around the "x".
     type(QStringLiteral("txtDataNum_0"), QStringLiteral("4x5"));
-    EXPECT_EQ(text(QStringLiteral("txtDataNum_0")), QStringLiteral("45"));
+    EXPECT_EQ(text(QStringLiteral("txtDataNum_0")), QStringLiteral("4x5"));
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("51"));
     get<QLineEdit>(QStringLiteral("txtDataNum_0"))->clear();
     EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("47"));
 }

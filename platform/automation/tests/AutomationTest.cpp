@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <functional>
@@ -340,6 +341,24 @@ TEST_F(AutomationBus, KillingTheServerMidCallGivesAnErrorNotAHang)
     const CallResult again = proxy.call(QStringLiteral("ProcessId"));
     ASSERT_TRUE(again.ok) << again.errorMessage.toStdString();
     EXPECT_NE(again.values.value(0).toInt(), int(server));
+}
+
+TEST_F(AutomationBus, ACallToAServerThatHasJustEndedDoesNotStartItAgain)
+{
+    ClassProxy proxy(kDeliverable, kClass);
+    const CallResult pid = proxy.call(QStringLiteral("ProcessId"));
+    ASSERT_TRUE(pid.ok) << pid.errorMessage.toStdString();
+    ASSERT_EQ(::kill(pid_t(pid.values.value(0).toInt()), SIGKILL), 0);
+    // The bus sees it go; the proxy does not yet, as no event loop has run since.
+    QElapsedTimer timer;
+    timer.start();
+    while (serverRunning() && timer.elapsed() < 10000) QThread::msleep(10);
+    ASSERT_FALSE(serverRunning());
+    ASSERT_TRUE(proxy.isCreated());
+    const CallResult after = proxy.call(QStringLiteral("ProcessId"));
+    EXPECT_FALSE(after.ok) << "answered by pid " << after.values.value(0).toInt();
+    EXPECT_FALSE(serverRunning()) << "the call started the program again";
+    EXPECT_FALSE(proxy.isCreated());
 }
 
 TEST_F(AutomationBus, TheServerEndsWhenReleasedAndNoWindowIsShown)

@@ -275,6 +275,25 @@ TEST_F(MenuControlBus, AnApplicationWhoseProcessDiesCountsAsEnded)
     EXPECT_FALSE(control.isRunning(3));
 }
 
+TEST_F(MenuControlBus, AnApplicationThatDiesBeforeAnsweringMainShowCountsAsStartedAndEnded)
+{
+    // Whichever comes first, the call's failure or the news of the end, the start is answered
+    // as started and its end reported once: the panel comes back and says nothing went wrong.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        log.clear();
+        {
+            StandIn ledger(kLedger);
+            ASSERT_TRUE(ledger.call(QStringLiteral("TestDieInMainShow")).ok);
+            EXPECT_TRUE(launch(3, byte(0)));
+        }
+        EXPECT_TRUE(waitUntil([] { return !running(kLedger); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log, QStringList{QStringLiteral("CloseActiveX:3")});
+        EXPECT_FALSE(control.isRunning(3));
+    }
+}
+
 TEST_F(MenuControlBus, EachStartOfARunningApplicationIsEndedOnce)
 {
     ASSERT_TRUE(launch(3, byte(0)));

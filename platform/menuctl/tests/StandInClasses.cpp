@@ -1,5 +1,7 @@
 #include "StandInClasses.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 
 QString StandInBase::TestCalls() { return m_calls.join(QLatin1Char(';')); }
@@ -7,6 +9,8 @@ QString StandInBase::TestCalls() { return m_calls.join(QLatin1Char(';')); }
 void StandInBase::TestRefuseEnd(bool pRefuse) { m_refuseEnd = pRefuse; }
 
 qint32 StandInBase::TestProcessId() { return qint32(QCoreApplication::applicationPid()); }
+
+void StandInBase::TestDieInMainShow() { m_dieInMainShow = true; }
 
 void StandInBase::showWindow(const QString& name)
 {
@@ -33,6 +37,7 @@ bool clsKakeibo::FncEndCheck(qint16 pNo)
 void clsKakeibo::MainShow()
 {
     m_calls << QStringLiteral("MainShow()");
+    if (m_dieInMainShow) ::_exit(1);
     showWindow(QStringLiteral("frmMain"));
 }
 

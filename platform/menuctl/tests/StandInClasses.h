@@ -21,12 +21,15 @@ public Q_SLOTS:
     QString TestCalls();
     void TestRefuseEnd(bool pRefuse);
     qint32 TestProcessId();
+    // The next MainShow ends the process at once, without an answer (a crash, a kill).
+    void TestDieInMainShow();
 
 protected:
     void showWindow(const QString& name);
     bool closeWindow();  // true when a window was open
     QStringList m_calls;
     bool m_refuseEnd = false;
+    bool m_dieInMainShow = false;
     std::unique_ptr<QWidget> m_window;
 };
 

@@ -88,6 +88,15 @@ TEST_F(Advice, ThePortraitPageAndBack)
 
 TEST_F(Advice, TheMissingPhotoStillOpensTheViewerWithItsPath)
 {
+    // The pictures are the install's: the test's own copy of it is without them for a while.
+    QString folder = frmAdvice::pictureFolder();
+    folder.chop(1);
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".away")));
+    struct Back
+    {
+        QString folder;
+        ~Back() { QDir().rename(folder + QStringLiteral(".away"), folder); }
+    } back{folder};
     click("imgPage_4");
     EXPECT_TRUE(label("img_0")->pixmap().isNull());
     click("img_0");

@@ -30,6 +30,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/uiprobe/PaintedText.h"
 #include "recipebook/cards/CardMessages.h"
 #include "recipebook/cards/frmC010.h"
@@ -229,15 +230,15 @@ TEST_F(CardWindow, TheServingsAndTheBudgetReadEveryWayANumberComesIn)
             const QString where = QStringLiteral("RyNm='%1'").arg(name);
             const QString message = common::numberbox::FncNotANumberMessage(
                 budget ? QStringLiteral("予算") : QStringLiteral("人分"));
-            if (c.stored < 0 && way == InputWay::Keys) {
-                // Refused at the key that makes it no number.
+            if (c.stored < 0) {
                 EXPECT_TRUE(shownMessages.contains(message))
                     << shownMessages.join("|").toStdString();
-            } else if (c.stored < 0) {
-                EXPECT_TRUE(shownMessages.contains(message))
-                    << shownMessages.join("|").toStdString();
-                // Refused whole at once: the box holds nothing of it, never a part or a 0.
-                EXPECT_EQ(held, QString());
+                // Told at once and kept as put for correcting, never a part or a 0; 追加保存
+                // refuses it and saves no card.
+                EXPECT_EQ(held, platform::testing::keptAsPut(QString::fromUtf8(c.text),
+                                                             platform::text::NumberKind::Whole));
+                EXPECT_EQ(value(QStringLiteral("RyNm"), QStringLiteral("R_料理マスタ"), where),
+                          QString());
             } else {
                 EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join("|").toStdString();
                 EXPECT_EQ(value(budget ? QStringLiteral("RyPrice") : QStringLiteral("RyNum"),
@@ -249,6 +250,46 @@ TEST_F(CardWindow, TheServingsAndTheBudgetReadEveryWayANumberComesIn)
             w.reset();
         }
     }
+}
+
+// The servings and the budget as the suite tries every number box: 追加保存 stores the card with
+// the figure read, or refuses the box naming it and stores no card.
+TEST_F(CardWindow, TheServingsAndTheBudgetReadTheSuitesNumberCases)
+{
+    using platform::testing::InputWay;
+    using platform::testing::SuiteNumberBox;
+    int n = 0;
+    QString where;
+    platform::testing::forEachSuiteNumberBox("frmC010", [&](const SuiteNumberBox& b) {
+        const bool budget = QLatin1String(b.box) == QLatin1String("txtRyPrice");
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            const QString name = QStringLiteral("サラダ%1").arg(++n);
+            where = QStringLiteral("RyNm='%1'").arg(name);
+            open();
+            tool(1);  // 新規
+            typeName(QStringLiteral("さらだ"), name);
+            platform::testing::putInto(find<QLineEdit>(budget ? "txtRyNum" : "txtRyPrice"),
+                                       InputWay::Keys,
+                                       budget ? QStringLiteral("2") : QStringLiteral("800"));
+            return w.get();
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            tool(2);  // 追加保存
+            QApplication::processEvents();
+            const QString stored =
+                value(budget ? QStringLiteral("RyPrice") : QStringLiteral("RyNum"),
+                      QStringLiteral("R_料理マスタ"), where);
+            if (stored.isEmpty()) return std::nullopt;
+            return stored.toDouble();
+        };
+        window.close = [&] {
+            w->SubToolCommand(1);
+            w->close();
+            w.reset();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, shownMessages);
+    });
 }
 
 // A food chosen for a row that the user has scrolled out of sight brings the row back as the
@@ -895,10 +936,12 @@ namespace {
 TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
 {
     ryori().CdDriveList = {QString()};
-    QDir().mkpath(m_root + QStringLiteral("Def/Ryodef/rycook"));
+    // The introduction pictures are the install's (the test's own copy of it).
+    const QString intro = RyoriTemplates::installedFolder() + QStringLiteral("rycook/");
+    QDir().mkpath(intro);
     QImage img(20, 20, QImage::Format_RGB32);
     img.fill(Qt::blue);
-    ASSERT_TRUE(img.save(m_root + QStringLiteral("Def/Ryodef/rycook/asagiri.png")));
+    ASSERT_TRUE(img.save(intro + QStringLiteral("asagiri.png")));
     addCard(6, 1, 0, QStringLiteral("香味焼き"), QStringLiteral("こうみやき"));
     exec(ryoriFolder(), "Ryori.mdb",
          QStringLiteral("UPDATE R_料理マスタ SET RyNmSub='朝霧真理子' WHERE RyKubun=6"));
@@ -928,6 +971,7 @@ TEST_F(CardWindow, ACookCardShowsTheAuthorAndTheInstalledIntroductionPicture)
 }  // namespace
 }  // namespace recipebook::cardtest
 
+#include "recipebook/data/RyoriTemplates.h"
 #include "recipebook/shell/clsRyori.h"
 #include "recipebook/shell/frmMain.h"
 

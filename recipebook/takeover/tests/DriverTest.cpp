@@ -1,6 +1,7 @@
 // The driver as the start routine runs it: a fourth-version installation taken over whole,
 // the guards that leave the recipe folder as it was, and the restore of one part.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 
@@ -348,6 +350,102 @@ TEST_F(Driver, APlantedRunFolderIsKeptAndNothingOutsideChanges)
         }
     }
 }
+
+}  // namespace
+}  // namespace recipebook::takeovertest
+
+namespace recipebook::takeovertest {
+namespace {
+
+struct PlantCase
+{
+    const char* at;  // below the data root
+    bool folder;
+    dataroot_tests::Plant plant;
+};
+
+std::vector<PlantCase> plantCases()
+{
+    const std::pair<const char*, bool> names[] = {
+        {"ryori", true},
+        {"ryori/Ryori.mdb", false},
+        {"ryori/Shoku.mdb", false},
+        {"com", true},
+        {"com/Family.mdb", false},
+        {"NwRyori6/TMP", true},
+        {"NwRyori6/Ryori.mdb", false},
+    };
+    std::vector<PlantCase> out;
+    for (const auto& [at, folder] : names)
+        for (const dataroot_tests::Plant p : dataroot_tests::kPlants)
+            if (!(folder && p == dataroot_tests::Plant::HardLink)) out.push_back({at, folder, p});
+    return out;
+}
+
+class DriverPlants : public Driver, public ::testing::WithParamInterface<PlantCase>
+{
+};
+
+// The take-over with another account's plant at each name it touches below the data root, files
+// and folders alike: it never waits, nothing outside the data root changes, nothing of the
+// outside is copied in, the plant stays (a plant in the recipe folder goes with the older data
+// to the saved folder, never followed), and the family is told its name.
+TEST_P(DriverPlants, NeverReachesOutsideNorWaits)
+{
+    const PlantCase c = GetParam();
+    platform::dataroot::setRoot(m_root);
+    const dataroot_tests::Outside outside;
+    const QString at = m_root + QString::fromLatin1(c.at);
+    QDir().mkpath(QFileInfo(at).path());
+    if (!dataroot_tests::plantOrSkip(c.plant, at, outside, c.folder)) return;
+    struct stat planted
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &planted), 0);
+    writeVersion4(m_old, smallInstall());
+    const auto before = outside.snapshot();
+    platform::dataroot::takeNotice();
+    bool ok = true;
+    ASSERT_TRUE(dataroot_tests::endsWithin(60, [&] { ok = convert(m_old, 4); }))
+        << "the take-over blocked";
+    EXPECT_EQ(outside.snapshot(), before) << "a file outside the data root changed";
+    const QString notice = platform::dataroot::takeNotice() + shownMessages.join(u'\n');
+    // A plant in the recipe folder may have gone with the older data to the saved folder.
+    QString saved = at;
+    if (QByteArray(c.at).startsWith("ryori/"))
+        saved = m_root + QStringLiteral("SvRyori6/") + QFileInfo(at).fileName();
+    struct stat after
+    {
+    };
+    const bool here =
+        ::lstat(QFile::encodeName(at).constData(), &after) == 0 && after.st_ino == planted.st_ino;
+    const bool moved = ::lstat(QFile::encodeName(saved).constData(), &after) == 0 &&
+                       after.st_ino == planted.st_ino;
+    // A hard link is a plain file of the older data: it may be replaced or removed with it
+    // (its other name keeps its bytes, checked above).
+    if (c.plant != dataroot_tests::Plant::HardLink) {
+        EXPECT_TRUE(here || moved) << "the plant is gone";
+        EXPECT_TRUE(notice.contains(QDir::toNativeSeparators(here ? at : saved)))
+            << notice.toStdString();
+    }
+    // The outside's bytes never came into the recipe folder, but where the plant itself is.
+    if (!QFileInfo(m_root + QStringLiteral("ryori")).isSymLink()) {
+        for (const auto& [name, bytes] : snapshot())
+            if (ryoriFolder() + name != at)
+                EXPECT_FALSE(bytes.contains("tax,1") || bytes.contains("dear"))
+                    << name.toStdString();
+    }
+    Q_UNUSED(ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DriverPlants, ::testing::ValuesIn(plantCases()),
+                         [](const ::testing::TestParamInfo<PlantCase>& info) {
+                             std::string name = std::string(info.param.at) + "_" +
+                                                dataroot_tests::nameOf(info.param.plant);
+                             for (char& ch : name)
+                                 if (!std::isalnum(uchar(ch))) ch = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace recipebook::takeovertest

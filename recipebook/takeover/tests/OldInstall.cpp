@@ -287,6 +287,12 @@ FoodRefs foodReferences(const QString& folder)
     return refs;
 }
 
+void TakeoverTest::TearDown()
+{
+    if (!m_install.isEmpty()) qputenv("LUMORA6_INSTALL_DIR", m_install);
+    RyoriTest::TearDown();
+}
+
 void TakeoverTest::SetUp()
 {
     RyoriTest::SetUp();
@@ -295,6 +301,9 @@ void TakeoverTest::SetUp()
     const QString cnv = RyoriTemplates::kFolder + QStringLiteral("Cnv/");
     ASSERT_TRUE(QFile::copy(templateRoot() + cnv + QStringLiteral("変換.mdb"),
                             m_root + cnv + QStringLiteral("変換.mdb")));
+    // The take-over reads its templates from the install's tree: here the test's own "Def/".
+    m_install = qgetenv("LUMORA6_INSTALL_DIR");
+    qputenv("LUMORA6_INSTALL_DIR", m_root.toUtf8());
     ryori().DataRoot = m_root;
     // The family registry: members 1 and 2 linked to the older persons 3 and 12, member 5
     // without a link.

@@ -80,10 +80,12 @@ class TakeoverTest : public ryoritest::RyoriTest
 {
 protected:
     void SetUp() override;
+    void TearDown() override;
     // Every file of the recipe folder with its bytes (sub-folders included), by relative path.
     std::vector<std::pair<QString, QByteArray>> snapshot() const;
     QVariant scalar(const QString& file, const QString& sql) const;
-    QString m_old;  // an older installation's folder
+    QString m_old;         // an older installation's folder
+    QByteArray m_install;  // the install folder before the test
 };
 
 }  // namespace recipebook::takeovertest

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QWindow>
+#include <memory>
 
 #include "common/cards/basCard.h"
 #include "common/ui/BevelToolButton.h"
@@ -163,7 +164,7 @@ TEST_F(CardWindowTest, EraSwitchesConvertTheDate)
     EXPECT_EQ(box(QStringLiteral("txtHi_0"))->text(), QStringLiteral("1"));
 }
 
-// What the date boxes refuse while the user types, without a message.
+// What the date boxes refuse while the user types: a figure out of range without a message.
 TEST_F(CardWindowTest, DateBoxesRefuseWhatCannotBeMeant)
 {
     open();
@@ -192,9 +193,12 @@ TEST_F(CardWindowTest, DateBoxesRefuseWhatCannotBeMeant)
     }
     typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("13"));
     EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("1"));
-    typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("a-5"));
-    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("5"));
     EXPECT_TRUE(prompts.isEmpty());
+    // What is no number is told naming the box and kept for correcting, never "5" made of it.
+    typeInto(QStringLiteral("txtTuki_0"), QStringLiteral("a-5"));
+    QApplication::processEvents();
+    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("a-5"));
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("月は数値で入力してください。")});
 }
 
 // A box or list left by the user shows the beginning of its text again.
@@ -448,8 +452,9 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
     typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
     typeInto(QStringLiteral("cboFromPersonNm"), QStringLiteral("山田太郎"));
     typeInto(QStringLiteral("OtuTxt_1"), QStringLiteral("3,0-00a"));
-    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("3000"));
-    // The minus inside the amount and the letter were refused as they were typed, naming the box.
+    // The minus inside the amount was told as it was typed, naming the box, and what was typed
+    // stays for correcting (the thousands separator dropped): never 3000 made of part of it.
+    EXPECT_EQ(box(QStringLiteral("OtuTxt_1"))->text(), QStringLiteral("30-00a"));
     QApplication::processEvents();
     EXPECT_TRUE(prompts.contains(QStringLiteral("金額は数値で入力してください。")))
         << prompts.join("|").toStdString();
@@ -457,6 +462,13 @@ TEST_F(CardWindowTest, AGiftIsSavedAndShownBack)
     typeInto(QStringLiteral("txtNen_1"), QStringLiteral("6"));
     typeInto(QStringLiteral("txtTuki_1"), QStringLiteral("7"));
     typeInto(QStringLiteral("txtHi_1"), QStringLiteral("15"));
+    prompts.clear();
+    tool(1);
+    // Storing refuses the amount not yet corrected, naming the box: no card is stored.
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("金額は数値で入力してください。")});
+    EXPECT_TRUE(listCodes().isEmpty());
+    platform::testing::putInto(box(QStringLiteral("OtuTxt_1")), platform::testing::InputWay::Keys,
+                               QStringLiteral("3000"));
     prompts.clear();
     tool(1);
     EXPECT_TRUE(prompts.isEmpty());
@@ -654,6 +666,7 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
         if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(cls->listWindow()->isEnabled());  // the other windows wait for the dialog
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());  // a fixed border
     // It stands in the middle of the screen, not over the card window.
     const QPoint middle = dialog->screen()->geometry().center();
     EXPECT_LE(std::abs(dialog->frameGeometry().center().x() - middle.x()), 2);
@@ -795,12 +808,21 @@ TEST_F(CardWindowTest, GiftPartnersAreFoundOnce)
     tool(1);
     ASSERT_EQ(listCodes().size(), 4);
 
+    // The choice of rows to search keeps a fixed border too.
+    {
+        std::unique_ptr<QWidget> choice(
+            common::WindowRegistry::Create(QStringLiteral("frmOtuAddSel"), cls->listWindow()));
+        ASSERT_NE(choice, nullptr);
+        choice->show();
+        EXPECT_EQ(choice->minimumSize(), choice->maximumSize());
+    }
     QWidget* w2 = common::WindowRegistry::Create(QStringLiteral("frmOtuAdd"), cls->listWindow());
     auto* search = qobject_cast<frmOtuAdd*>(w2);
     ASSERT_NE(search, nullptr);
     search->ProActMainTabIdx(1);
     search->show();
     EXPECT_EQ(search->windowTitle(), QStringLiteral("いただき物「誰から」の住所録"));
+    EXPECT_EQ(search->minimumSize(), search->maximumSize());  // a fixed border
     QList<int32_t> handed;
     QObject::connect(search, &frmOtuAdd::OtuToAdd,
                      [&handed](const QList<int32_t>& codes, int32_t) { handed = codes; });

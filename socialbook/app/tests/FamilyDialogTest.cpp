@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -101,7 +102,7 @@ TEST_F(FamilyDialogTest, TheFirstMemberStoresTheCardWithIt)
     EXPECT_EQ(listCodes(), QList<int32_t>({1}));
     EXPECT_EQ(in<QListWidget>(d, QStringLiteral("LIST"))->count(), 1);
 
-    // A second member; 削除 asks first, and No keeps it.
+    // A second member; 削除 asks nothing and removes it at once.
     typeIn(d, QStringLiteral("txtPersonNm"), QStringLiteral("山田花子"));
     typeIn(d, QStringLiteral("cboZokugara"), QStringLiteral("妻"));
     in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
@@ -110,14 +111,14 @@ TEST_F(FamilyDialogTest, TheFirstMemberStoresTheCardWithIt)
     list->setCurrentRow(1);
     emit list->itemClicked(list->item(1));
     EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboZokugara"))->currentText(), QStringLiteral("妻"));
-    answers << int16_t(ms::vbNo);
+    prompts.clear();
     in<QPushButton>(d, QStringLiteral("cmdDel"))->click();
-    EXPECT_EQ(prompts.last(), QStringLiteral("削除します。よろしいですか？"));
-    EXPECT_EQ(list->count(), 2);
-    answers << int16_t(ms::vbYes);
-    in<QPushButton>(d, QStringLiteral("cmdDel"))->click();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(list->count(), 1);
     EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), 1);
+    EXPECT_EQ(count(QStringLiteral("住所録家族メイン"), QStringLiteral("PersonNm='山田花子'")), 0);
+    EXPECT_FALSE(in<QPushButton>(d, QStringLiteral("cmdDel"))->isEnabled());
+    EXPECT_TRUE(in<QPushButton>(d, QStringLiteral("cmdAdd"))->isEnabled());
 
     // The first member shows back with both birthday boxes and its era date.
     emit list->itemClicked(list->item(0));
@@ -130,6 +131,46 @@ TEST_F(FamilyDialogTest, TheFirstMemberStoresTheCardWithIt)
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(ms::FncGetModalFlg(), 0);
     EXPECT_TRUE(cls->listWindow()->isEnabled());
+}
+
+// The choice-list editor left without a name: each event row shows again the text last chosen
+// in it, the edited row too.
+TEST_F(FamilyDialogTest, TheChoiceEditorLeftWithoutANameGivesTheRowsTheirTextsBack)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("安藤"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    const auto pick = [&](const QString& name, const QString& entry) {
+        auto* c = in<QComboBox>(d, name);
+        const int i = c->findText(entry);
+        ASSERT_GE(i, 0) << entry.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    pick(QStringLiteral("cboGyouji_0"), QStringLiteral("法事"));
+    pick(QStringLiteral("cboGyouji_1"), QStringLiteral("誕生日"));
+    pick(QStringLiteral("cboGyouji_0"), QStringLiteral("<<編集>>"));
+    QWidget* editor = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmSyurui") && top->isVisible()) editor = top;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("家族登録：項目"));
+    EXPECT_EQ(editor->font().pointSizeF(), 9.75);
+    // The hint keeps to its place in the editor's own font.
+    auto* hint = editor->findChild<QLabel*>(QStringLiteral("lbl0"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
+    editor->close();
+    QApplication::processEvents();
+    EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboGyouji_0"))->currentText(),
+              QStringLiteral("法事"));
+    EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboGyouji_1"))->currentText(),
+              QStringLiteral("誕生日"));
+    EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboGyouji_2"))->currentText(), QString());
+    answers << int16_t(ms::vbNo);
+    d->close();
+    QApplication::processEvents();
 }
 
 // Closing over an offered person asks first; No stores nothing, Cancel keeps the dialog.

@@ -46,6 +46,11 @@ TEST_F(AddressNmTest, CreateTrimsTheNameAndRefusesBlanks)
     d.ProAddressNum(2);
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("住所録の作成"));
+    // A fixed border, and no box to close it past its buttons.
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    auto* box = d.findChild<QLineEdit*>(QStringLiteral("txtAddressNm"));
+    EXPECT_EQ(box->font().pointSizeF(), 9.75);
     QSignalSpy done(&d, &frmAddressNm::ULoadForm);
     typeName(d, QStringLiteral("   "));
     press(d, 0);

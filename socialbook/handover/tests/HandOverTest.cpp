@@ -140,18 +140,21 @@ TEST_F(HandOver, NoCardsGivesTheTwoHeadLinesAndAFailedWriteKeepsTheOldFile)
     EXPECT_TRUE(QFileInfo(handover::FncCsvPath()).isDir());
 }
 
-TEST_F(HandOver, LinksAtTheFilesNamesAreReplacedNotWrittenThrough)
+TEST_F(HandOver, LinksAtTheFilesNamesAreKeptToldAndNotWrittenThrough)
 {
-    const QString csvOutside = platform::testing::plantLinkElsewhere(handover::FncCsvPath());
-    const QString sentOutside = platform::testing::plantLinkElsewhere(handover::FncSentPath());
-    ASSERT_FALSE(csvOutside.isEmpty());
-    ASSERT_FALSE(sentOutside.isEmpty());
-    ASSERT_TRUE(handover::SubMakeCsv({}, nullptr));
-    EXPECT_TRUE(platform::testing::linkedFileIntact(csvOutside));
-    EXPECT_TRUE(platform::testing::linkedFileIntact(sentOutside));
-    EXPECT_TRUE(platform::testing::isPlainFile(handover::FncCsvPath()));
-    EXPECT_TRUE(platform::testing::isPlainFile(handover::FncSentPath()));
-    EXPECT_EQ(fileLines().size(), 2);
+    for (const QString& path : {handover::FncCsvPath(), handover::FncSentPath()}) {
+        SCOPED_TRACE(path.toStdString());
+        QFile::remove(handover::FncCsvPath());
+        QFile::remove(handover::FncSentPath());
+        const QString outside = platform::testing::plantLinkElsewhere(path);
+        ASSERT_FALSE(outside.isEmpty());
+        QString error;
+        EXPECT_FALSE(handover::SubMakeCsv({}, &error));
+        EXPECT_TRUE(platform::testing::linkedFileIntact(outside));
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the planted link is kept";
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+        QFile::remove(path);
+    }
 }
 
 TEST_F(HandOver, SplittingTakesTheAddressBooksQuoting)

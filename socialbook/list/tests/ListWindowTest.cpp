@@ -33,6 +33,7 @@
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "socialbook/app/basStart.h"
@@ -419,6 +420,23 @@ TEST_F(ListWindow, GiftSearchByEraYearAndTheOptionStrip)
         EXPECT_EQ(rows, c.rows);
         EXPECT_TRUE(control<QLabel>(QStringLiteral("imgOpt11"))->isVisible());
     }
+    // A year typed "1e7" is told naming the box and kept for correcting; 検索 refuses it and
+    // the search stays as it was, never one for the year 17.
+    if (!search->isVisible()) click(QStringLiteral("imgToolIcon0"));
+    const QString before = list::FncSearchWhere(2);
+    asked.clear();
+    platform::testing::putInto(year, platform::testing::InputWay::Keys, QStringLiteral("1e7"));
+    EXPECT_EQ(year->text(), QStringLiteral("1e7"));
+    EXPECT_TRUE(asked.contains(QStringLiteral("年は数値で入力してください。")))
+        << asked.join('|').toStdString();
+    asked.clear();
+    start->click();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("年は数値で入力してください。")});
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_EQ(list::FncSearchWhere(2), before);
+    year->clear();
+    search->hide();
     // The option strip's click shows every row again.
     click(QStringLiteral("imgOptCap0"));
     EXPECT_EQ(grid->Rows(), 4);

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/testing/NumberInput.h"
+#include "platform/text/NumberRead.h"
+
+// The number boxes of the whole suite and the cases every one of them is tried with, as a
+// person puts a figure in: a full-width figure committed by the input method, a figure with
+// thousands separators pasted, a blank of the input method inside it, an exponent, a decimal
+// comma in a rate, digits of another script. Each box reads the figure right or refuses it
+// naming itself (at once, and again when the window is asked to take it), never as 0 or as a
+// smaller figure. Each window's tests run the rows of their window (forEachSuiteNumberBox).
+namespace platform::testing {
+
+struct SuiteNumberBox
+{
+    const char* program;
+    const char* window;  // the window's object name
+    const char* box;     // the box's object name
+    const char* name;    // the name its messages give
+    platform::text::NumberKind kind;
+    const char* figure;  // a figure the box takes, in ASCII digits ("3000", "12", "2.5")
+};
+
+inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
+{
+    using K = platform::text::NumberKind;
+    static const std::vector<SuiteNumberBox> boxes = {
+        // The ledger's card payment details.
+        {"homeledger", "frmCreditSetRevo", "txtLimit", "利用限度額", K::Whole, "300000"},
+        {"homeledger", "frmCreditSetRevo", "txtRate", "手数料", K::Decimal, "15.5"},
+        {"homeledger", "frmCreditSetRevo", "Text4_0", "定額の残高", K::Whole, "50000"},
+        {"homeledger", "frmCreditSetRevo", "Text5_0", "定額の支払額", K::Whole, "5000"},
+        {"homeledger", "frmCreditSetRevo", "txtTeiritu", "定率", K::Decimal, "2.5"},
+        {"homeledger", "frmCreditSetRevo", "txtMinimum", "最低支払金", K::Whole, "3000"},
+        // The daily log's anniversary entry.
+        {"dailylog", "frmKinen3", "txtYear", "年", K::Whole, "2001"},
+        {"dailylog", "frmKinen3", "txtMonth", "月", K::Whole, "8"},
+        {"dailylog", "frmKinen3", "txtDay", "日", K::Whole, "15"},
+        // The money plan's rate dialog.
+        {"lifeplanner", "frmKeisan", "txtKingaku", "基準額", K::Whole, "3000"},
+        {"lifeplanner", "frmKeisan", "txtRate", "上昇率", K::Decimal, "2.5"},
+        // The recipe card.
+        {"recipebook", "frmC010", "txtRyPrice", "予算", K::Whole, "1200"},
+        {"recipebook", "frmC010", "txtRyNum", "人分", K::Whole, "4"},
+    };
+    return boxes;
+}
+
+// Runs `run` over the rows of the window; a window without rows is a mistake of the list.
+inline void forEachSuiteNumberBox(const char* window,
+                                  const std::function<void(const SuiteNumberBox&)>& run)
+{
+    int n = 0;
+    for (const SuiteNumberBox& b : suiteNumberBoxes()) {
+        if (QLatin1String(b.window) != QLatin1String(window)) continue;
+        ++n;
+        SCOPED_TRACE(std::string(b.window) + "." + b.box);
+        run(b);
+    }
+    EXPECT_GT(n, 0) << window << " has no number boxes in the suite's list";
+}
+
+struct SuiteNumberCase
+{
+    InputWay way;
+    QString text;
+    std::optional<double> read;  // nothing: refused naming the box
+};
+
+namespace detail {
+
+inline QString fullWidth(const QString& ascii)
+{
+    QString out;
+    for (const QChar ch : ascii) {
+        if (ch >= u'0' && ch <= u'9')
+            out.append(QChar(char16_t(0xFF10 + (ch.unicode() - u'0'))));
+        else if (ch == u'.')
+            out.append(QChar(char16_t(0xFF0E)));
+        else
+            out.append(ch);
+    }
+    return out;
+}
+
+inline QString arabicIndic(const QString& ascii)
+{
+    QString out;
+    for (const QChar ch : ascii)
+        out.append(ch >= u'0' && ch <= u'9' ? QChar(char16_t(0x0660 + (ch.unicode() - u'0'))) : ch);
+    return out;
+}
+
+inline QString grouped(const QString& digits)
+{
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.append(u',');
+        out.append(digits.at(i));
+    }
+    return out;
+}
+
+}  // namespace detail
+
+// The cases for one box, made for its figure.
+inline std::vector<SuiteNumberCase> suiteNumberCases(const SuiteNumberBox& box)
+{
+    const QString figure = QString::fromLatin1(box.figure);
+    const double value = figure.toDouble();
+    const bool decimal = box.kind == platform::text::NumberKind::Decimal;
+    std::vector<SuiteNumberCase> cases;
+    const InputWay all[] = {InputWay::Keys, InputWay::Commit, InputWay::Paste};
+    cases.push_back({InputWay::Commit, detail::fullWidth(figure), value});
+    if (decimal) {
+        QString comma = figure;
+        comma.replace(u'.', u',');
+        cases.push_back({InputWay::Paste, comma, value});
+        for (const InputWay way : all) cases.push_back({way, QStringLiteral("2,0"), 2.0});
+    } else if (figure.size() >= 4) {
+        cases.push_back({InputWay::Paste, detail::grouped(figure), value});
+    }
+    QString blank = detail::fullWidth(figure.left(1)) + QChar(char16_t(0x3000)) +
+                    detail::fullWidth(figure.mid(1).isEmpty() ? figure : figure.mid(1));
+    for (const InputWay way : all) {
+        cases.push_back({way, blank, std::nullopt});
+        cases.push_back({way, QStringLiteral("1e3"), std::nullopt});
+        cases.push_back({way, detail::arabicIndic(figure), value});
+    }
+    return cases;
+}
+
+// One window as the cases need it: `open` shows the window as a person opens it, the other
+// boxes filled so that only the box tried decides, and gives it; `take` asks the window to take
+// what it holds (presses OK, or leaves the box) and gives the figure the box stored, as the box
+// means it (a rate as its per cent), or nothing when nothing was stored.
+struct SuiteNumberWindow
+{
+    std::function<QWidget*()> open;
+    std::function<std::optional<double>(const SuiteNumberBox&)> take;
+    std::function<void()> close = [] {};
+};
+
+// Tries every case on the box in its window: a figure read right is stored with nothing told; a
+// text that is no number is told at once naming the box, stays in the box as put, and the window
+// refuses it naming the box again, storing nothing.
+inline void expectSuiteNumberCases(const SuiteNumberBox& box, const SuiteNumberWindow& window,
+                                   QStringList& messages)
+{
+    const QString message = platform::text::notANumberMessage(QString::fromUtf8(box.name));
+    for (const SuiteNumberCase& c : suiteNumberCases(box)) {
+        SCOPED_TRACE(std::string(box.box) + " " + inputWayName(c.way) + " " + c.text.toStdString());
+        QWidget* w = window.open();
+        ASSERT_NE(w, nullptr);
+        auto* edit = w->findChild<QLineEdit*>(QString::fromLatin1(box.box));
+        ASSERT_NE(edit, nullptr);
+        messages.clear();
+        putInto(edit, c.way, c.text);
+        if (c.read) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral("|")).toStdString();
+        } else {
+            EXPECT_TRUE(messages.contains(message))
+                << "told at once: " << messages.join(QStringLiteral("|")).toStdString();
+            EXPECT_EQ(edit->text(), keptAsPut(c.text, box.kind));
+        }
+        messages.clear();
+        const std::optional<double> stored = window.take(box);
+        if (c.read) {
+            EXPECT_TRUE(stored.has_value())
+                << "nothing stored: " << messages.join(QStringLiteral("|")).toStdString();
+            if (stored) EXPECT_NEAR(*stored, *c.read, 1e-6);
+        } else {
+            EXPECT_FALSE(stored.has_value()) << "stored " << stored.value_or(0);
+            EXPECT_TRUE(messages.contains(message))
+                << "refused on taking: " << messages.join(QStringLiteral("|")).toStdString();
+        }
+        window.close();
+    }
+}
+
+}  // namespace platform::testing
