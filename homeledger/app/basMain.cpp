@@ -210,6 +210,8 @@ bool FncKakeiboStart(const QString& command)
         listEmpty = basKakei::FncKakeiboCount() <= 0;
         basPassWord::FncHashStoredPasswords();
     } else {
+        // What stood at the list's name is told first, naming it: the failure has that cause.
+        common::basModalShow::FncTellRefused();
         FncMsgBox(msg::kKakeiboOpenFailed);
     }
 
