@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -69,11 +70,52 @@ inline QString busConfig()
     return copy;
 }
 
+// The installed suite the programs run from, where every account reaches it; "" while the
+// build's programs are run (copies of them every account reaches).
+inline QString& installedPrefix()
+{
+    static QString prefix;
+    return prefix;
+}
+
 inline QString programPath(const char* name)
 {
+    if (!installedPrefix().isEmpty())
+        return installedPrefix() + QStringLiteral("/bin/") + QLatin1String(name);
     return platform::testing::reachableCopy(kBinary + u'/' + QLatin1String(name) + u'/' +
                                             QLatin1String(name));
 }
+
+#ifdef SUITE_CMAKE_COMMAND
+// Installs the build as the family's installer does (`cmake --install`), beside the copies of
+// the build's programs where every account reaches it, and runs the installed programs from
+// then on; false with *why set when it cannot be installed. Removed when the test ends.
+inline bool installSuite(QString* why)
+{
+    if (!installedPrefix().isEmpty()) return true;
+    const QString beside = QFileInfo(platform::testing::reachableCopy(kTool)).path();
+    if (beside.isEmpty() || beside == QFileInfo(kTool).path()) {
+        *why = QStringLiteral("no folder every account reaches");
+        return false;
+    }
+    const QString prefix = beside + QStringLiteral("/suite-installed");
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(SUITE_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), kBinary, QStringLiteral("--prefix"), prefix});
+    static QString removed;
+    removed = prefix;
+    std::atexit([] { QDir(removed).removeRecursively(); });
+    if (!install.waitForFinished(300000) || install.exitStatus() != QProcess::NormalExit ||
+        install.exitCode() != 0 || !QFileInfo(prefix + QStringLiteral("/bin/datasetup")).isFile()) {
+        *why = QStringLiteral("the build could not be installed: ") +
+               QString::fromLocal8Bit(install.readAll());
+        return false;
+    }
+    installedPrefix() = prefix;
+    return true;
+}
+#endif
 
 // Runs command as account and waits for its end; its standard output.
 inline QString runAs(const Account& account, const QStringList& command,
@@ -139,7 +181,10 @@ struct Household
                         QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("xdg-config"),
                         QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("xdg-data"),
                         QStringLiteral("XDG_RUNTIME_DIR=") + home + QStringLiteral("run"),
-                        QStringLiteral("LUMORA6_INSTALL_DIR=") + home + QStringLiteral("install/"),
+                        QStringLiteral("LUMORA6_INSTALL_DIR=") +
+                            (installedPrefix().isEmpty()
+                                 ? home + QStringLiteral("install/")
+                                 : installedPrefix() + QStringLiteral("/share/lumora6/")),
                         QStringLiteral("LUMORA6_MSGBOX_LOG=") + home + QStringLiteral("boxes.log")};
         for (const char* passed : {"LUMORA6_MODULE_DIR", "SUITE_REFERENCE_FOODS"})
             if (!qEnvironmentVariableIsEmpty(passed))
@@ -246,6 +291,20 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 90000)
         QThread::msleep(100);
     }
     return true;
+}
+
+// Ends, as account, each process of the installed suite it still runs (one program may have
+// started another out of its own process group: the postcard program its address book), by
+// the process's number, as the session's end would.
+inline void endInstalledPrograms(const Account& a)
+{
+    if (installedPrefix().isEmpty()) return;
+    runAs(a,
+          {QStringLiteral("sh"), QStringLiteral("-c"),
+           QStringLiteral("for p in /proc/[0-9]*; do case \"$(readlink \"$p/exe\" 2>/dev/null)\" "
+                          "in \"$0\"/bin/*) kill -TERM \"${p#/proc/}\";; esac; done"),
+           installedPrefix()},
+          {QStringLiteral("PATH=/usr/bin:/bin")});
 }
 
 inline void kill(const Account& a, Run& run)

@@ -1,10 +1,10 @@
 // One member of the household plants, at a name of the shared data root that a program's start
 // touches, a link to a private file or folder of hers, a FIFO, a hard link to her private file
-// or a device; the other member starts the program of the build as a person starts it. For every
-// program and every such name: her private files keep their bytes, mode and existence, the start
-// ends or goes on within its usual time and SIGTERM ends it (a FIFO never holds it), the planted
-// thing stays, nothing of hers is copied into the data root, and the other member is told
-// naming it.
+// or a device; the other member starts the installed program as a person starts it, on a data
+// root the install's set-up and the first start's conversion laid out. For every program and
+// every such name: her private files keep their bytes, mode and existence, the start ends or goes
+// on within its usual time and SIGTERM ends it (a FIFO never holds it), the planted thing stays,
+// nothing of hers is copied into the data root, and the other member is told naming it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -119,151 +119,35 @@ struct Fault
     const char* why;
 };
 
-// Found by the first run of this table: a start that stays open without a word of the planted
-// name, a hard link to a file the member cannot read taken for a missing file, and starts that
-// stop before the name on a data root the first start's templates were never copied to (the
-// table's root has none).
+// Found by the runs of this table: a start that stays open without a word of the planted name,
+// and names a start on a laid-out root does not reach (the daily log and the life planner take
+// their settings' lock only when a setting is written, never at the start, so the start has
+// nothing to tell; what is refused then is told as it comes).
 const Fault kFaults[] = {
-    {"infopanel", "bootlog.ini", "hard link",
-     "a hard link to a file the member cannot read is not named: the start says only that the "
-     "first set-up did not end, and stays open"},
     {"addressbook", "Drafts", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"addressbook", "Drafts/addressbook", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"dailylog", "orb/Orbwide6.ini", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
     {"dailylog", "orb/.inilock", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+     "not reached: the start reads its settings and writes none, so it takes no lock"},
     {"dailylog", "orb/CalBmp", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"dailylog", "com/Family.mdb", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
-    {"dailylog", "Panel/Panel.ini", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
-    {"dailylog", "backup/Operate.log", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
-    {"homeledger", "kakeibo/Kakeibo.mdb", nullptr,
-     "not told naming it: the start stops earlier, at "
-     "「家計簿環境ファイルのオープンに失敗しました。」, on a data root without the first start's "
-     "templates, and stays open"},
-    {"homeledger", "backup/Operate.log", nullptr,
-     "not told naming it: the start stops earlier, at "
-     "「家計簿環境ファイルのオープンに失敗しました。」, on a data root without the first start's "
-     "templates, and stays open"},
-    {"homeledger", "backup/.inilock", nullptr,
-     "not told naming it: the start stops earlier, at "
-     "「家計簿環境ファイルのオープンに失敗しました。」, on a data root without the first start's "
-     "templates, and stays open"},
-    {"infopanel", "Panel/Panel.ini", nullptr,
-     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
-     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
-     "start's templates, and stays open"},
-    {"infopanel", "Panel/PanelDat.mdb", nullptr,
-     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
-     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
-     "start's templates, and stays open"},
-    {"infopanel", "Panel/PanelDat.ldb", nullptr,
-     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
-     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
-     "start's templates, and stays open"},
-    {"infopanel", "Panel/Panel.log", nullptr,
-     "not told naming it: the start stops earlier, at 「at _Initialize() Phase = 3 "
-     "800スキン読み込み失敗 [Memo]フォントサイズが不正です」, on a data root without the first "
-     "start's templates, and stays open"},
-    {"lifeplanner", "life/life.ini", nullptr,
-     "not told naming it: the start stops earlier, at "
-     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
-     "root without the first start's templates, and stays open"},
     {"lifeplanner", "life/.inilock", nullptr,
-     "not told naming it: the start stops earlier, at "
-     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
-     "root without the first start's templates, and stays open"},
-    {"lifeplanner", "life/Lifebmp", nullptr,
-     "not told naming it: the start stops earlier, at "
-     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
-     "root without the first start's templates, and stays open"},
-    {"lifeplanner", "Dirname.ini", "hard link",
-     "not told naming it: the start stops earlier, at "
-     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
-     "root without the first start's templates, and stays open"},
-    {"lifeplanner", "backup/Operate.log", nullptr,
-     "not told naming it: the start stops earlier, at "
-     "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
-     "root without the first start's templates, and stays open"},
+     "not reached: the start reads its settings and writes none, so it takes no lock"},
     {"organizer", "orb/Book.mdb", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"organizer", "orb/Orbwide6.ini", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
     {"organizer", "orb/ZozUravi.dir", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"organizer", "com/Family.mdb", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
-    {"organizer", "backup/Operate.log", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
-    {"postcardprint", ".presence", nullptr,
-     "not told naming it: the start stops earlier, at 「住所録を起動出来ません(2)」, on a data "
-     "root without the first start's templates, and stays open"},
-    {"postcardprint", ".presence/root.lock", nullptr,
-     "not told naming it: the start stops earlier, at 「住所録を起動出来ません(2)」, on a data "
-     "root without the first start's templates, and stays open"},
-    {"postcardprint", ".presence/0.postcardprint.lock", nullptr,
-     "not told naming it: the start stops earlier, at 「住所録を起動出来ません(2)」, on a data "
-     "root without the first start's templates, and stays open"},
-    {"recipebook", "ryori/Set.mdb", "link",
-     "not told naming it: the start stops earlier, at "
-     "「必要なファイルがありません。処理を中止します。」, on a data root without the first start's "
-     "templates, and stays open"},
-    {"recipebook", "ryori/Set.mdb", "FIFO",
-     "not told naming it: the start stops earlier, at "
-     "「必要なファイルがありません。処理を中止します。」, on a data root without the first start's "
-     "templates, and stays open"},
-    {"recipebook", "ryori/Set.mdb", "hard link",
-     "not told naming it: the start stops earlier, at "
-     "「ファイルが読み取り専用になっています。変更してください。」, on a data root without the "
-     "first start's templates, and stays open"},
-    {"recipebook", "ryori/Set.mdb", "device",
-     "not told naming it: the start stops earlier, at "
-     "「ファイルが読み取り専用になっています。変更してください。」, on a data root without the "
-     "first start's templates, and stays open"},
-    {"recipebook", "backup/Operate.log", nullptr,
-     "not told naming it: the start stops earlier, at "
-     "「必要なファイルがありません。処理を中止します。」, on a data root without the first start's "
-     "templates, and stays open"},
-    {"recipebook", "backup/.inilock", nullptr,
-     "not told naming it: the start stops earlier, at "
-     "「必要なファイルがありません。処理を中止します。」, on a data root without the first start's "
-     "templates, and stays open"},
     {"socialbook", "orb/OrbList.ini", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"socialbook", "orb/Orbwide6.ini", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"socialbook", "com/Family.mdb", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
     {"socialbook", "Def", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"socialbook", "Def/Picture/Card/CardOtuk.bmp", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"socialbook", "Panel/Panel.ini", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
-    {"socialbook", "backup/Operate.log", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"socialbook", ".presence/0.socialbook.lock", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"suiteutil", "com/Family.mdb", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"suiteutil", "kakeibo/Kakeibo.mdb", "hard link",
-     "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
-     "stood there"},
     {"suiteutil", "Def/Comdef/Family.mdb", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
 };
@@ -303,8 +187,11 @@ QString snapshot(const Account& account, const QString& path)
                            path});
 }
 
-// The data root emptied of everything a row left, the first start's conversion marked as done.
-void resetRoot(Household& h)
+// The data root emptied of everything a row left, then laid out as a family's root is: the
+// install's set-up (prepare-data.sh) and the first start's conversion (the panel's data port,
+// on a bus of the install's own), both run by the planter. "" when the root is ready, else
+// what the set-up said.
+QString resetRoot(Household& h)
 {
     if (::geteuid() == 0) {
         const QStringList entries = QDir(h.root).entryList(QDir::AllEntries | QDir::Hidden |
@@ -322,10 +209,20 @@ void resetRoot(Household& h)
                 runAs(a, {QStringLiteral("sh"), QStringLiteral("-c"),
                           QStringLiteral("find \"$0\" -mindepth 1 -delete 2>/dev/null"), h.root});
     }
-    runAs(h.accounts[0], {QStringLiteral("sh"), QStringLiteral("-c"),
-                          QStringLiteral("umask 007; printf '[Environment]\\r\\nFirstSetup=success"
-                                         "\\r\\n' > \"$0bootlog.ini\""),
-                          h.root});
+    static const QString prepare = platform::testing::reachableCopy(
+        QStringLiteral(SUITE_SOURCE_DIR) + QStringLiteral("/scripts/prepare-data.sh"));
+    const Account& planter = h.accounts[0];
+    const QString said =
+        runAs(planter,
+              {QStringLiteral("sh"), QStringLiteral("-c"),
+               QStringLiteral("bash \"$0\" \"$1\" \"$2\" 2>&1 && dbus-run-session "
+                              "--config-file=\"$1/share/lumora6/dbus-session.conf\" -- "
+                              "\"$1/bin/dataport\" 2>&1; echo \"exit $?\""),
+               prepare, installedPrefix(), h.root},
+              h.environment(planter));
+    const QString bootlog =
+        runAs(planter, {QStringLiteral("cat"), h.root + QStringLiteral("bootlog.ini")});
+    return bootlog.contains(QStringLiteral("FirstSetup=success")) ? QString() : said;
 }
 
 // The planter's own things a plant points at: a private file and a private folder with a file,
@@ -414,6 +311,8 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
 {
     Household& h = household();
     if (h.accounts.size() < 2) GTEST_SKIP() << h.why.toStdString();
+    QString notInstalled;
+    ASSERT_TRUE(installSuite(&notInstalled)) << notInstalled.toStdString();
     const Account& planter = h.accounts[0];
     const Account& member = h.accounts[1];
     const Row row = GetParam();
@@ -429,7 +328,12 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
         }
         ASSERT_TRUE(waitFor([&] { return h.running().isEmpty(); }, 30000))
             << h.running().join(u',').toStdString();
-        resetRoot(h);
+        const QString notReady = resetRoot(h);
+        ASSERT_TRUE(notReady.isEmpty())
+            << "the data root was not laid out: " << notReady.toStdString();
+        // The utility the conversion started on its bus ends with that bus.
+        ASSERT_TRUE(waitFor([&] { return h.running().isEmpty(); }, 30000))
+            << h.running().join(u',').toStdString();
         const Private mine = makePrivate(h, planter);
         const QString at = h.root + QString::fromUtf8(row.name.at);
         QString why;
@@ -465,6 +369,7 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
             EXPECT_TRUE(run->process->waitForFinished(10000)) << "SIGTERM did not end it";
         }
         run.reset();
+        endInstalledPrograms(member);
 
         EXPECT_EQ(snapshot(planter, mine.file), fileBefore) << "her private file changed";
         EXPECT_EQ(snapshot(planter, mine.folder), folderBefore) << "her private folder changed";
