@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <atomic>
 
 #include "common/db/DataMessage.h"
 #include "platform/dataroot/DataRoot.h"
@@ -129,10 +131,57 @@ QString FncAppTitle()
     return display.isEmpty() ? QCoreApplication::applicationName() : display;
 }
 
-void FncTellRefused()
+namespace {
+
+// Once a start has told its notice and goes on, what is refused later is told as it comes, and
+// a name already told is not told again (an INI write refused at every setting stored).
+bool g_asTheyCome = false;
+std::atomic<bool> g_tellQueued{false};
+
+QSet<QString>& toldLines()
+{
+    static QSet<QString> lines;
+    return lines;
+}
+
+QString untoldNotice()
 {
     const QString notice = platform::dataroot::takeNotice();
+    if (!g_asTheyCome) return notice;
+    QStringList fresh;
+    for (const QString& line : notice.split(u'\n', Qt::SkipEmptyParts)) {
+        if (toldLines().contains(line)) continue;
+        toldLines().insert(line);
+        fresh << line;
+    }
+    return fresh.join(u'\n');
+}
+
+}  // namespace
+
+void FncTellRefused()
+{
+    const QString notice = untoldNotice();
     if (!notice.isEmpty()) FncMsgBox(notice, vbOKOnly | vbExclamation);
+}
+
+void FncTellRefusedAsTheyCome()
+{
+    g_asTheyCome = true;
+    FncTellRefused();
+    // The refusal may come on any thread: the box is shown from the event loop, once for
+    // whatever came meanwhile.
+    platform::dataroot::setNoticeListener([] {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app || g_tellQueued.exchange(true)) return;
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                g_tellQueued = false;
+                FncTellRefused();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 int16_t FncMsgBox(const QString& prompt, int32_t buttons, const QString& title)

@@ -36,6 +36,9 @@ int16_t FncMsgBox(const QString& prompt, int32_t buttons = vbOKOnly,
 // the family belongs: platform::dataroot::takeNotice()), told once in one box naming each and
 // what it is; nothing when there was none. The program then goes on without it.
 void FncTellRefused();
+// FncTellRefused() at the end of a start that goes on with its window: from then on what is
+// refused is told as it comes (from the event loop), each name once in the program's run.
+void FncTellRefusedAsTheyCome();
 
 void SubSetModalFlg(int16_t flag);
 int16_t FncGetModalFlg();

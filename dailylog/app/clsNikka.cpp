@@ -60,8 +60,9 @@ void clsNikka::MainShow(const QString& pCommand)
     connect(mMainForm, &frmNikka::ULoadForm, this, &clsNikka::mMainForm_ULoadForm);
     basStart::SetMainForm(mMainForm);
     basStart::FncStart(pCommand);
-    // What the start refused is told once, naming each; the program goes on without it.
-    common::basModalShow::FncTellRefused();
+    // What the start refused is told once, naming each; the program goes on without it, and
+    // what is refused from now on is told as it comes.
+    common::basModalShow::FncTellRefusedAsTheyCome();
 }
 
 void clsNikka::mMainForm_ULoadForm() { emit NikkaEnd(true, QString()); }

@@ -210,6 +210,8 @@ bool FncKakeiboStart(const QString& command)
         listEmpty = basKakei::FncKakeiboCount() <= 0;
         basPassWord::FncHashStoredPasswords();
     } else {
+        // What stood at the list's name is told first, naming it: the failure has that cause.
+        common::basModalShow::FncTellRefused();
         FncMsgBox(msg::kKakeiboOpenFailed);
     }
 
@@ -242,6 +244,9 @@ bool FncKakeiboStart(const QString& command)
                 common::basApi::SubWriteIni("ｵﾌﾟｼｮﾝ", "Felica", "0", ini);
             }
         } else {
+            // What the start refused so far (a log or a lock of the crash marker) is told
+            // before the family is asked: the box waits for the answer.
+            common::basModalShow::FncTellRefused();
             const int16_t answer =
                 FncMsgBox(msg::felicaQuestion(),
                           common::basModalShow::vbYesNo | common::basModalShow::vbDefaultButton2,

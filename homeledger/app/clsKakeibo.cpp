@@ -77,8 +77,9 @@ void clsKakeibo::MainShow()
     m_starting = true;
     basMain::FncKakeiboStart(QString());
     m_starting = false;
-    // What the start refused is told once, naming each; the program goes on without it.
-    common::basModalShow::FncTellRefused();
+    // What the start refused is told once, naming each; the program goes on without it, and
+    // what is refused from now on is told as it comes.
+    common::basModalShow::FncTellRefusedAsTheyCome();
 }
 
 void clsKakeibo::BackUpShow(const QString& pCommand)

@@ -270,7 +270,12 @@ StartResult Main(const StartOptions& o)
     // Whether the data set-up ran is read from "bootlog.ini" alone: a link, a FIFO or a device
     // there is kept, and the family is told what it is and why the panel does not start.
     const dr::Kind bootlogKind = dr::kindOf(bootlog);
-    if (bootlogKind != dr::Kind::File && bootlogKind != dr::Kind::Missing) {
+    // A plain file this account may not read (another member's file linked in here) is refused
+    // the same: the set-up would otherwise run again and replace it.
+    QByteArray bootlogBytes;
+    const bool bootlogUnreadable =
+        bootlogKind == dr::Kind::File && !dr::readFile(bootlog, &bootlogBytes, 1 << 20);
+    if ((bootlogKind != dr::Kind::File && bootlogKind != dr::Kind::Missing) || bootlogUnreadable) {
         dr::refuse(bootlog);
         modCommon::write_log(place, QStringLiteral("bootlog.ini"),
                              QString::fromUtf8("ERROR: 拒否"));

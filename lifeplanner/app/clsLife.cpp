@@ -58,8 +58,9 @@ void clsLife::MainShow()
     connect(mMainForm, &frmMain::ULoadForm, this, &clsLife::mMainForm_ULoadForm);
     basLifeMain::SubSetMainForm(mMainForm);
     basLifeMain::FncLifeStart(QString());
-    // What the start refused is told once, naming each; the program goes on without it.
-    common::basModalShow::FncTellRefused();
+    // What the start refused is told once, naming each; the program goes on without it, and
+    // what is refused from now on is told as it comes.
+    common::basModalShow::FncTellRefusedAsTheyCome();
 }
 
 void clsLife::mMainForm_ULoadForm() { emit LifeEnd(true, QString()); }

@@ -74,8 +74,9 @@ void clsSeiri::MainShow(const QString& pCommand)
     common::cards::cardForms().MainForm = mMainForm;
     common::cards::cardForms().ListForm = mListForm;
     basStart::FncStart(pCommand);
-    // What the start refused is told once, naming each; the program goes on without it.
-    common::basModalShow::FncTellRefused();
+    // What the start refused is told once, naming each; the program goes on without it, and
+    // what is refused from now on is told as it comes.
+    common::basModalShow::FncTellRefusedAsTheyCome();
 }
 
 bool clsSeiri::FncEndCheck(qint16 /*pNo*/)

@@ -60,6 +60,13 @@ QStringList& refusedPaths()
     return list;
 }
 
+// Told of every line refuse() notes anew (setNoticeListener()).
+std::function<void()>& noticeListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+
 std::atomic<bool>& noOpenat2()
 {
     static std::atomic<bool> flag{false};
@@ -461,7 +468,13 @@ int openFile(const QString& path, int flags)
         Fd fd(::openat(p.folder.fd, p.name.constData(), open, 0600));
         if (!fd.ok()) {
             if (create && errno == EEXIST && attempt == 0) continue;
-            if (errno == ELOOP || errno == ENXIO) refuse(path);
+            // A link swapped in, a FIFO no one writes, or a file with other names that this
+            // account may not read: another member's file linked in here, not the family's.
+            const int error = errno;
+            if (error == ELOOP || error == ENXIO ||
+                (kind == Kind::File && st.st_nlink > 1 && (error == EACCES || error == EPERM)))
+                refuse(path);
+            errno = error;
             return -1;
         }
         struct stat now
@@ -501,7 +514,23 @@ int openForLibrary(const char* path, int flags, mode_t mode)
             refuse(QFile::decodeName(path));
             refusedWrite = path;
             errno = refusedErrno;
+            return -1;
         }
+        // A file with other names that this account may not open: another member's file
+        // linked in here, never taken for a missing one.
+        const int error = errno;
+        struct stat st
+        {
+        };
+        if ((error == EACCES || error == EPERM) && ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_nlink > 1) {
+            refuse(QFile::decodeName(path), wordFor(st));
+            if (write) {
+                refusedErrno = error;
+                refusedWrite = path;
+            }
+        }
+        errno = error;
         return -1;
     }
     struct stat st
@@ -868,8 +897,20 @@ void refuse(const QString& pathIn, const QString& whatIn)
                              "「%1」は%2です。このソフトが作ったものではないため、開かずにそのまま"
                              "残しました。ご家族で確かめてください。")
                              .arg(QDir::toNativeSeparators(path), what);
+    std::function<void()> listener;
+    {
+        QMutexLocker lock(&noticeMutex());
+        if (refusedPaths().contains(line)) return;
+        refusedPaths() << line;
+        listener = noticeListener();
+    }
+    if (listener) listener();
+}
+
+void setNoticeListener(std::function<void()> listener)
+{
     QMutexLocker lock(&noticeMutex());
-    if (!refusedPaths().contains(line)) refusedPaths() << line;
+    noticeListener() = std::move(listener);
 }
 
 QString takeNotice()

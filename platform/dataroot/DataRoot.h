@@ -129,6 +129,10 @@ void refuse(const QString& path, const QString& what = {});
 // The Japanese message naming every refused entry since the last call ("" when none); the list
 // is emptied.
 QString takeNotice();
+// Called, on the thread that refused, each time refuse() notes a line the notice does not hold
+// yet (after the note, outside the layer's lock): a program that has told its start's notice
+// tells what is refused later as it comes. An empty function ends it.
+void setNoticeListener(std::function<void()> listener);
 // The Japanese word for what stands at path ("リンク", "FIFO", …).
 QString whatIs(const QString& path);
 

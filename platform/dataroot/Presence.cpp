@@ -115,7 +115,13 @@ std::vector<Holder> holders(const QString& folder, const QStringList& programs,
     std::vector<Holder> out;
     for (const Item& item : list(folder)) {
         QString program;
-        if (item.kind != Kind::File || !isProgramFile(item.name, &program)) continue;
+        if (!isProgramFile(item.name, &program)) continue;
+        // A link, a FIFO, a device or a folder at a program file's name is no run of the suite:
+        // never opened, and told naming it (a member put it there).
+        if (item.kind != Kind::File) {
+            refuse(folder + item.name);
+            continue;
+        }
         if (!programs.isEmpty() && !programs.contains(program)) continue;
         const int fd = openFile(folder + item.name, O_RDONLY);
         if (fd < 0) continue;

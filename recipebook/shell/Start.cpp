@@ -1,5 +1,8 @@
 #include "recipebook/shell/Start.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QWidget>
+#include <cerrno>
 
 #include "common/db/basAutoBack.h"
 #include "common/db/basRegist.h"
@@ -16,6 +20,7 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/PresenceStart.h"
 #include "platform/paths/Paths.h"
 #include "platform/recovery/RestoreJournal.h"
@@ -148,11 +153,25 @@ int16_t FncFileCheck()
     const QString folder = RyoriDataFolder();
     for (const char* name : {"Set.mdb", "Shoku.mdb", "Ryori.mdb", "KJNEi.mdb", "KJNKo.mdb"}) {
         const QString path = platform::paths::resolve(folder + QString::fromLatin1(name));
-        const QFileInfo info(path);
-        if (!info.exists()) return 1;
+        // Looked at through the layer: a link, a FIFO, a device or a file with other names at
+        // the database's name is refused and noted, never taken for the family's file.
+        switch (platform::dataroot::kindOf(path)) {
+            case platform::dataroot::Kind::Missing:
+                return 1;
+            case platform::dataroot::Kind::Folder:
+            case platform::dataroot::Kind::Other:
+                platform::dataroot::refuse(path);
+                return 3;
+            case platform::dataroot::Kind::File:
+                break;
+        }
+        const int fd = platform::dataroot::openFile(path, O_RDWR);
+        if (fd < 0 && errno != EACCES && errno != EROFS && errno != EPERM) return 3;
+        if (fd >= 0) ::close(fd);
         // Read-only by its attributes (no write permission for its owner), or not writable for
         // this user.
-        if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)) return 2;
+        const QFileInfo info(path);
+        if (fd < 0 || !(info.permissions() & QFileDevice::WriteOwner)) return 2;
     }
     return 0;
 }
@@ -224,8 +243,10 @@ bool FncRyoriStart(const QString& command)
     if (code != QStringLiteral("14")) {
         const int16_t check = FncFileCheck();
         if (check != 0) {
-            common::basModalShow::FncMsgBox(check == 1 ? msg::kFileMissing : msg::kFileReadOnly,
-                                            common::basModalShow::vbOKOnly);
+            // A refused file is told naming it, where the start ends (and once).
+            if (check != 3)
+                common::basModalShow::FncMsgBox(check == 1 ? msg::kFileMissing : msg::kFileReadOnly,
+                                                common::basModalShow::vbOKOnly);
             return false;
         }
         loadTables();

@@ -15,7 +15,9 @@ namespace recipebook::Start {
 void SubSplitCommand(const QString& command, QStringList& fields, int16_t& count);
 
 // "Set.mdb", "Shoku.mdb", "Ryori.mdb", "KJNEi.mdb", "KJNKo.mdb" of the recipe folder in this
-// order: 1 at the first that does not exist, 2 at the first the program cannot write, else 0.
+// order: 1 at the first that does not exist, 2 at the first the program cannot write, 3 at the
+// first that is refused (something other than the family's plain file stands there: noted for
+// the start's notice), else 0.
 int16_t FncFileCheck();
 
 // Stores the main window MainShow created, which an empty command or "7" shows.

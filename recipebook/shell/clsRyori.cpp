@@ -92,8 +92,9 @@ void clsRyori::MainShow(const QString& pCommand)
     m_starting = true;
     Start::FncRyoriStart(pCommand);
     m_starting = false;
-    // What the start refused is told once, naming each; the program goes on without it.
-    common::basModalShow::FncTellRefused();
+    // What the start refused is told once, naming each; the program goes on without it, and
+    // what is refused from now on is told as it comes.
+    common::basModalShow::FncTellRefusedAsTheyCome();
     // No window came up (a missing file, a failed repair, a command that opens none): the
     // client learns at once that the run is over.
     if (!mfrmRyori || !mfrmRyori->isLoaded()) {

@@ -90,8 +90,9 @@ void clsOtukiai::MainShow(const QString& pCommand)
     }
     createWindows();
     basStart::FncStart(pCommand);
-    // What the start refused is told once, naming each; the program goes on without it.
-    common::basModalShow::FncTellRefused();
+    // What the start refused is told once, naming each; the program goes on without it, and
+    // what is refused from now on is told as it comes.
+    common::basModalShow::FncTellRefusedAsTheyCome();
 }
 
 void clsOtukiai::QuillRetShow()

@@ -1,5 +1,8 @@
 #include "suiteutil/app/basUtilityStart.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 
 #include "common/text/basApi.h"
@@ -83,7 +86,12 @@ void SubReadFolders()
         platform::dataroot::kindOf(platform::paths::resolve(list));
     if (listKind == platform::dataroot::Kind::Other || listKind == platform::dataroot::Kind::Folder)
         platform::dataroot::refuse(platform::paths::resolve(list));
-    else if (listKind == platform::dataroot::Kind::Missing) {
+    else if (listKind == platform::dataroot::Kind::File) {
+        // A list with other names that this account may not read (another member's file linked
+        // in here) is refused by the layer's open and told now, naming it.
+        const int fd = platform::dataroot::openFile(platform::paths::resolve(list), O_RDONLY);
+        if (fd >= 0) ::close(fd);
+    } else if (listKind == platform::dataroot::Kind::Missing) {
         // The ledgers' list from the install's own tree, never the data root's shared "Def/".
         const QString install = platform::paths::installTemplates();
         const QString source =

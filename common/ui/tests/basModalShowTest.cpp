@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <thread>
 
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/ui/SessionEnd.h"
 
 using namespace common::basModalShow;
@@ -95,6 +100,48 @@ TEST_F(MsgBoxTest, GuardRestoresTheValueItFound)
         EXPECT_EQ(FncGetModalFlg(), 1);
     }
     EXPECT_EQ(FncGetModalFlg(), 0);
+}
+
+// A start that goes on tells what it refused in one box; what is refused afterwards, on any
+// thread, comes in a box of its own from the event loop, and a name once told is not told again
+// (an INI write refused at every setting stored).
+TEST_F(MsgBoxTest, WhatIsRefusedAfterTheStartIsToldAsItComesEachNameOnce)
+{
+    namespace dr = platform::dataroot;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString atStart = dir.filePath(QStringLiteral("Orbwide6.ini"));
+    const QString later = dir.filePath(QStringLiteral(".inilock"));
+    for (const QString& fifo : {atStart, later})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList shown;
+    SetMsgBoxAnswerer([&](const MsgBoxRequest& r) {
+        shown << r.prompt;
+        return static_cast<int16_t>(vbOK);
+    });
+    dr::takeNotice();
+    // The box is posted to the event loop before refuse() returns, on whichever thread.
+    const auto deliver = [] { QCoreApplication::sendPostedEvents(); };
+
+    dr::refuse(atStart);
+    FncTellRefusedAsTheyCome();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("「%1」は名前付きパイプ（FIFO）").arg(atStart)))
+        << shown[0].toStdString();
+
+    std::thread([&] { dr::refuse(later); }).join();
+    EXPECT_EQ(shown.size(), 1) << "told on the refusing thread, not from the event loop";
+    deliver();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("「%1」").arg(later))) << shown[1].toStdString();
+    EXPECT_FALSE(shown[1].contains(atStart)) << "told again";
+
+    // Both refused once more: nothing new to tell.
+    dr::refuse(atStart);
+    dr::refuse(later);
+    deliver();
+    EXPECT_EQ(shown.size(), 2);
+    dr::setNoticeListener({});
 }
 
 // The real box, answered by pressing its buttons as a user would.

@@ -1,6 +1,8 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -341,4 +343,86 @@ TEST(OpenForLibrary, RefusesAWriteToAnythingButAPlainFileOfOneLink)
     ::close(fd);
     EXPECT_EQ(readAll(name), QByteArray("Plain"));
     EXPECT_TRUE(dr::takeNotice().isEmpty());
+}
+
+// Another member's private file hard-linked into the data root: this account may not open it,
+// and it is told naming it and what it is, never taken for a missing or an unwritable file.
+// Run as an account of its own (a child that becomes nobody), so root's rights do not open it.
+TEST(OtherMembersHardLink, IsToldNamingItAtEveryOpen)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a child as another account";
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+    const QString data = base.path() + "/data";
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0777), 0);
+    const QString secret = base.path() + "/secret.txt";
+    writeFile(secret, "hers only");
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString&)> open;  // true when it opened
+    };
+    const Case cases[] = {
+        {"Orbwide6.ini",
+         [](const QString& p) {
+             const int fd = dr::openFile(p, O_RDONLY);
+             if (fd >= 0) ::close(fd);
+             return fd >= 0;
+         }},
+        {"Operate.log",
+         [](const QString& p) {
+             QFile f;
+             return dr::openFile(f, p, QIODevice::ReadOnly);
+         }},
+        {"Family.mdb",
+         [](const QString& p) {
+             const QByteArray at = QFile::encodeName(p);
+             const int write = dr::openForLibrary(at.constData(), O_RDWR, 0);
+             const int read = dr::openForLibrary(at.constData(), O_RDONLY, 0);
+             for (const int fd : {write, read})
+                 if (fd >= 0) ::close(fd);
+             return write >= 0 || read >= 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString link = data + "/" + c.name;
+        ASSERT_EQ(
+            ::link(QFile::encodeName(secret).constData(), QFile::encodeName(link).constData()), 0);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                ::setresuid(65534, 65534, 65534) != 0)
+                ::_exit(2);
+            dr::setRoot(data);
+            dr::takeNotice();
+            const bool opened = c.open(link);
+            const QByteArray told = (opened ? "opened\n" : "") + dr::takeNotice().toUtf8();
+            (void)!::write(pipeFds[1], told.constData(), told.size());
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        QByteArray told;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            told.append(buffer, n);
+        ::close(pipeFds[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const QString text = QString::fromUtf8(told);
+        EXPECT_FALSE(text.startsWith("opened")) << text.toStdString();
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("「%1」はほかの場所と共有されたファイル（ハードリンク）").arg(link)))
+            << text.toStdString();
+        EXPECT_EQ(readAll(secret), "hers only");
+        EXPECT_EQ(modeOf(secret), 0600u);
+    }
 }

@@ -158,10 +158,16 @@ TEST_F(PresenceTest, PlantedEntriesAreNeitherFollowedNorWaitedFor)
     const QString outside =
         platform::testing::makeTempFolder(QStringLiteral("outside")) + QStringLiteral("x");
     QFile::link(outside, folder + uid + QStringLiteral(".homeledger.lock"));
+    (void)platform::dataroot::takeNotice();
     EXPECT_TRUE(presence::running(m_root).empty());
     EXPECT_EQ(presence::enter(m_root, QStringLiteral("organizer")), presence::Entered::Yes);
     EXPECT_FALSE(QFile::exists(outside));
-    (void)platform::dataroot::takeNotice();
+    // Each is told naming it and what it is: no program of the suite made it.
+    const QString told = platform::dataroot::takeNotice();
+    for (const QString& line :
+         {QStringLiteral("「%1.dailylog.lock」は名前付きパイプ（FIFO）").arg(folder + uid),
+          QStringLiteral("「%1.homeledger.lock」はリンク").arg(folder + uid)})
+        EXPECT_TRUE(told.contains(line)) << told.toStdString();
 }
 
 TEST(PresenceText, NamesTheAccountInTheFamilysWords)
