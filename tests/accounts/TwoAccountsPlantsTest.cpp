@@ -122,21 +122,16 @@ struct Fault
 // Found by the first run of this table: a start that stays open without a word of the planted
 // name, a hard link to a file the member cannot read taken for a missing file, and starts that
 // stop before the name on a data root the first start's templates were never copied to (the
-// table's root has none).
+// table's root has none). Some rows name what a start no longer reads at all (its templates
+// come from the install's own tree): nothing is refused there, so there is nothing to tell.
 const Fault kFaults[] = {
     {"infopanel", "bootlog.ini", "hard link",
      "a hard link to a file the member cannot read is not named: the start says only that the "
      "first set-up did not end, and stays open"},
-    {"addressbook", "Drafts", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"addressbook", "Drafts/addressbook", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"dailylog", "orb/Orbwide6.ini", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
      "stood there"},
     {"dailylog", "orb/.inilock", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"dailylog", "orb/CalBmp", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"dailylog", "com/Family.mdb", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
@@ -195,13 +190,9 @@ const Fault kFaults[] = {
      "not told naming it: the start stops earlier, at "
      "「ライフプランのデータを開けませんでした。データフォルダを確かめてください。」, on a data "
      "root without the first start's templates, and stays open"},
-    {"organizer", "orb/Book.mdb", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"organizer", "orb/Orbwide6.ini", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
      "stood there"},
-    {"organizer", "orb/ZozUravi.dir", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"organizer", "com/Family.mdb", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
      "stood there"},
@@ -241,17 +232,15 @@ const Fault kFaults[] = {
      "not told naming it: the start stops earlier, at "
      "「必要なファイルがありません。処理を中止します。」, on a data root without the first start's "
      "templates, and stays open"},
-    {"socialbook", "orb/OrbList.ini", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"socialbook", "orb/Orbwide6.ini", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"socialbook", "com/Family.mdb", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
      "stood there"},
     {"socialbook", "Def", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+     "not a name this start reads: its templates and the card sheet's picture come from the "
+     "install's own tree, so nothing stands to be refused or told"},
     {"socialbook", "Def/Picture/Card/CardOtuk.bmp", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+     "not a name this start reads: the card sheet's picture comes from the install's own tree, "
+     "so nothing stands to be refused or told"},
     {"socialbook", "Panel/Panel.ini", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
      "stood there"},
@@ -260,12 +249,14 @@ const Fault kFaults[] = {
     {"socialbook", ".presence/0.socialbook.lock", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"suiteutil", "com/Family.mdb", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+     "not a name the menu's start reads: the utility opens the family's file only on the first "
+     "start's conversion and its other roads, so nothing stands to be refused or told here"},
     {"suiteutil", "kakeibo/Kakeibo.mdb", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
      "stood there"},
     {"suiteutil", "Def/Comdef/Family.mdb", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+     "not a name the utility reads: the family's file is made from the install's own tree, "
+     "never from the data root's shared folder, so nothing stands to be refused or told"},
 };
 
 struct Row
