@@ -141,7 +141,8 @@ struct Household
                         QStringLiteral("XDG_RUNTIME_DIR=") + home + QStringLiteral("run"),
                         QStringLiteral("LUMORA6_INSTALL_DIR=") + home + QStringLiteral("install/"),
                         QStringLiteral("LUMORA6_MSGBOX_LOG=") + home + QStringLiteral("boxes.log")};
-        for (const char* passed : {"LUMORA6_MODULE_DIR", "SUITE_REFERENCE_FOODS"})
+        for (const char* passed :
+             {"LUMORA6_MODULE_DIR", "SUITE_REFERENCE_FOODS", "LUMORA6_START_TRACE"})
             if (!qEnvironmentVariableIsEmpty(passed))
                 env << QLatin1String(passed) + u'=' + qEnvironmentVariable(passed);
         return env;

@@ -122,8 +122,7 @@ struct Fault
 // Found by the first run of this table: a start that stays open without a word of the planted
 // name, a hard link to a file the member cannot read taken for a missing file, and starts that
 // stop before the name on a data root the first start's templates were never copied to (the
-// table's root has none). Some rows name what a start no longer reads at all (its templates
-// come from the install's own tree): nothing is refused there, so there is nothing to tell.
+// table's root has none).
 const Fault kFaults[] = {
     {"infopanel", "bootlog.ini", "hard link",
      "a hard link to a file the member cannot read is not named: the start says only that the "
@@ -235,12 +234,6 @@ const Fault kFaults[] = {
     {"socialbook", "com/Family.mdb", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
      "stood there"},
-    {"socialbook", "Def", nullptr,
-     "not a name this start reads: its templates and the card sheet's picture come from the "
-     "install's own tree, so nothing stands to be refused or told"},
-    {"socialbook", "Def/Picture/Card/CardOtuk.bmp", nullptr,
-     "not a name this start reads: the card sheet's picture comes from the install's own tree, "
-     "so nothing stands to be refused or told"},
     {"socialbook", "Panel/Panel.ini", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
      "stood there"},
@@ -248,15 +241,29 @@ const Fault kFaults[] = {
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
     {"socialbook", ".presence/0.socialbook.lock", nullptr,
      "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"suiteutil", "com/Family.mdb", nullptr,
-     "not a name the menu's start reads: the utility opens the family's file only on the first "
-     "start's conversion and its other roads, so nothing stands to be refused or told here"},
     {"suiteutil", "kakeibo/Kakeibo.mdb", "hard link",
      "a hard link to a file the member cannot read is not told: the start goes on as if nothing "
      "stood there"},
-    {"suiteutil", "Def/Comdef/Family.mdb", nullptr,
-     "not a name the utility reads: the family's file is made from the install's own tree, "
-     "never from the data root's shared folder, so nothing stands to be refused or told"},
+};
+
+// Names a start does not read at all, with why: nothing is refused there, so nothing is told;
+// the start is seen through to its first window painted, and the rest holds as for every row.
+struct Unread
+{
+    const char* program;
+    const char* at;
+    const char* why;
+};
+
+const Unread kUnread[] = {
+    {"socialbook", "Def",
+     "its templates and the card sheet's picture come from the install's own tree"},
+    {"socialbook", "Def/Picture/Card/CardOtuk.bmp",
+     "the card sheet's picture comes from the install's own tree"},
+    {"suiteutil", "com/Family.mdb",
+     "the menu's start does not open the family's file (the first start's conversion does)"},
+    {"suiteutil", "Def/Comdef/Family.mdb",
+     "the family's file is made from the install's own tree, never from the shared folder"},
 };
 
 struct Row
@@ -281,6 +288,13 @@ const char* faultOf(const Row& row, Plant p)
         if (f.program && QByteArray(f.program) == row.program && QByteArray(f.at) == row.name.at &&
             (!f.plant || QByteArray(f.plant) == dataroot_tests::nameOf(p)))
             return f.why;
+    return nullptr;
+}
+
+const char* unreadOf(const Row& row)
+{
+    for (const Unread& u : kUnread)
+        if (QByteArray(u.program) == row.program && QByteArray(u.at) == row.name.at) return u.why;
     return nullptr;
 }
 
@@ -435,22 +449,47 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
         ASSERT_FALSE(fileBefore.isEmpty());
         runAs(member, {QStringLiteral("rm"), QStringLiteral("-f"), boxes});
 
+        // A start that has nothing to tell is seen through its start trace: its first window
+        // painted.
+        const char* unread = unreadOf(row);
+        const QString traces = memberHome + QStringLiteral("trace");
+        if (unread) {
+            runAs(member, {QStringLiteral("mkdir"), QStringLiteral("-p"), traces});
+            qputenv("LUMORA6_START_TRACE", QFile::encodeName(traces));
+        }
         auto run = start(member, program(row.program), true);
+        qunsetenv("LUMORA6_START_TRACE");
         ASSERT_GT(run->pid, 0) << (run->readErrors(), run->errors.toStdString());
+        const auto painted = [&] {
+            return runAs(member, {QStringLiteral("cat"), traces + u'/' + QString::number(run->pid) +
+                                                             QStringLiteral(".trace")})
+                .contains(QStringLiteral("painted"));
+        };
         // Told naming the plant (the name itself or, below a planted folder, the folder).
         const QRegularExpression naming(
             QStringLiteral("「%1/?」").arg(QRegularExpression::escape(at)));
         const auto told = [&] {
             return runAs(member, {QStringLiteral("cat"), boxes}).contains(naming);
         };
-        const bool settled =
-            waitFor([&] { return told() || run->process->state() == QProcess::NotRunning; }, 20000);
+        const bool settled = waitFor(
+            [&] {
+                return (unread ? painted() : told()) ||
+                       run->process->state() == QProcess::NotRunning;
+            },
+            20000);
         const bool ended = run->process->state() == QProcess::NotRunning;
-        EXPECT_TRUE(settled) << "the start neither told nor ended";
+        EXPECT_TRUE(settled) << "the start neither " << (unread ? "showed its window" : "told")
+                             << " nor ended";
         std::printf("row %s at %s, %s: %s\n", row.program, row.name.at, dataroot_tests::nameOf(p),
-                    settled ? (ended ? "ended" : "told") : "neither told nor ended");
-        EXPECT_TRUE(told()) << "not told: "
-                            << runAs(member, {QStringLiteral("cat"), boxes}).toStdString();
+                    settled ? (ended    ? "ended"
+                               : unread ? "window shown"
+                                        : "told")
+                            : "neither told nor ended");
+        if (unread)
+            std::printf("  not read by this start (%s): nothing to tell\n", unread);
+        else
+            EXPECT_TRUE(told()) << "not told: "
+                                << runAs(member, {QStringLiteral("cat"), boxes}).toStdString();
         if (run->process->state() != QProcess::NotRunning) {
             platform::testing::signalAs(member, -run->pid, SIGTERM);
             EXPECT_TRUE(run->process->waitForFinished(10000)) << "SIGTERM did not end it";
