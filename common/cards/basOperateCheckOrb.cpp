@@ -43,7 +43,8 @@ QStringList plainSubFolders(const QString& folder)
 // looks at the folder.
 void showRefusedRecords()
 {
-    const QString refused = platform::recovery::takeRefusedNotice();
+    // A name the start told already (before its first dialog, say) is not told again.
+    const QString refused = platform::recovery::takeRefusedNotice(true);
     if (!refused.isEmpty())
         common::FncDataMessage(refused, basModalShow::vbOKOnly | basModalShow::vbExclamation);
 }

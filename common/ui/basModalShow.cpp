@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSet>
 #include <atomic>
 
 #include "common/db/DataMessage.h"
@@ -133,29 +132,12 @@ QString FncAppTitle()
 
 namespace {
 
-// Once a start has told its notice and goes on, what is refused later is told as it comes, and
-// a name already told is not told again (an INI write refused at every setting stored).
-bool g_asTheyCome = false;
+// A name already told is not told again in the run (an INI write refused at every setting
+// stored, a file refused before a start's dialog and again at the start's end); once a start has
+// told its notice and goes on, what is refused later is told as it comes.
 std::atomic<bool> g_tellQueued{false};
 
-QSet<QString>& toldLines()
-{
-    static QSet<QString> lines;
-    return lines;
-}
-
-QString untoldNotice()
-{
-    const QString notice = platform::dataroot::takeNotice();
-    if (!g_asTheyCome) return notice;
-    QStringList fresh;
-    for (const QString& line : notice.split(u'\n', Qt::SkipEmptyParts)) {
-        if (toldLines().contains(line)) continue;
-        toldLines().insert(line);
-        fresh << line;
-    }
-    return fresh.join(u'\n');
-}
+QString untoldNotice() { return platform::dataroot::notToldYet(platform::dataroot::takeNotice()); }
 
 }  // namespace
 
@@ -167,7 +149,6 @@ void FncTellRefused()
 
 void FncTellRefusedAsTheyCome()
 {
-    g_asTheyCome = true;
     FncTellRefused();
     // The refusal may come on any thread: the box is shown from the event loop, once for
     // whatever came meanwhile.

@@ -11,6 +11,13 @@ void SubCopyMissingSeals(const QString& templateFolder, const QString& sealFolde
     // Through the layer: a link where the seal folder belongs is refused, never followed, and
     // only plain files of the template folder are copied.
     namespace dr = platform::dataroot;
+    // The seal folder is looked at first: something planted there is told even where the
+    // install has no pictures to copy.
+    const dr::Kind there = dr::kindOf(sealFolder);
+    if (there != dr::Kind::Folder && there != dr::Kind::Missing) {
+        dr::refuse(sealFolder);
+        return;
+    }
     if (dr::kindOf(templateFolder) != dr::Kind::Folder) return;
     if (!dr::makeFolder(sealFolder)) return;
     QStringList names;

@@ -1,11 +1,15 @@
 #include "organizer/data/basMDBIoOrb.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basMDBOrbCom.h"
 #include "organizer/data/BoxRekey.h"
 #include "organizer/data/SeiriState.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/jet/Jet.h"
 #include "platform/paths/Paths.h"
 
@@ -63,8 +67,24 @@ QString dataFolder() { return common::cards::orbFolder(); }
 // cannot be made from its template.
 std::unique_ptr<common::clsDBIO> open(int16_t kind, const QString& file)
 {
+    namespace dr = platform::dataroot;
     const QString path = platform::paths::resolve(dataFolder() + file);
-    const bool existed = QFileInfo(path).isFile();
+    // The name is looked at before the template is: a link, a FIFO or a device there is kept
+    // and told even where the install has no template to make the file from.
+    const dr::Kind kind0 = dr::kindOf(path);
+    if (kind0 != dr::Kind::File && kind0 != dr::Kind::Missing) {
+        dr::refuse(path);
+        return nullptr;
+    }
+    const bool existed = kind0 == dr::Kind::File;
+    // A file with other names that this account may not read is another member's file linked
+    // in here: the layer's open refuses and notes it, where the database engine would only
+    // find it unreadable.
+    if (existed) {
+        const int fd = dr::openFile(path, O_RDONLY);
+        if (fd < 0) return nullptr;
+        ::close(fd);
+    }
     if (!FncDBFileCheck(kind, QString(), QString(), file)) return nullptr;
     // A box file made now while the box has a password gets the box's key at once.
     if (!existed && !BoxRekey::FncKeyNewBoxFile(platform::paths::resolve(dataFolder() + file)))

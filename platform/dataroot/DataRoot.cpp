@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringDecoder>
 #include <atomic>
 #include <cerrno>
@@ -919,6 +920,19 @@ QString takeNotice()
     const QString text = refusedPaths().join(u'\n');
     refusedPaths().clear();
     return text;
+}
+
+QString notToldYet(const QString& notice)
+{
+    static QSet<QString> told;
+    QMutexLocker lock(&noticeMutex());
+    QStringList fresh;
+    for (const QString& line : notice.split(u'\n', Qt::SkipEmptyParts)) {
+        if (told.contains(line)) continue;
+        told.insert(line);
+        fresh << line;
+    }
+    return fresh.join(u'\n');
 }
 
 }  // namespace platform::dataroot

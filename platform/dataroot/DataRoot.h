@@ -129,6 +129,9 @@ void refuse(const QString& path, const QString& what = {});
 // The Japanese message naming every refused entry since the last call ("" when none); the list
 // is emptied.
 QString takeNotice();
+// The lines of a notice not yet told in this run, now counted as told: a refusal that comes
+// again (a file opened again after a start's dialog) is told once, whoever tells it.
+QString notToldYet(const QString& notice);
 // Called, on the thread that refused, each time refuse() notes a line the notice does not hold
 // yet (after the note, outside the layer's lock): a program that has told its start's notice
 // tells what is refused later as it comes. An empty function ends it.

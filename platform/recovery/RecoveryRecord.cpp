@@ -314,14 +314,15 @@ void noteAct(const QString& message)
     if (!acts().contains(message)) acts() << message;
 }
 
-QString takeRefusedNotice()
+QString takeRefusedNotice(bool untoldEntriesOnly)
 {
     QMutexLocker lock(&noticeMutex());
     QStringList parts = acts();
     acts().clear();
     for (const QString& f : std::as_const(refusedFolders())) parts << refusedMessage(f);
     refusedFolders().clear();
-    const QString entries = platform::dataroot::takeNotice();
+    const QString taken = platform::dataroot::takeNotice();
+    const QString entries = untoldEntriesOnly ? platform::dataroot::notToldYet(taken) : taken;
     if (!entries.isEmpty()) parts << entries;
     return parts.join(u'\n');
 }

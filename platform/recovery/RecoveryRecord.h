@@ -133,8 +133,10 @@ void noteAct(const QString& message);
 // The Japanese message for the family naming every act of recovery (noteAct()), every folder
 // whose records were refused since the
 // last call, and every entry the data root's layer refused (platform::dataroot::takeNotice()),
-// or empty when none was; the lists are emptied.
-QString takeRefusedNotice();
+// or empty when none was; the lists are emptied. untoldEntriesOnly leaves out the layer's entries
+// told already in this run (platform::dataroot::notToldYet()), for a program's end that tells
+// what its run refused after a start that told its own.
+QString takeRefusedNotice(bool untoldEntriesOnly = false);
 
 // The Japanese message for one folder (what takeRefusedNotice() says per folder).
 QString refusedMessage(const QString& folder);

@@ -248,6 +248,10 @@ void frmList::cboAddressNmClick()
     const int index = cboAddressNm->currentIndex();
     if (index < 0) return;
     if (index == cboAddressNm->count() - 1) {
+        // The dialog waits for the family (at a start without a book, before the start has
+        // told anything): what was refused so far is told first, naming each, and not again
+        // when the start tells its own.
+        ms::FncTellRefusedAsTheyCome();
         auto* dialog = common::WindowRegistry::CreateAs<AddressNameDialog>(
             QStringLiteral("frmAddressNm"), this);
         if (!dialog) return;

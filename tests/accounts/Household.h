@@ -186,7 +186,8 @@ struct Household
                                  ? home + QStringLiteral("install/")
                                  : installedPrefix() + QStringLiteral("/share/lumora6/")),
                         QStringLiteral("LUMORA6_MSGBOX_LOG=") + home + QStringLiteral("boxes.log")};
-        for (const char* passed : {"LUMORA6_MODULE_DIR", "SUITE_REFERENCE_FOODS"})
+        for (const char* passed :
+             {"LUMORA6_MODULE_DIR", "SUITE_REFERENCE_FOODS", "LUMORA6_START_TRACE"})
             if (!qEnvironmentVariableIsEmpty(passed))
                 env << QLatin1String(passed) + u'=' + qEnvironmentVariable(passed);
         return env;

@@ -109,47 +109,30 @@ const Start kStarts[] = {
       {"Def/Comdef/Family.mdb", false}}},
 };
 
-// Rows that fail today, with the fault that makes them fail: each is skipped naming it until
-// the fault is mended. plant nullptr: every kind of plant at that name.
-struct Fault
+// Names a start does not read at all, with why: nothing is refused there, so nothing is told;
+// the start is seen through to its first window painted, and the rest holds as for every row.
+struct Unread
 {
     const char* program;
     const char* at;
-    const char* plant;
     const char* why;
 };
 
-// Found by the runs of this table: a start that stays open without a word of the planted name,
-// and names a start on a laid-out root does not reach (the daily log and the life planner take
-// their settings' lock only when a setting is written, never at the start, so the start has
-// nothing to tell; what is refused then is told as it comes).
-const Fault kFaults[] = {
-    {"addressbook", "Drafts", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"addressbook", "Drafts/addressbook", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"dailylog", "orb/.inilock", nullptr,
-     "not reached: the start reads its settings and writes none, so it takes no lock"},
-    {"dailylog", "orb/CalBmp", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"lifeplanner", "life/.inilock", nullptr,
-     "not reached: the start reads its settings and writes none, so it takes no lock"},
-    {"organizer", "orb/Book.mdb", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"organizer", "orb/ZozUravi.dir", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"socialbook", "orb/OrbList.ini", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"socialbook", "orb/Orbwide6.ini", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"socialbook", "Def", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"socialbook", "Def/Picture/Card/CardOtuk.bmp", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"suiteutil", "com/Family.mdb", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
-    {"suiteutil", "Def/Comdef/Family.mdb", nullptr,
-     "not told naming it: the start goes on with its window and says nothing of the planted name"},
+const Unread kUnread[] = {
+    {"dailylog", "orb/.inilock",
+     "the start reads its settings and writes none, so it takes no lock; a refusal when a setting "
+     "is written is told as it comes"},
+    {"lifeplanner", "life/.inilock",
+     "the start reads its settings and writes none, so it takes no lock; a refusal when a setting "
+     "is written is told as it comes"},
+    {"socialbook", "Def",
+     "its templates and the card sheet's picture come from the install's own tree"},
+    {"socialbook", "Def/Picture/Card/CardOtuk.bmp",
+     "the card sheet's picture comes from the install's own tree"},
+    {"suiteutil", "com/Family.mdb",
+     "the menu's start does not open the family's file (the first start's conversion does)"},
+    {"suiteutil", "Def/Comdef/Family.mdb",
+     "the family's file is made from the install's own tree, never from the shared folder"},
 };
 
 struct Row
@@ -168,12 +151,10 @@ std::vector<Row> rows()
     return out;
 }
 
-const char* faultOf(const Row& row, Plant p)
+const char* unreadOf(const Row& row)
 {
-    for (const Fault& f : kFaults)
-        if (f.program && QByteArray(f.program) == row.program && QByteArray(f.at) == row.name.at &&
-            (!f.plant || QByteArray(f.plant) == dataroot_tests::nameOf(p)))
-            return f.why;
+    for (const Unread& u : kUnread)
+        if (QByteArray(u.program) == row.program && QByteArray(u.at) == row.name.at) return u.why;
     return nullptr;
 }
 
@@ -321,11 +302,6 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
     const QString boxes = memberHome + QStringLiteral("boxes.log");
     for (const Plant p : dataroot_tests::kPlants) {
         SCOPED_TRACE(std::string(row.name.at) + ", " + dataroot_tests::nameOf(p));
-        if (const char* why = faultOf(row, p)) {
-            std::printf("skipped (%s at %s, %s): %s\n", row.program, row.name.at,
-                        dataroot_tests::nameOf(p), why);
-            continue;
-        }
         ASSERT_TRUE(waitFor([&] { return h.running().isEmpty(); }, 30000))
             << h.running().join(u',').toStdString();
         const QString notReady = resetRoot(h);
@@ -348,22 +324,47 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
         ASSERT_FALSE(fileBefore.isEmpty());
         runAs(member, {QStringLiteral("rm"), QStringLiteral("-f"), boxes});
 
+        // A start that has nothing to tell is seen through its start trace: its first window
+        // painted.
+        const char* unread = unreadOf(row);
+        const QString traces = memberHome + QStringLiteral("trace");
+        if (unread) {
+            runAs(member, {QStringLiteral("mkdir"), QStringLiteral("-p"), traces});
+            qputenv("LUMORA6_START_TRACE", QFile::encodeName(traces));
+        }
         auto run = start(member, program(row.program), true);
+        qunsetenv("LUMORA6_START_TRACE");
         ASSERT_GT(run->pid, 0) << (run->readErrors(), run->errors.toStdString());
+        const auto painted = [&] {
+            return runAs(member, {QStringLiteral("cat"), traces + u'/' + QString::number(run->pid) +
+                                                             QStringLiteral(".trace")})
+                .contains(QStringLiteral("painted"));
+        };
         // Told naming the plant (the name itself or, below a planted folder, the folder).
         const QRegularExpression naming(
             QStringLiteral("「%1/?」").arg(QRegularExpression::escape(at)));
         const auto told = [&] {
             return runAs(member, {QStringLiteral("cat"), boxes}).contains(naming);
         };
-        const bool settled =
-            waitFor([&] { return told() || run->process->state() == QProcess::NotRunning; }, 20000);
+        const bool settled = waitFor(
+            [&] {
+                return (unread ? painted() : told()) ||
+                       run->process->state() == QProcess::NotRunning;
+            },
+            20000);
         const bool ended = run->process->state() == QProcess::NotRunning;
-        EXPECT_TRUE(settled) << "the start neither told nor ended";
+        EXPECT_TRUE(settled) << "the start neither " << (unread ? "showed its window" : "told")
+                             << " nor ended";
         std::printf("row %s at %s, %s: %s\n", row.program, row.name.at, dataroot_tests::nameOf(p),
-                    settled ? (ended ? "ended" : "told") : "neither told nor ended");
-        EXPECT_TRUE(told()) << "not told: "
-                            << runAs(member, {QStringLiteral("cat"), boxes}).toStdString();
+                    settled ? (ended    ? "ended"
+                               : unread ? "window shown"
+                                        : "told")
+                            : "neither told nor ended");
+        if (unread)
+            std::printf("  not read by this start (%s): nothing to tell\n", unread);
+        else
+            EXPECT_TRUE(told()) << "not told: "
+                                << runAs(member, {QStringLiteral("cat"), boxes}).toStdString();
         if (run->process->state() != QProcess::NotRunning) {
             platform::testing::signalAs(member, -run->pid, SIGTERM);
             EXPECT_TRUE(run->process->waitForFinished(10000)) << "SIGTERM did not end it";

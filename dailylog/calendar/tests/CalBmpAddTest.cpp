@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "common/text/basApi.h"
 #include "dailylog/calendar/basCalBmpAdd.h"
@@ -15,6 +17,7 @@
 #include "dailylog/data/basMDBCalender.h"
 #include "dailylog/data/basMDBIoOrb.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/dataroot/DataRoot.h"
 
 namespace dailylog {
 namespace {
@@ -124,6 +127,42 @@ TEST_F(CalBmpAddTest, StandardPicturesAreDrawnAndFillTheSealFolder)
     basMDBCalender::SubLoadPalettes();
     EXPECT_EQ(nikka().SealListCount[0], 36);
     EXPECT_EQ(nikka().SealListCount[1], 6);
+}
+
+// Something planted where the seal folder belongs is kept and told naming it, with the
+// install's pictures or without them, and nothing is copied through it.
+TEST_F(CalBmpAddTest, APlantWhereTheSealFolderBelongsIsKeptAndTold)
+{
+    const QString templ = m_root + "Def/Orbdef/CalBmp/";
+    ASSERT_TRUE(basCalSeals::FncDrawStandardSeals(templ));
+    const QString outside = m_root + "outside";
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString seals = QDir::cleanPath(basMDBCalender::FncSealFolder());
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> plant;
+        bool withTemplates;
+    };
+    const Case cases[] = {
+        {"link", [&] { return QFile::link(outside, seals); }, true},
+        {"link, no pictures", [&] { return QFile::link(outside, seals); }, false},
+        {"FIFO", [&] { return ::mkfifo(QFile::encodeName(seals).constData(), 0600) == 0; }, true},
+        {"file", [&] { return QFile(seals).open(QIODevice::WriteOnly); }, false},
+    };
+    platform::dataroot::setRoot(m_root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(QFile::encodeName(seals).constData());
+        ASSERT_TRUE(c.plant());
+        platform::dataroot::takeNotice();
+        basCalSeals::SubCopyMissingSeals(c.withTemplates ? templ : m_root + "none/", seals + u'/');
+        EXPECT_TRUE(platform::dataroot::takeNotice().contains(QStringLiteral("「%1」").arg(seals)));
+        EXPECT_TRUE(QDir(outside).isEmpty()) << "copied through the plant";
+        EXPECT_NE(platform::dataroot::kindOf(seals), platform::dataroot::Kind::Folder);
+    }
+    ::unlink(QFile::encodeName(seals).constData());
+    platform::dataroot::clearRoot();
 }
 
 }  // namespace

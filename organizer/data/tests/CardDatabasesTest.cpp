@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "common/cards/CardsState.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/testsupport/OrbDataFixture.h"
+#include "platform/dataroot/DataRoot.h"
 
 using namespace organizer;
 using organizer::orbtest::OrbDataTest;
@@ -101,6 +105,39 @@ TEST_F(CardDatabases, MissingTemplateLeavesTheKindClosed)
     basMDBIoOrb::SubDBOpen(401);
     EXPECT_EQ(basMDBIoOrb::FncGetDBIO(401), nullptr);
     EXPECT_EQ(basMDBIoOrb::FncComDb(), nullptr);
+}
+
+// A link or a FIFO where a card file belongs is kept and told naming it before the template is
+// looked for: the kind stays closed, with the install's templates or without an install tree.
+TEST_F(CardDatabases, APlantWhereACardFileBelongsIsKeptAndTold)
+{
+    const QString file = QDir::cleanPath(orbFolder() + "Golf.mdb");
+    const QString outside = m_root + "outside.txt";
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("theirs") == 6);
+    f.close();
+    platform::dataroot::setRoot(m_root);
+    for (const bool withTemplate : {true, false}) {
+        for (const bool fifo : {false, true}) {
+            SCOPED_TRACE((fifo ? "FIFO" : "link") +
+                         std::string(withTemplate ? "" : ", no template"));
+            if (!withTemplate) qputenv("LUMORA6_INSTALL_DIR", (m_root + "no-install/").toUtf8());
+            ::unlink(QFile::encodeName(file).constData());
+            ASSERT_TRUE(fifo ? ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0
+                             : QFile::link(outside, file));
+            platform::dataroot::takeNotice();
+            basMDBIoOrb::SubDBOpen(401);
+            EXPECT_EQ(basMDBIoOrb::FncGetDBIO(401), nullptr);
+            EXPECT_TRUE(
+                platform::dataroot::takeNotice().contains(QStringLiteral("「%1」").arg(file)));
+            EXPECT_EQ(platform::dataroot::kindOf(file), platform::dataroot::Kind::Other);
+            QFile back(outside);
+            ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+            EXPECT_EQ(back.readAll(), "theirs");
+        }
+    }
+    ::unlink(QFile::encodeName(file).constData());
+    platform::dataroot::clearRoot();
 }
 
 TEST_F(CardDatabases, NextCodeAndHeldOpen)

@@ -2,6 +2,7 @@
 // data root, its tabs, columns, rows, search, deletion, printing and the hand-over to the
 // postcard program tried through its controls.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QWindow>
 #include <cmath>
 #include <deque>
+#include <functional>
 
 #include "common/cards/CardsState.h"
 #include "common/print/PrintMessage.h"
@@ -28,6 +30,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basFrmDisp.h"
 #include "common/ui/basModalShow.h"
+#include "platform/dataroot/DataRoot.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/printer/PaperSize.h"
@@ -65,11 +68,13 @@ public:
     static inline QString next;
     static inline int16_t result = 1;
     static inline int16_t lastType = -1;
+    static inline std::function<void()> onShow;
     void ProEditType(int16_t type) override { lastType = type; }
     void ProAddressNum(int32_t) override {}
     void ProAddressNm(const QString&) override {}
     void FncShowModal(QWidget*, int16_t& mode, QString& name) override
     {
+        if (onShow) onShow();
         mode = result;
         name = next;
     }
@@ -522,6 +527,30 @@ TEST_F(ListWindow, NewBookFromTheSelector)
     books->setCurrentIndex(0);
     emit books->activated(0);
     EXPECT_EQ(shownNames(), QStringList{QStringLiteral("相田")});
+}
+
+// The naming dialog waits for the family: what was refused before it (a FIFO planted where a
+// file of the book belongs) is told first, naming it.
+TEST_F(ListWindow, WhatWasRefusedIsToldBeforeTheNamingDialogWaits)
+{
+    common::WindowRegistry::Scoped naming(QStringLiteral("frmAddressNm"),
+                                          [](QWidget*) -> QWidget* { return new TypedName; });
+    QStringList askedAtDialog;
+    TypedName::onShow = [&] { askedAtDialog = asked; };
+    const QString planted = dataFolder() + QStringLiteral("planted");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(planted).constData(), 0600), 0);
+    platform::dataroot::refuse(planted);
+    asked.clear();
+    auto* books = control<QComboBox>(QStringLiteral("cboAddressNm"));
+    TypedName::next = QStringLiteral("友人");
+    books->setCurrentIndex(books->count() - 1);
+    emit books->activated(books->count() - 1);
+    QApplication::processEvents();
+    TypedName::onShow = nullptr;
+    ASSERT_EQ(askedAtDialog.size(), 1) << askedAtDialog.join(u'\n').toStdString();
+    EXPECT_TRUE(askedAtDialog.first().contains(QStringLiteral("「%1」").arg(planted)));
+    EXPECT_TRUE(platform::dataroot::takeNotice().isEmpty()) << "told twice";
+    QFile::remove(planted);
 }
 
 TEST_F(ListWindow, PostcardCommandHandsTheChosenRowsOver)
