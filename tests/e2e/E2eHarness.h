@@ -70,9 +70,18 @@ template <class P>
 void picture(const P& probe, const QString& window, const QString& step)
 {
     const QString file = stepPicture(step);
-    QFile::remove(file);
-    EXPECT_TRUE(probe.ok({{"op", "grab"}, {"name", window}, {"file", file}})) << step.toStdString();
-    EXPECT_GT(QImage(file).width(), 100) << step.toStdString();
+    // A window just opened on a busy desktop is laid out a moment after it shows: its picture is
+    // taken again until it has its size.
+    bool grabbed = false;
+    const bool laidOut = waitFor(
+        [&] {
+            QFile::remove(file);
+            grabbed = probe.ok({{"op", "grab"}, {"name", window}, {"file", file}});
+            return grabbed && QImage(file).width() > 100;
+        },
+        20);
+    EXPECT_TRUE(grabbed) << step.toStdString();
+    EXPECT_TRUE(laidOut) << step.toStdString() << ": " << QImage(file).width() << " px wide";
 }
 
 // Saves a picture of the message box or dialog in front of one program into the artifacts.
