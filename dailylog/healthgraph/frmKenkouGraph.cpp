@@ -177,10 +177,11 @@ void frmKenkouGraph::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (m_loaded) return;
     Form_Load();
-    // Shown while another program holds the activation, the window system may never give it
-    // the activation: it is still the log's window in front, which a click on the log's main
-    // window takes the place of.
-    if (!QApplication::activeWindow()) m_wasActive = true;
+    // Shown while no window of the log is active (another program in front, or the activation
+    // still on its way back from a dialog just closed), the graph asks for the activation: it
+    // closes for another window of the log only once it has had it, never for the main window
+    // the activation was on its way to.
+    if (!QApplication::activeWindow()) activateWindow();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
         if (!window || window == windowHandle()) return;
         for (QWidget* top : QApplication::topLevelWidgets())

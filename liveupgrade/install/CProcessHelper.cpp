@@ -29,7 +29,9 @@ QString introspect(const QString& busName, const QString& path)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(busName, path, kIntrospectable,
                                                        QStringLiteral("Introspect"));
-    QDBusReply<QString> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    // A busy program answers late: an introspection given up too soon would be taken for a
+    // program without a class, which is ended by a signal instead of being asked.
+    QDBusReply<QString> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 25000);
     return reply.isValid() ? reply.value() : QString();
 }
 

@@ -395,6 +395,10 @@ TEST_F(GraphWalk, TheGuideValuesOfThePerson)
             << log.describe().toStdString();
         EXPECT_EQ(log.messageBox(), QString::fromUtf8(l.message));
         ASSERT_TRUE(log.answerJapanese("Ok"));
+        // The next box is typed only once this message has gone, so that its own is not
+        // taken for this one.
+        ASSERT_TRUE(waitFor([&] { return log.messageBox().isEmpty(); }, 20))
+            << log.describe().toStdString();
         EXPECT_TRUE(waitFor(
             [&] { return text(log, QString::fromLatin1(l.box)) == QString::fromUtf8(l.left); }, 20))
             << text(log, QString::fromLatin1(l.box)).toStdString();
