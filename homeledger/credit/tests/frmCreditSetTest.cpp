@@ -24,6 +24,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/kakeibo.h"
 #include "homeledger/program/KakeiProgram.h"
+#include "homeledger/testsupport/LedgerDrafts.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
@@ -568,9 +569,7 @@ protected:
     void SetUp() override
     {
         CreditRegister::SetUp();
-        common::drafts::resetForTests();
-        common::drafts::setProgram(QStringLiteral("homeledger"));
-        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+        homeledger::drafttest::useOwnDraftsFolder();
         common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             prompts << r.prompt;
             return int16_t(r.prompt.contains(QStringLiteral("下書き")) ? offer : answer);

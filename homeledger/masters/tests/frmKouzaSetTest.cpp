@@ -30,6 +30,7 @@
 #include "homeledger/masters/MastersMessages.h"
 #include "homeledger/masters/MastersWindows.h"
 #include "homeledger/masters/frmKouzaSet.h"
+#include "homeledger/testsupport/LedgerDrafts.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/jet/Jet.h"
 #include "platform/printer/Printer.h"
@@ -709,9 +710,7 @@ protected:
     void SetUp() override
     {
         KouzaWindow::SetUp();
-        common::drafts::resetForTests();
-        common::drafts::setProgram(QStringLiteral("homeledger"));
-        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+        homeledger::drafttest::useOwnDraftsFolder();
         common::basModalShow::SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             prompts << r.prompt;
             return int16_t(r.prompt.contains(QStringLiteral("下書き")) ? offer : answer);

@@ -40,6 +40,7 @@
 #include "homeledger/entryaids/frmSuitouSet.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/CashYear.h"
+#include "homeledger/testsupport/LedgerDrafts.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
@@ -670,9 +671,7 @@ protected:
     {
         AidsOpeners::SetUp();
         kakei().KakeiNm = QStringLiteral("わが家");
-        common::drafts::resetForTests();
-        common::drafts::setProgram(QStringLiteral("homeledger"));
-        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+        homeledger::drafttest::useOwnDraftsFolder();
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 prompts << r.prompt;

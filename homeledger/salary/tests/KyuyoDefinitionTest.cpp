@@ -36,6 +36,7 @@
 #include "homeledger/salary/frmKyuyoNavi2.h"
 #include "homeledger/salary/frmKyuyoNavi3.h"
 #include "homeledger/salary/frmKyuyoSet.h"
+#include "homeledger/testsupport/LedgerDrafts.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 
@@ -785,9 +786,7 @@ protected:
     void SetUp() override
     {
         KyuyoDefinitions::SetUp();
-        common::drafts::resetForTests();
-        common::drafts::setProgram(QStringLiteral("homeledger"));
-        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+        homeledger::drafttest::useOwnDraftsFolder();
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 prompts << r.prompt;

@@ -23,6 +23,7 @@
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basKyuyo.h"
 #include "homeledger/salary/frmKyuyo.h"
+#include "homeledger/testsupport/LedgerDrafts.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/Printer.h"
@@ -553,9 +554,7 @@ protected:
     void SetUp() override
     {
         KyuyoWindow::SetUp();
-        common::drafts::resetForTests();
-        common::drafts::setProgram(QStringLiteral("homeledger"));
-        common::drafts::setRootForTests(platform::testing::makeTempFolder("drafts"));
+        homeledger::drafttest::useOwnDraftsFolder();
     }
     void TearDown() override
     {
