@@ -17,6 +17,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/ui/SystemFrame.h"
+
 namespace platform::ui {
 
 int titleBarHeight()
@@ -86,15 +88,54 @@ QPoint placeInWorkArea(QPoint topLeft, QSize frame)
 
 namespace {
 
-// Whether the program knows the frame the window manager put around the shown window. A frame
+// Whether a frame of `frame` is one the window manager put around a window of `size`. A frame
 // smaller than the window is one read while the manager was still making it (its first frame
-// is a pixel large): not known.
+// is a pixel large): not one.
+bool framesWindow(QSize frame, QSize size)
+{
+    return frame != size && frame.width() >= size.width() && frame.height() >= size.height();
+}
+
+// Whether Qt knows the frame the window manager put around the shown window.
+bool qtKnowsFrame(const QWidget* window)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible()) return false;
+    return framesWindow(window->frameGeometry().size(), window->size());
+}
+
+// The frame around a shown window as the family sees it: Qt's own once Qt has read the
+// manager's borders, until then the one the window system holds. Qt reads the borders when its
+// window is moved or sized; a window shown again at the place it stood may be neither, and its
+// frame would stay unknown for as long as it is open.
+QRect frameOf(const QWidget* window)
+{
+    const QRect qt = window->frameGeometry();
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible() ||
+        window->windowFlags().testFlag(Qt::FramelessWindowHint) || qtKnowsFrame(window))
+        return qt;
+    const QRect shown = systemFrameGeometry(window);
+    return framesWindow(shown.size(), window->size()) ? shown : qt;
+}
+
+// Whether the frame the window manager put around the shown window is known.
 bool frameKnown(const QWidget* window)
 {
     if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible()) return false;
-    const QSize frame = window->frameGeometry().size();
-    return frame != window->size() && frame.width() >= window->width() &&
-           frame.height() >= window->height();
+    return framesWindow(frameOf(window).size(), window->size());
+}
+
+// Moves a top-level window so that its frame's top-left corner, now at `at`, comes to `place`.
+// While Qt does not know the frame it takes a place given for the frame as the window's own,
+// and the manager's border would end past the edge: the window itself is moved by as much.
+void moveFrame(QWidget* window, QPoint at, QPoint place)
+{
+    QWindow* handle = window->windowHandle();
+    if (handle && window->isVisible() && !qtKnowsFrame(window) &&
+        at != window->frameGeometry().topLeft()) {
+        handle->setPosition(window->geometry().topLeft() + (place - at));
+        return;
+    }
+    window->move(place);
 }
 
 }  // namespace
@@ -112,7 +153,7 @@ QSize frameSizeOf(const QWidget* window)
         const QSize whole = sizing->property(kWhole).toSize();
         if (whole.isValid()) return whole;
     }
-    if (frameKnown(window)) return window->frameGeometry().size();
+    if (frameKnown(window)) return frameOf(window).size();
     // A window not sized yet opens at its size hint (Qt's default size stands until then).
     QSize size = window->size();
     if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized)) {
@@ -211,7 +252,7 @@ private:
         const bool first = m_border.width() < 0;
         if (!first && !window->isVisible()) return;
         const QSize border =
-            framedOnScreen(window) ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+            framedOnScreen(window) ? frameOf(window).size() - window->size() : QSize(0, 0);
         if (border == m_border) return;
         m_border = border;
         const QSize before = window->minimumSize();
@@ -249,12 +290,12 @@ void resizeFrameTo(QWidget* window, QSize whole)
 {
     if (!window || !window->isWindow()) return;
     const bool framed = framedOnScreen(window);
-    const QSize border = framed ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+    const QSize border = framed ? frameOf(window).size() - window->size() : QSize(0, 0);
     window->resize(whole - border);
     if (!framed) {
         whenFramed(window, QString::fromLatin1(kFrameSize), [whole](QWidget* w) {
             if (!w->isMaximized() && !w->isMinimized())
-                w->resize(whole - (w->frameGeometry().size() - w->size()));
+                w->resize(whole - (frameOf(w).size() - w->size()));
         });
         if (QObject* sizing = window->findChild<QObject*>(QString::fromLatin1(kFrameSize),
                                                           Qt::FindDirectChildrenOnly))
@@ -290,8 +331,9 @@ void placeFrameAt(QWidget* window, const QRect& whole)
 void keepInWorkArea(QWidget* window)
 {
     if (!window || !window->isWindow()) return;
-    const QPoint place = placeInWorkArea(window->frameGeometry().topLeft(), frameSizeOf(window));
-    if (place != window->frameGeometry().topLeft()) window->move(place);
+    const QPoint at = frameOf(window).topLeft();
+    const QPoint place = placeInWorkArea(at, frameSizeOf(window));
+    if (place != at) moveFrame(window, at, place);
     // Looked at once more when framed: a manager whose border differs from the guess puts the
     // frame a pixel or more past the edge.
     if (!framedOnScreen(window)) whenFramed(window, QStringLiteral("framedCheck"), keepInWorkArea);
@@ -316,7 +358,7 @@ constexpr char kSeenBorder[] = "lumora6SeenBorder";
 
 QSize borderOf(const QWidget* window)
 {
-    return framedOnScreen(window) ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+    return framedOnScreen(window) ? frameOf(window).size() - window->size() : QSize(0, 0);
 }
 
 // Where the frame was last sent to keep it in the work area, and when.
@@ -329,7 +371,7 @@ constexpr int kAskedMost = 4;
 
 void moveIntoWorkArea(QWidget* window)
 {
-    const QPoint at = window->frameGeometry().topLeft();
+    const QPoint at = frameOf(window).topLeft();
     const QPoint place = placeInWorkArea(at, frameSizeOf(window));
     if (place == at) return;
     // A manager that never gives the place asked for is asked a few times, not for ever.
@@ -339,7 +381,7 @@ void moveIntoWorkArea(QWidget* window)
     window->setProperty(kAskedAt, place);
     window->setProperty(kAskedWhen, QDateTime::currentMSecsSinceEpoch());
     window->setProperty(kAskedTimes, times + 1);
-    window->move(place);
+    moveFrame(window, at, place);
 }
 
 // A busy window manager may report a place the window was sent to before it was kept in the
@@ -348,7 +390,7 @@ bool answersAnOlderRequest(QWidget* window)
 {
     const QVariant asked = window->property(kAskedAt);
     if (!asked.isValid()) return false;
-    if (window->frameGeometry().topLeft() == asked.toPoint() ||
+    if (frameOf(window).topLeft() == asked.toPoint() ||
         QDateTime::currentMSecsSinceEpoch() - window->property(kAskedWhen).toLongLong() >
             kAnswerLag) {
         window->setProperty(kAskedAt, QVariant());

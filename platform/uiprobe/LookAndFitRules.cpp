@@ -35,8 +35,8 @@
 
 #include "platform/text/LineBreak.h"
 #include "platform/ui/LineInBox.h"
+#include "platform/ui/SystemFrame.h"
 #include "platform/uiprobe/PaintedText.h"
-#include "platform/uiprobe/SystemFrame.h"
 
 namespace platform::uiprobe::rules {
 
@@ -515,7 +515,7 @@ void checkPlacement(QList<FitFault>& out, QWidget* window, const QSize& screen, 
     if (screen.isEmpty()) return;
     // The frame the window system shows, not Qt's idea of it, which can lag behind a busy
     // window manager's framing.
-    const QRect frame = systemFrameGeometry(window);
+    const QRect frame = platform::ui::systemFrameGeometry(window);
     if (frame.width() > screen.width() || frame.height() > screen.height())
         out.append({FitKind::Outside,
                     QString(),

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace platform::uiprobe {
+namespace platform::ui {
 
 // Where the window system shows a top-level window with its frame, as the X server holds the
 // window manager's frame around it: the frame the family sees, even while Qt's own idea of the
@@ -12,4 +12,4 @@ namespace platform::uiprobe {
 // geometry where there is no X server (offscreen) or no frame.
 QRect systemFrameGeometry(const QWidget* window);
 
-}  // namespace platform::uiprobe
+}  // namespace platform::ui

@@ -1,4 +1,4 @@
-#include "platform/uiprobe/SystemFrame.h"
+#include "platform/ui/SystemFrame.h"
 
 #include <xcb/xcb.h>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace platform::uiprobe {
+namespace platform::ui {
 namespace {
 
 template <class Reply>
@@ -51,4 +51,4 @@ QRect systemFrameGeometry(const QWidget* window)
                  qRound((geometry->height + 2 * border) / ratio));
 }
 
-}  // namespace platform::uiprobe
+}  // namespace platform::ui
