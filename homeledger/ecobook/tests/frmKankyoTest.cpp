@@ -31,6 +31,7 @@ namespace homeledger {
 namespace {
 
 using platform::flexgrid::FlexGrid;
+constexpr auto kWhole = platform::text::NumberKind::Whole;
 
 class KankyoWindow : public ecotest::EcoTest
 {
@@ -161,16 +162,11 @@ TEST_F(KankyoWindow, ACountThatIsNoNumberIsToldAndTheCellKeepsItsCount)
 // The day's counts as the suite tries its number boxes: the bags of kitchen waste and the
 // household packaging's recycled and thrown-away counts (their cells' editor).
 const platform::testing::SuiteNumberBox kCountBoxes[] = {
-    {"homeledger", "frmKankyo", "txtDustNum_0", "生ごみ個数（小）",
-     platform::text::NumberKind::Whole, "12"},
-    {"homeledger", "frmKankyo", "txtDustNum_1", "生ごみ個数（中）",
-     platform::text::NumberKind::Whole, "12"},
-    {"homeledger", "frmKankyo", "txtDustNum_2", "生ごみ個数（大）",
-     platform::text::NumberKind::Whole, "12"},
-    {"homeledger", "frmKankyo", "flexEditor", "ﾘｻｲｸﾙ数量", platform::text::NumberKind::Whole, "120",
-     true},
-    {"homeledger", "frmKankyo", "flexEditor", "捨てた数量", platform::text::NumberKind::Whole,
-     "120", true},
+    {"homeledger", "frmKankyo", "txtDustNum_0", "生ごみ個数（小）", kWhole, "12"},
+    {"homeledger", "frmKankyo", "txtDustNum_1", "生ごみ個数（中）", kWhole, "12"},
+    {"homeledger", "frmKankyo", "txtDustNum_2", "生ごみ個数（大）", kWhole, "12"},
+    {"homeledger", "frmKankyo", "flexEditor", "ﾘｻｲｸﾙ数量", kWhole, "120", true},
+    {"homeledger", "frmKankyo", "flexEditor", "捨てた数量", kWhole, "120", true},
 };
 
 // Each count takes the figure read and the day is saved with it as the next day is chosen, or

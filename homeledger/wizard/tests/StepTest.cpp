@@ -207,10 +207,10 @@ TEST_F(YearListTest, AnotherDataYearOnTheSecondVisitReplacesTheYearlyDatabase)
 }
 
 // Page 2's year and purse as the suite tries its number boxes.
+constexpr auto kWhole = platform::text::NumberKind::Whole;
 const platform::testing::SuiteNumberBox kPage2Boxes[] = {
-    {"homeledger", "frmKakeiboNavi2", "txtNen", "年", platform::text::NumberKind::Whole, "2006"},
-    {"homeledger", "frmKakeiboNavi2", "txtZandaka", "開始時現金残高",
-     platform::text::NumberKind::Whole, "12000"},
+    {"homeledger", "frmKakeiboNavi2", "txtNen", "年", kWhole, "2006"},
+    {"homeledger", "frmKakeiboNavi2", "txtZandaka", "開始時現金残高", kWhole, "12000"},
 };
 
 // 次へ writes the year's start and the purse read into the yearly database, or the box is
