@@ -216,22 +216,18 @@ void frmKankyo::buildControls()
     });
     connect(house, &FlexGrid::BeforeEdit, this,
             [](int, int col, bool& cancel) { cancel = col < 2; });
-    connect(house, &FlexGrid::KeyPressEdit, this, [house](int, int col, int& key) {
-        if (key == '\r' || key == 27) return;
-        if (col < 2) {
-            key = 0;
-            return;
-        }
-        if (key == '\b') return;
-        // Every key goes to the editor, a number box; a digit past three places is not taken.
-        const bool digit = key > 0 && key <= 0xFFFF && QChar(char16_t(key)).isDigit();
-        if (digit && common::basMoji::FncLenB(house->EditText()) >= 3) key = 0;
+    // The names and the undisposed amounts take no keys; the counts' editor is a number box.
+    connect(house, &FlexGrid::KeyPressEdit, this, [](int, int col, int& key) {
+        if (key != '\r' && key != 27 && col < 2) key = 0;
     });
     // The counts read through the suite's number reader, named by their column: what is no
-    // number is told and kept in the editor for correcting, the cell keeps its count.
+    // number is told and kept in the editor whole for correcting, the cell keeps its count. The
+    // three places are the box's, counted on the figure: a digit past them is not taken, but a
+    // text that is already no number ("１　２０" committed) stays as it was put, never cut.
     connect(house, &FlexGrid::StartEdit, this, [house](int, int col) {
         common::numberbox::SubNumberEditor(house->EditWindow(), house->TextMatrix(0, col).trimmed(),
                                            common::numberbox::NumberKind::Whole);
+        common::numberbox::SubNumberBoxLength(qobject_cast<QLineEdit*>(house->EditWindow()), 3);
     });
     connect(house, &FlexGrid::ValidateEdit, this, [house](int, int, bool& cancel) {
         if (common::numberbox::FncEditorRefused(house->EditWindow())) cancel = true;

@@ -32,9 +32,11 @@ frmNumpadSet::frmNumpadSet(QWidget* parent)
     txt = new QLineEdit(frame);
     txt->setObjectName(QStringLiteral("txt"));
     txt->setAlignment(Qt::AlignRight);
-    // Whole numbers only, at most two digits.
+    // Whole numbers without a sign, at most two places. A separator typed on its way ("2," of
+    // "2,0") goes in, for the number reader to refuse when the rate is taken: dropped, the keys
+    // after it would make another rate ("2,0" typed would hold 20).
     txt->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), txt));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), txt));
     common::basApi::SubLimitNumber(txt, 2);
     // Read by the suite's number reader first: what is no number is refused naming the box.
     common::numberbox::SubNumberBox(txt, QStringLiteral("税率"),

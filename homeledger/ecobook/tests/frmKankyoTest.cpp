@@ -24,12 +24,14 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 
 namespace homeledger {
 namespace {
 
 using platform::flexgrid::FlexGrid;
+constexpr auto kWhole = platform::text::NumberKind::Whole;
 
 class KankyoWindow : public ecotest::EcoTest
 {
@@ -154,6 +156,92 @@ TEST_F(KankyoWindow, ACountThatIsNoNumberIsToldAndTheCellKeepsItsCount)
     answers.prompts.clear();
     ecotest::typeCell(house, 1, 2, QStringLiteral("１２"));
     EXPECT_EQ(house->TextMatrix(1, 2), "12");
+    EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
+}
+
+// The day's counts as the suite tries its number boxes: the bags of kitchen waste and the
+// household packaging's recycled and thrown-away counts (their cells' editor).
+const platform::testing::SuiteNumberBox kCountBoxes[] = {
+    {"homeledger", "frmKankyo", "txtDustNum_0", "生ごみ個数（小）", kWhole, "12"},
+    {"homeledger", "frmKankyo", "txtDustNum_1", "生ごみ個数（中）", kWhole, "12"},
+    {"homeledger", "frmKankyo", "txtDustNum_2", "生ごみ個数（大）", kWhole, "12"},
+    {"homeledger", "frmKankyo", "flexEditor", "ﾘｻｲｸﾙ数量", kWhole, "120", true},
+    {"homeledger", "frmKankyo", "flexEditor", "捨てた数量", kWhole, "120", true},
+};
+
+// Each count takes the figure read and the day is saved with it as the next day is chosen, or
+// the count is refused naming its box and the day stays, saving nothing (never 0).
+TEST_F(KankyoWindow, TheCountsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    const int32_t day = 20050410;
+    for (const SuiteNumberBox& b : kCountBoxes) {
+        SCOPED_TRACE(std::string(b.window) + "." + b.box + " " + b.name);
+        const QString box = QString::fromLatin1(b.box);
+        const bool cell = box == QLatin1String("flexEditor");
+        const QString name = QString::fromUtf8(b.name);
+        const int col = name == QStringLiteral("ﾘｻｲｸﾙ数量") ? 2 : 3;
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            delete w;
+            w = nullptr;
+            exec(data(), "DELETE FROM 生粗大ごみ");
+            exec(data(), "DELETE FROM 家庭ごみ");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            open(day);
+            if (!cell) return w;
+            FlexGrid* house = find<FlexGrid>("vsGrid_0");
+            EXPECT_EQ(house->TextMatrix(0, col).trimmed(), name);
+            house->Select(1, col);
+            emit house->Click();
+            QCoreApplication::processEvents();
+            if (!house->isEditing()) house->EditCell();
+            return ecotest::cellEditor(house) != nullptr ? w : nullptr;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            FlexGrid* house = find<FlexGrid>("vsGrid_0");
+            if (cell) {
+                QTest::keyClick(ecotest::cellEditor(house), Qt::Key_Return);
+                QCoreApplication::processEvents();
+                if (house->isEditing()) {
+                    EXPECT_EQ(house->TextMatrix(1, col), QString()) << "nothing stored";
+                    QTest::keyClick(ecotest::cellEditor(house), Qt::Key_Escape);
+                    QCoreApplication::processEvents();
+                    return std::nullopt;
+                }
+            }
+            find<QPushButton>("ssBtnDay_1")->click();
+            QCoreApplication::processEvents();
+            if (w->StartDate() == day) {
+                EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 生粗大ごみ").toInt() +
+                              scalar(data(), "SELECT COUNT(*) FROM 家庭ごみ").toInt(),
+                          0)
+                    << "nothing saved";
+                return std::nullopt;
+            }
+            QString sql;
+            if (cell) {
+                sql = QString("SELECT %1 FROM 家庭ごみ WHERE DustDate=%2 AND PackCd=%3")
+                          .arg(col == 2 ? "RecycleDustNum" : "DumpDustNum")
+                          .arg(day)
+                          .arg(house->RowData(1).toInt());
+            } else {
+                const char* field = box.endsWith(u'0')   ? "SmlDustNum"
+                                    : box.endsWith(u'1') ? "MdlDustNum"
+                                                         : "BigDustNum";
+                sql = QString("SELECT %1 FROM 生粗大ごみ WHERE DustDate=%2").arg(field).arg(day);
+            }
+            const QVariant stored = scalar(data(), sql);
+            if (stored.isNull() || stored.toInt() == 0) return std::nullopt;
+            return stored.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, answers.prompts);
+    }
+    // A count takes three places: a key past them is not taken.
+    FlexGrid* house = find<FlexGrid>("vsGrid_0");
+    answers.prompts.clear();
+    ecotest::typeCell(house, 1, 3, "1234");
+    EXPECT_EQ(house->TextMatrix(1, 3), "123");
     EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
 }
 

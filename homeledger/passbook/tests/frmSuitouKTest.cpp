@@ -432,29 +432,45 @@ TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
 }
 
 // The amounts as the suite tries its number boxes: the row takes the figure read, or the
-// editor stays open naming the column and the row keeps its amount.
+// editor stays open naming the column and the row keeps its amount. Each amount is tried on a
+// row of its own side, an expense for 支出 and an income for 収入.
 TEST_F(Window, TheAmountsReadTheSuitesNumberCases)
 {
     using platform::testing::SuiteNumberBox;
     put(1, 3, 20050405, 999, 1);
+    put(0, 1, 20050406, 999, 1);
     auto w = open();
     FlexGrid* g = w->grid();
     const int32_t kept = 999;
-    platform::testing::forEachSuiteNumberBox("frmSuitouK", [&](const SuiteNumberBox& b) {
+    const auto tryBox = [&](const SuiteNumberBox& b) {
         const QString name = QString::fromUtf8(b.name);
-        const int col =
-            w->FncColOf(name == QStringLiteral("収入") ? SuitouCol::In : SuitouCol::Out);
+        const bool income = name == QStringLiteral("収入");
+        const int col = w->FncColOf(income ? SuitouCol::In : SuitouCol::Out);
         ASSERT_EQ(g->TextMatrix(0, col).trimmed(), name);
+        int row = 0;
+        for (int r = 1; r < g->Rows() && row == 0; ++r) {
+            const int16_t i = w->FncRowIndex(r);
+            if (i != 0 && (w->book().Suitou[size_t(i)].HmkType == 0) == income) row = r;
+        }
+        ASSERT_GT(row, 0);
+        const auto price = [&]() -> int32_t& {
+            return w->book().Suitou[size_t(w->FncRowIndex(row))].Price;
+        };
         platform::testing::SuiteNumberWindow window;
         window.open = [&]() -> QWidget* {
-            w->book().Suitou[1].Price = kept;
+            price() = kept;
             // The editors of the cells left go, so that the one opened is the box tried.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            g->Select(1, col);
+            g->Select(row, col);
             QCoreApplication::processEvents();
             QTest::keyClick(g->viewport(), Qt::Key_F2);
             if (!QTest::qWaitFor([&] { return g->isEditing() && editor(g) != nullptr; }, 5000))
                 return nullptr;
+            // The cell edited is the one asked for, not one beside it, and its editor is the
+            // only one the window holds.
+            EXPECT_EQ(g->Row(), row);
+            EXPECT_EQ(g->Col(), col);
+            EXPECT_EQ(w->findChild<QLineEdit*>("flexEditor"), editor(g));
             return w.get();
         };
         window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
@@ -464,12 +480,18 @@ TEST_F(Window, TheAmountsReadTheSuitesNumberCases)
                 QTest::keyClick(editor(g), Qt::Key_Escape);
                 QCoreApplication::processEvents();
             }
-            const int32_t price = w->book().Suitou[1].Price;
-            if (price == kept) return std::nullopt;
-            return price;
+            if (price() == kept) return std::nullopt;
+            return price();
         };
         platform::testing::expectSuiteNumberCases(b, window, prompts);
-    });
+    };
+    platform::testing::forEachSuiteNumberBox("frmSuitouK", tryBox);
+    // The income cell's editor, beside the expense cell's of the suite's list.
+    using K = platform::text::NumberKind;
+    SuiteNumberBox income{"homeledger", "frmSuitouK", "flexEditor", "収入", K::Whole, "3000"};
+    income.keyedIn = true;
+    SCOPED_TRACE("frmSuitouK.flexEditor 収入");
+    tryBox(income);
 }
 
 // An amount typed with a letter among its digits ("1e3") is told naming its column and kept in

@@ -15,6 +15,7 @@
 #include "common/db/clsDBIO.h"
 #include "common/text/basApi.h"
 #include "common/ui/WindowRegistry.h"
+#include "common/ui/basModalShow.h"
 #include "homeledger/app/CHimoku.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/data/KakeiState.h"
@@ -203,6 +204,68 @@ TEST_F(YearListTest, AnotherDataYearOnTheSecondVisitReplacesTheYearlyDatabase)
     EXPECT_EQ(scalar(ledgerFolder(1) + "kakei06.mdb", "SELECT DataYear FROM 開始情報").toInt(),
               2006);
     EXPECT_EQ(kakei().KakeiDataYear(), 2006);
+}
+
+// Page 2's year and purse as the suite tries its number boxes.
+constexpr auto kWhole = platform::text::NumberKind::Whole;
+const platform::testing::SuiteNumberBox kPage2Boxes[] = {
+    {"homeledger", "frmKakeiboNavi2", "txtNen", "年", kWhole, "2006"},
+    {"homeledger", "frmKakeiboNavi2", "txtZandaka", "開始時現金残高", kWhole, "12000"},
+};
+
+// 次へ writes the year's start and the purse read into the yearly database, or the box is
+// refused naming itself and the page stays, never starting the ledger at 0 or a smaller figure.
+TEST_F(YearListTest, TheYearAndThePurseReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    startAndName("年");
+    ASSERT_NE(shown("frmKakeiboNavi2"), nullptr);
+    QStringList told;
+    common::basModalShow::SetMsgBoxAnswerer([&told](const common::basModalShow::MsgBoxRequest& r) {
+        told.push_back(r.prompt);
+        return int16_t(common::basModalShow::vbOK);
+    });
+    const QString file = ledgerFolder(1) + "kakei06.mdb";
+    for (const SuiteNumberBox& b : kPage2Boxes) {
+        SCOPED_TRACE(std::string(b.window) + "." + b.box);
+        const bool year = QLatin1String(b.box) == QLatin1String("txtNen");
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            if (QWidget* p3 = shown("frmKakeiboNavi3")) click(p3, "cmdNavi_0");
+            QWidget* p2 = shown("frmKakeiboNavi2");
+            if (p2 == nullptr) return nullptr;
+            // The other box holds a figure, so that only the box tried decides.
+            if (year) {
+                typeInto(p2, "txtZandaka", "500");
+            } else {
+                typeInto(p2, "txtNen", "2006");
+                child<QWidget>(p2, "cboDate_0")->setFocus();
+                QApplication::processEvents();
+            }
+            child<QComboBox>(p2, "cboNendo")->setCurrentIndex(0);
+            QFile::remove(file);
+            return p2;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QWidget* p2 = shown("frmKakeiboNavi2");
+            if (p2 == nullptr) return std::nullopt;
+            click(p2, "cmdNavi_1");
+            QApplication::processEvents();
+            if (shown("frmKakeiboNavi3") == nullptr) {
+                EXPECT_TRUE(p2->isVisible());
+                EXPECT_FALSE(QFile::exists(file)) << "no yearly database";
+                return std::nullopt;
+            }
+            if (year) {
+                EXPECT_EQ(scalar(file, "SELECT DataYear FROM 開始情報").toInt(), 2006);
+                return scalar(file, "SELECT StartDate FROM 開始情報").toInt() / 10000;
+            }
+            const QVariant purse = scalar(file, "SELECT StartBalance FROM 残高 WHERE KouzaCd=0");
+            if (purse.isNull() || purse.toInt() == 0) return std::nullopt;
+            return purse.toDouble();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, told);
+    }
 }
 
 TEST_F(YearListTest, MonthBoundariesSetInTheDialogAreWritten)
