@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -161,6 +162,14 @@ protected:
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
                           box->visualItemRect(box->item(row)).center());
+    }
+    // A click as the window system brings it: to the window that holds the control, so that a
+    // window a modal one blocks does not get it.
+    static void windowClick(QWidget* target, QPoint at = QPoint(-1, -1))
+    {
+        if (at == QPoint(-1, -1)) at = target->rect().center();
+        QWidget* top = target->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, at));
     }
     int stored() const
     {
@@ -419,6 +428,66 @@ TEST_F(HealthChecksTest, TheSearchKeepsOneListOpen)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(NikkaDialogs().Item(QStringLiteral("sindan_l_frm")), list);
     EXPECT_EQ(lines(list), QStringList{QStringLiteral("2003(平15)年 4月 1日")});
+}
+
+// While a modal window of the health page is up, clicks on the page and on the main window's tab
+// column behind it do nothing: the page keeps its tab and its check, and the daily log stays on
+// its health tab; once the window is closed the same clicks act again.
+TEST_F(HealthChecksTest, TheWindowsBehindAModalWindowOfTheHealthPageTakeNoClicks)
+{
+    frmKenkou* w = openChecks();
+    ASSERT_NE(w, nullptr);
+    addCheck(w, "2003", "4", "1", "101");
+    auto* tabs = find<QTabBar>(w, "tabKenkou");
+    struct Case
+    {
+        const char* dialog;
+        int tab;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"frmKset", 4,
+         [&] { QTest::mouseClick(find<QAbstractButton>(w, "imgToolIcon_6"), Qt::LeftButton); }},
+        {"frmMeyas", 4, [&] { menu("mnuTool_0"); }},
+        {"frmSetDiet", 4, [&] { menu("mnuTool_1"); }},
+        {"frmDateJump", 0,
+         [&] { QTest::mouseClick(find<QPushButton>(w, "cmdDateJump"), Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const int other = c.tab == 0 ? 1 : 0;
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(c.tab).center());
+        ASSERT_EQ(tabs->currentIndex(), c.tab);
+        if (c.tab == 4) menu("mnuPage_1");
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+            QWidget* dialog = QApplication::activeModalWidget();
+            seen = dialog->objectName();
+            if (c.tab == 4) windowClick(find<QAbstractButton>(w, "imgToolIcon_0"));
+            windowClick(tabs, tabs->tabRect(other).center());
+            QWidget* calendarTab = main->findChild<QWidget*>(QStringLiteral("imgMainTab1_0"));
+            ASSERT_NE(calendarTab, nullptr);
+            windowClick(calendarTab);
+            // The page and the daily log as they were while the window is still up.
+            seen += u'/' + QString::number(tabs->currentIndex());
+            if (main->CurTabForm() != w) seen += QStringLiteral("/left the health tab");
+            if (c.tab == 4) seen += u'/' + text(w, "txtSBs");
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        c.open();
+        ASSERT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_EQ(seen, QString::fromLatin1(c.dialog) + u'/' + QString::number(c.tab) +
+                            (c.tab == 4 ? QStringLiteral("/101") : QString()));
+    }
+    // With the windows closed the same clicks act again.
+    windowClick(tabs, tabs->tabRect(4).center());
+    ASSERT_EQ(tabs->currentIndex(), 4);
+    menu("mnuPage_1");
+    windowClick(find<QAbstractButton>(w, "imgToolIcon_0"));
+    EXPECT_EQ(text(w, "txtSBs"), QString());
+    windowClick(tabs, tabs->tabRect(0).center());
+    EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 }  // namespace
