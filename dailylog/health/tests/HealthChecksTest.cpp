@@ -315,17 +315,19 @@ TEST_F(HealthChecksTest, TheSearchListsEveryCheckByDateAndShowsTheOneClicked)
     EXPECT_EQ(NikkaDialogs().Item(QStringLiteral("sindan_l_frm")), nullptr);
 
     enterFive(w);
+    addCheck(w, "2118", "1", "1", "106");  // 令和100: beyond the era years of two places
     menu("mnuPage_1");  // a stored check on show: the search empties the card first
     QTest::mouseClick(find<QAbstractButton>(w, "imgToolIcon_9"), Qt::LeftButton);
     EXPECT_EQ(text(w, "txtSNen"), QString());
     list = listWindow();
     ASSERT_TRUE(list);
     const QStringList shown = lines(list);
-    ASSERT_EQ(shown.size(), 5);
+    ASSERT_EQ(shown.size(), 6);
     EXPECT_EQ(shown.mid(0, 3), (QStringList{QStringLiteral("1988(昭63)年 6月10日"),
                                             QStringLiteral("1989(平 1)年 1月10日"),
                                             QStringLiteral("1995(平 7)年12月25日")}));
-    EXPECT_EQ(shown.mid(3), (QStringList(2, QStringLiteral("2003(平15)年 4月 1日"))));
+    EXPECT_EQ(shown.mid(3, 2), (QStringList(2, QStringLiteral("2003(平15)年 4月 1日"))));
+    EXPECT_EQ(shown.value(5), QStringLiteral("2118年 1月 1日"));
     clickLine(list, 2);
     ASSERT_TRUE(waitFor([&list] { return !list || !list->isVisible(); }));
     EXPECT_EQ(shownDate(w), QStringLiteral("西暦 1995/12/25"));
