@@ -375,6 +375,7 @@ TEST_F(HealthChecksTest, TheListIsAFixedSmallWindowThatClosesWhenLeft)
     for (QLabel* l : list->findChildren<QLabel*>()) {
         labels << l->text();
         EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
+        EXPECT_LE(l->sizeHint().height(), l->height()) << l->text().toStdString();
         EXPECT_TRUE(list->rect().contains(l->geometry())) << l->text().toStdString();
     }
     EXPECT_EQ(labels, (QStringList{QStringLiteral("見たい診断結果を"),
