@@ -966,8 +966,11 @@ void frmKenkou::SubShowSindanList()
         m_newCancelFlg = 0;
         return;
     }
-    auto* list = new sindan_l_frm(this, window());
+    // One list at a time: a list still open gives way to the fresh one.
+    if (m_sindanList) m_sindanList->close();
+    auto* list = new sindan_l_frm(window());
     list->setAttribute(Qt::WA_DeleteOnClose);
+    m_sindanList = list;
     list->show();
 }
 

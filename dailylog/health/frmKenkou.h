@@ -279,7 +279,8 @@ private:
     uint8_t DnaviFrame = 0;
     QString OldRekiText;
     int m_kirokuCount = 0;
-    QPointer<QWidget> m_memo;  // the memo window of the check card while it is open
+    QPointer<QWidget> m_memo;        // the memo window of the check card while it is open
+    QPointer<QWidget> m_sindanList;  // the list of stored checks while it is open
     // The memo window's text box, or null while it is closed.
     QPlainTextEdit* memoBox() const;
     // The card in view as a draft, when its close would ask to save it.

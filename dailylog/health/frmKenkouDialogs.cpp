@@ -375,18 +375,25 @@ void frmDnaviSub::SubListDisp()
 
 // ---- stored checks ---------------------------------------------------------------------------
 
-sindan_l_frm::sindan_l_frm(frmKenkou* view, QWidget* parent) : QDialog(parent), m_view(view)
+sindan_l_frm::sindan_l_frm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("sindan_l_frm"));
     setWindowTitle(QStringLiteral("健康診断の記録"));
-    auto* lay = new QVBoxLayout(this);
+    fixedDialog(this, 2655, 4125, false);
+    setFont(gothic(9.75));
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));
-    lay->addWidget(List);
-    lay->addWidget(new QLabel(QStringLiteral("見たい診断結果を"), this));
-    lay->addWidget(new QLabel(QStringLiteral("一覧より選んでください"), this));
+    List->setGeometry(twpRect(60, 75, 2505, 2985));
+    List->setFont(gothic(11.25));
+    QPalette white = List->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    List->setPalette(white);
+    auto* hint1 = new QLabel(QStringLiteral("見たい診断結果を"), this);
+    hint1->setGeometry(twpRect(90, 3195, 2475, 225));
+    auto* hint2 = new QLabel(QStringLiteral("一覧より選んでください"), this);
+    hint2->setGeometry(twpRect(90, 3420, 2475, 225));
     QPushButton* close = dlgButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"));
-    lay->addWidget(close);
+    close->setGeometry(twpRect(1395, 3690, 1185, 370));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(List, &QListWidget::itemClicked, this, &sindan_l_frm::onChosen);
     NikkaDialogs().Add(this);
@@ -402,14 +409,18 @@ sindan_l_frm::sindan_l_frm(frmKenkou* view, QWidget* parent) : QDialog(parent), 
     }
 }
 
-sindan_l_frm::~sindan_l_frm() { NikkaDialogs().Remove(objectName()); }
+sindan_l_frm::~sindan_l_frm()
+{
+    // A list opened after this one holds the name by now and stays registered.
+    if (NikkaDialogs().Item(objectName()) == this) NikkaDialogs().Remove(objectName());
+}
 
 void sindan_l_frm::closeEvent(QCloseEvent* event)
 {
     m_closing = true;
     common::cards::basFixed::SubSaveFormTopLeft(this, QStringLiteral("KenkouSindanList"),
                                                 basIniIO::FncIniPath(1));
-    NikkaDialogs().Remove(objectName());
+    if (NikkaDialogs().Item(objectName()) == this) NikkaDialogs().Remove(objectName());
     QDialog::closeEvent(event);
 }
 
@@ -427,8 +438,9 @@ void sindan_l_frm::onChosen()
 {
     QListWidgetItem* item = List->currentItem();
     if (item && platform::vb::Trim(item->text()) != msg::kNoChecks &&
-        basKenkouCards::FncReadCard(212, item->data(Qt::UserRole).toInt()) && m_view)
-        m_view->CardNotify();
+        basKenkouCards::FncReadCard(212, item->data(Qt::UserRole).toInt()))
+        if (auto* view = qobject_cast<frmKenkou*>(NikkaWindows().Item(QStringLiteral("frmKenkou"))))
+            view->CardNotify();
     close();
 }
 

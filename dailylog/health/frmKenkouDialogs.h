@@ -87,7 +87,7 @@ class sindan_l_frm : public QDialog
 {
     Q_OBJECT
 public:
-    sindan_l_frm(frmKenkou* view, QWidget* parent = nullptr);
+    explicit sindan_l_frm(QWidget* parent = nullptr);
     ~sindan_l_frm() override;
     // Escape closes the list as "閉じる" does, so it keeps its place and leaves the open list.
     void reject() override
@@ -107,7 +107,6 @@ private:
     void onChosen();
     bool m_wasActive = false;
     bool m_closing = false;
-    frmKenkou* m_view = nullptr;
     QListWidget* List = nullptr;
 };
 
