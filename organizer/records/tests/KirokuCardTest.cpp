@@ -562,7 +562,7 @@ TEST_F(Records, TheGradesFiguresReadTheSuitesNumberCases)
             if (e->isVisibleTo(grid)) open = e;
         return open;
     };
-    platform::testing::forEachSuiteNumberBox("frmKiroku", [&](const SuiteNumberBox& b) {
+    const auto run = [&](const SuiteNumberBox& b) {
         int col = 1;
         while (col <= 3 && grid->TextMatrix(0, col) != QString::fromUtf8(b.name)) ++col;
         ASSERT_LE(col, 3) << b.name;
@@ -589,7 +589,14 @@ TEST_F(Records, TheGradesFiguresReadTheSuitesNumberCases)
             return figure.toDouble();
         };
         platform::testing::expectSuiteNumberCases(b, window, told);
-    });
+    };
+    platform::testing::forEachSuiteNumberBox("frmKiroku", run);
+    // The deviation, a figure with a point as the average is.
+    using K = platform::text::NumberKind;
+    const SuiteNumberBox deviation{"organizer", "frmKiroku", "flexEditor", "偏差値",
+                                   K::Decimal,  "55.5",      true};
+    SCOPED_TRACE("frmKiroku.flexEditor 偏差値");
+    run(deviation);
     shelltest::answerFromQueue(asked, answers);
 }
 
