@@ -526,13 +526,14 @@ void frmKiroku::SubCardGet()
                                                  .value));
                 break;
             case In::Grid: {
+                using Kind = platform::text::NumberKind;
                 SeiriState& s = seiri();
                 for (int n = 1; n <= 23; ++n) {
                     SeisekiHyoRowRecord& r = s.SeisekiHyoRow[size_t(n)];
                     r.SubjectNm = trimBlanks(grdSeiseki->TextMatrix(n, 0));
-                    r.Score = int16_t(leadingNumber(grdSeiseki->TextMatrix(n, 1)));
-                    r.ClassCurve = float(leadingNumber(grdSeiseki->TextMatrix(n, 3)));
-                    r.AverageScore = float(leadingNumber(grdSeiseki->TextMatrix(n, 2)));
+                    r.Score = int16_t(cellNumber(grdSeiseki->TextMatrix(n, 1), Kind::Whole));
+                    r.ClassCurve = float(cellNumber(grdSeiseki->TextMatrix(n, 3), Kind::Decimal));
+                    r.AverageScore = float(cellNumber(grdSeiseki->TextMatrix(n, 2), Kind::Decimal));
                     r.Ranking = trimBlanks(grdSeiseki->TextMatrix(n, 4));
                 }
                 break;
