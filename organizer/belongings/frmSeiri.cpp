@@ -521,7 +521,12 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         }
         w->setGeometry(twips(f.left, f.top, f.width, f.height));
         w->show();
-        if (f.limit > 0) common::basApi::SubLimitText(w, f.limit);
+        // The amount's places are its number box's own limit: a byte limit would cut a pasted
+        // figure too long for it to its first digits, a smaller figure.
+        if (f.limit > 0 && f.input == Input::Amount)
+            common::numberbox::SubNumberBoxLength(qobject_cast<QLineEdit*>(w), f.limit);
+        else if (f.limit > 0)
+            common::basApi::SubLimitText(w, f.limit);
         // Numbers, telephone numbers, addresses of pages, versions and postal codes are typed
         // without the input method; names and notes with it.
         const bool noIme =

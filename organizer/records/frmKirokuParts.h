@@ -60,6 +60,7 @@ using platform::flexgrid::FlexGrid;
 
 constexpr int kTwips = 15;        // twips of one pixel
 constexpr int kFieldsTop = 1000;  // the card page begins below the tool bar
+constexpr int kAmountPlaces = 9;  // an amount's places: its Long column holds nine digits whole
 
 inline cc::CardState& card() { return cc::cardState(); }
 

@@ -1143,6 +1143,19 @@ TEST_F(Belongings, TheAmountAndTheDatePartsReadTheSuitesNumberCases)
     ms::SetMsgBoxAnswerer(nullptr);
 }
 
+// An amount pasted longer than its nine places goes in not at all, never as its first digits;
+// nine full-width digits are the figure.
+TEST_F(Belongings, AnAmountTooLongForItsBoxIsNotCutToASmallerOne)
+{
+    auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
+    platform::testing::putInto(amount, platform::testing::InputWay::Paste,
+                               QStringLiteral("1,234,567,890"));
+    EXPECT_EQ(amount->text(), QString());
+    platform::testing::putInto(amount, platform::testing::InputWay::Commit,
+                               QStringLiteral("１２３４５６７８９"));
+    EXPECT_EQ(amount->text(), QStringLiteral("123456789"));
+}
+
 TEST_F(Belongings, DateBoxesMoveOnWhenAPartIsTypedToItsLength)
 {
     // The card window in view, as the card display command shows it.
