@@ -30,6 +30,7 @@
 #include "common/print/PrintState.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/WindowRegistry.h"
@@ -467,7 +468,9 @@ void CardWindowBase::clearDateRow(QComboBox* reki, QLineEdit* nen, QLineEdit* tu
     reki->setCurrentIndex(0);
     eraBefore = reki->currentText();
     nen->clear();
-    nen->setMaxLength(4);
+    // A Western year takes four places. Set as the number box's own limit: a plain length limit
+    // would cut a pasted "2,003" or a committed "２　００３" before the box reads it.
+    common::numberbox::SubNumberBoxLength(nen, 4);
     tuki->clear();
     hi->clear();
 }

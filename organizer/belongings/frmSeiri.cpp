@@ -204,7 +204,7 @@ bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
             if (platform::text::readNumber(line->text(), platform::text::NumberKind::Whole)
                     .status == platform::text::NumberReading::NotANumber)
                 break;
-            const qint64 value = line->text().trimmed().toLongLong();
+            const auto value = qint64(common::numberbox::FncBoxNumber(line));
             const QString plain = value == 0 ? QString() : QString::number(value);
             if (plain != line->text()) line->setText(plain);
             break;
@@ -521,7 +521,12 @@ void frmSeiri::SubLayout(int16_t kind, bool show)
         }
         w->setGeometry(twips(f.left, f.top, f.width, f.height));
         w->show();
-        if (f.limit > 0) common::basApi::SubLimitText(w, f.limit);
+        // The amount's places are its number box's own limit: a byte limit would cut a pasted
+        // figure too long for it to its first digits, a smaller figure.
+        if (f.limit > 0 && f.input == Input::Amount)
+            common::numberbox::SubNumberBoxLength(qobject_cast<QLineEdit*>(w), f.limit);
+        else if (f.limit > 0)
+            common::basApi::SubLimitText(w, f.limit);
         // Numbers, telephone numbers, addresses of pages, versions and postal codes are typed
         // without the input method; names and notes with it.
         const bool noIme =
@@ -783,15 +788,19 @@ void frmSeiri::SubCardGet()
                 uint8_t flag = 0;
                 int16_t y = 0, m = 0, d = 0;
                 cc::basCard::SubGetCardDate(trimBlanks(m_reki[r]->currentText()),
-                                            int16_t(m_nen[r]->text().toInt()),
-                                            int16_t(m_tuki[r]->text().toInt()),
-                                            int16_t(m_hi[r]->text().toInt()), flag, y, m, d);
+                                            int16_t(common::numberbox::FncBoxNumber(m_nen[r])),
+                                            int16_t(common::numberbox::FncBoxNumber(m_tuki[r])),
+                                            int16_t(common::numberbox::FncBoxNumber(m_hi[r])), flag,
+                                            y, m, d);
                 records::SubSetNumber(kind, f.flagColumn, flag);
                 records::SubSetDate(kind, f.column, y, m, d);
                 break;
             }
             case Input::Amount:
-                records::SubSetNumber(kind, f.column, fieldText(f).trimmed().toLongLong());
+                // Read as the suite's number boxes read (checked before saving).
+                records::SubSetNumber(
+                    kind, f.column,
+                    qint64(common::numberbox::FncBoxNumber(findChild<QLineEdit*>(f.control))));
                 break;
             case Input::Seasons:
                 for (size_t i = 0; i < 4; ++i)

@@ -197,8 +197,17 @@ void frmKiroku::SubCardLayout(int16_t kind, bool show)
         }
         w->setGeometry(twips(f.left, f.top, f.width, f.height));
         w->show();
-        if (f.limit > 0) common::basApi::SubLimitText(w, f.limit);
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && f.input == In::Num)
+        // A figure's places are its number box's own limit: a byte limit would cut a pasted
+        // figure too long for it to its first digits, a smaller figure. An amount takes the nine
+        // places its Long column holds whole, as the belongings card's amount does.
+        if (auto* e = qobject_cast<QLineEdit*>(w);
+            e && (f.input == In::Num || f.input == In::Amount))
+            common::numberbox::SubNumberBoxLength(e, f.limit > 0 ? f.limit : kAmountPlaces);
+        else if (f.limit > 0)
+            common::basApi::SubLimitText(w, f.limit);
+        // A figure is named by its caption on the card shown (the golf card's amount is 費用).
+        if (auto* e = qobject_cast<QLineEdit*>(w);
+            e && (f.input == In::Num || f.input == In::Amount))
             common::numberbox::SubNumberBoxName(e, caption);
         const bool imeOff = f.input == In::Num || f.input == In::Amount || f.input == In::Tel ||
                             f.input == In::Url ||
@@ -526,13 +535,14 @@ void frmKiroku::SubCardGet()
                                                  .value));
                 break;
             case In::Grid: {
+                using Kind = platform::text::NumberKind;
                 SeiriState& s = seiri();
                 for (int n = 1; n <= 23; ++n) {
                     SeisekiHyoRowRecord& r = s.SeisekiHyoRow[size_t(n)];
                     r.SubjectNm = trimBlanks(grdSeiseki->TextMatrix(n, 0));
-                    r.Score = int16_t(leadingNumber(grdSeiseki->TextMatrix(n, 1)));
-                    r.ClassCurve = float(leadingNumber(grdSeiseki->TextMatrix(n, 3)));
-                    r.AverageScore = float(leadingNumber(grdSeiseki->TextMatrix(n, 2)));
+                    r.Score = int16_t(cellNumber(grdSeiseki->TextMatrix(n, 1), Kind::Whole));
+                    r.ClassCurve = float(cellNumber(grdSeiseki->TextMatrix(n, 3), Kind::Decimal));
+                    r.AverageScore = float(cellNumber(grdSeiseki->TextMatrix(n, 2), Kind::Decimal));
                     r.Ranking = trimBlanks(grdSeiseki->TextMatrix(n, 4));
                 }
                 break;

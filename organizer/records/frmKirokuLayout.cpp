@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -278,9 +277,11 @@ void frmKiroku::buildGrid()
     });
     connect(grdSeiseki, &FlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col < 1 || col > 3) return;
-        const QString text = grdSeiseki->TextMatrix(row, col).trimmed();
-        static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
-        if (text.isEmpty() || !number.match(text).hasMatch())
+        // What the editor let through and is still no number (a lone minus) is emptied.
+        const platform::text::NumberKind kind =
+            col == 1 ? platform::text::NumberKind::Whole : platform::text::NumberKind::Decimal;
+        if (platform::text::readNumber(grdSeiseki->TextMatrix(row, col), kind).status !=
+            platform::text::NumberReading::Number)
             grdSeiseki->setTextMatrix(row, col, QString());
     });
 }

@@ -50,6 +50,7 @@
 #include "organizer/records/frmKiroku.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/NumberRead.h"
 
 namespace organizer::records::frmKiroku_parts {
 
@@ -59,6 +60,7 @@ using platform::flexgrid::FlexGrid;
 
 constexpr int kTwips = 15;        // twips of one pixel
 constexpr int kFieldsTop = 1000;  // the card page begins below the tool bar
+constexpr int kAmountPlaces = 9;  // an amount's places: its Long column holds nine digits whole
 
 inline cc::CardState& card() { return cc::cardState(); }
 
@@ -89,12 +91,12 @@ inline QString singleText(float value)
     return QString::number(double(value), 'g', 7);
 }
 
-// The leading number of a cell (Val): "12.5kg" gives 12.5, no number gives 0.
-inline double leadingNumber(const QString& text)
+// The figure of a grades cell as the suite's number reader reads it: 0 for an empty cell (a
+// cell is left only holding a number).
+inline double cellNumber(const QString& text, platform::text::NumberKind kind)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const auto m = number.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+    const platform::text::NumberReading r = platform::text::readNumber(text, kind);
+    return r.status == platform::text::NumberReading::Number ? r.value : 0.0;
 }
 
 }  // namespace organizer::records::frmKiroku_parts

@@ -43,6 +43,7 @@
 #include "platform/flexgrid/FlexGridStack.h"
 #include "platform/jet/Jet.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -547,6 +548,56 @@ TEST_F(frmPlanTest, APaletteAddsAStickerKindFromAThirtyTwoDotPicture)
     EXPECT_EQ(added.SealBmpNm, QStringLiteral("garden.bmp"));
     EXPECT_EQ(added.SealYosan, 45);
     EXPECT_EQ(added.SealKubun, 3);
+}
+
+// The new sticker's amount as the suite tries every number box: OK adds the sticker of the
+// figure read, or refuses the box naming it, keeps the dialog and adds nothing.
+TEST_F(frmPlanTest, ANewStickersAmountReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    const SuiteNumberBox amount{
+        "lifeplanner", "frmAddBmp", "txtKingaku", "金額", platform::text::NumberKind::Whole,
+        "3000"};
+    open();
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("stickers"));
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    int made = 0;
+    int before = 0;
+    frmAddBmp* add = nullptr;
+    platform::testing::SuiteNumberWindow window;
+    window.open = [&]() -> QWidget* {
+        before = palette()->SealCount();
+        QTest::mouseClick(palette()->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                          Qt::LeftButton);
+        add = palette()->findChild<frmAddBmp*>();
+        if (add == nullptr) return nullptr;
+        // A picture of a name of its own for each sticker, so that only the amount decides.
+        const QString picture = folder + QStringLiteral("s%1.bmp").arg(++made);
+        if (!image.save(picture, "BMP") || !add->SubBmpChoose(picture)) return nullptr;
+        QTest::keyClicks(add->findChild<QLineEdit*>(QStringLiteral("txtTheme")),
+                         QStringLiteral("kin"));
+        return add;
+    };
+    window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+        QTest::mouseClick(add->findChild<QPushButton*>(QStringLiteral("cmdEdit0")), Qt::LeftButton);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (palette()->findChild<frmAddBmp*>() != nullptr) {
+            EXPECT_EQ(palette()->SealCount(), before) << "a sticker added";
+            return std::nullopt;
+        }
+        if (palette()->SealCount() != before + 1) return std::nullopt;
+        return palette()->SealList(palette()->SealCount()).SealYosan;
+    };
+    window.close = [&] {
+        if (auto* open = palette()->findChild<frmAddBmp*>())
+            QTest::mouseClick(open->findChild<QPushButton*>(QStringLiteral("cmdEdit1")),
+                              Qt::LeftButton);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    platform::testing::expectSuiteNumberCases(amount, window, boxes);
 }
 
 TEST_F(frmPlanTest, PlanSettingsDeleteAMemberThenTheWholePlan)

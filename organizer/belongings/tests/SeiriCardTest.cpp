@@ -52,6 +52,7 @@
 #include "platform/printer/tests/PdfText.h"
 #include "platform/registry/Registry.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -1068,6 +1069,91 @@ TEST_F(Belongings, AStoragePlaceAddedByItsEditorIsOfferedToEveryKind)
     win->PROSelelct(4);  // clothes share the places
     EXPECT_GE(
         get<QComboBox>(QStringLiteral("cboPlaceNm"))->findText(QStringLiteral("玄関の物入れ")), 1);
+}
+
+// The book card's amount and the parts of its two dates as the suite tries every number box:
+// storing the card keeps the figure read, or it is refused naming the box and nothing is stored.
+TEST_F(Belongings, TheAmountAndTheDatePartsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    using K = platform::text::NumberKind;
+    const SuiteNumberBox rows[] = {
+        {"organizer", "frmSeiri", "txtKingaku_0", "金額", K::Whole, "3000"},
+        {"organizer", "frmSeiri", "txtNen_0", "年", K::Whole, "2003"},
+        {"organizer", "frmSeiri", "txtTuki_0", "月", K::Whole, "5"},
+        {"organizer", "frmSeiri", "txtHi_0", "日", K::Whole, "15"},
+        {"organizer", "frmSeiri", "txtNen_1", "年", K::Whole, "2004"},
+        {"organizer", "frmSeiri", "txtTuki_1", "月", K::Whole, "11"},
+        {"organizer", "frmSeiri", "txtHi_1", "日", K::Whole, "3"},
+    };
+    QStringList told;
+    ms::SetMsgBoxAnswerer([&told](const ms::MsgBoxRequest& r) {
+        told.push_back(r.prompt);
+        return int16_t(ms::vbOK);
+    });
+    // What the book's table holds of the box: the amount, or the part of a date (yyyymmdd).
+    const auto storedOf = [](common::clsDBIO* db, int16_t h, const QString& box) -> double {
+        if (box == QLatin1String("txtKingaku_0"))
+            return db->GetData(h, QStringLiteral("Price"), 0).toDouble();
+        const int date =
+            db->GetData(
+                  h, box.endsWith(u'0') ? QStringLiteral("BuyDate") : QStringLiteral("SaleDate"), 0)
+                .toInt();
+        if (box.startsWith(QLatin1String("txtNen"))) return date / 10000;
+        if (box.startsWith(QLatin1String("txtTuki"))) return date / 100 % 100;
+        return date % 100;
+    };
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(301);
+    ASSERT_TRUE(db);
+    for (const SuiteNumberBox& b : rows) {
+        SCOPED_TRACE(b.box);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            // A title and whole dates, so that only the box tried decides.
+            type(QStringLiteral("txtData_0"), QStringLiteral("本"));
+            for (const char* part : {"txtNen_%1", "txtTuki_%1", "txtHi_%1"})
+                for (int r = 0; r < 2; ++r)
+                    get<QLineEdit>(QString::fromLatin1(part).arg(r))->clear();
+            type(QStringLiteral("txtNen_0"), QStringLiteral("2003"));
+            type(QStringLiteral("txtTuki_0"), QStringLiteral("5"));
+            type(QStringLiteral("txtHi_0"), QStringLiteral("15"));
+            type(QStringLiteral("txtNen_1"), QStringLiteral("2004"));
+            type(QStringLiteral("txtTuki_1"), QStringLiteral("11"));
+            type(QStringLiteral("txtHi_1"), QStringLiteral("3"));
+            get<QLineEdit>(QStringLiteral("txtKingaku_0"))->clear();
+            get<QLineEdit>(QString::fromLatin1(b.box))->clear();
+            return win;
+        };
+        window.take = [&](const SuiteNumberBox& box) -> std::optional<double> {
+            const int32_t before = db->GetRcCount(QStringLiteral("書籍メイン"), QString());
+            click(QStringLiteral("imgToolIcon_1"));
+            if (db->GetRcCount(QStringLiteral("書籍メイン"), QString()) == before)
+                return std::nullopt;
+            // The card just stored, the one of the highest number.
+            const int16_t h =
+                db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM 書籍メイン"),
+                           QStringLiteral(" ORDER BY RecSeqCd DESC"));
+            if (h < 1) return std::nullopt;
+            const double stored = storedOf(db, h, QString::fromLatin1(box.box));
+            db->RcClose(h);
+            return stored;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, told);
+    }
+    ms::SetMsgBoxAnswerer(nullptr);
+}
+
+// An amount pasted longer than its nine places goes in not at all, never as its first digits;
+// nine full-width digits are the figure.
+TEST_F(Belongings, AnAmountTooLongForItsBoxIsNotCutToASmallerOne)
+{
+    auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
+    platform::testing::putInto(amount, platform::testing::InputWay::Paste,
+                               QStringLiteral("1,234,567,890"));
+    EXPECT_EQ(amount->text(), QString());
+    platform::testing::putInto(amount, platform::testing::InputWay::Commit,
+                               QStringLiteral("１２３４５６７８９"));
+    EXPECT_EQ(amount->text(), QStringLiteral("123456789"));
 }
 
 TEST_F(Belongings, DateBoxesMoveOnWhenAPartIsTypedToItsLength)

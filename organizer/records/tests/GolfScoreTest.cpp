@@ -15,6 +15,7 @@
 #include "organizer/records/frmGolfGraph.h"
 #include "organizer/records/frmGolfScore.h"
 #include "organizer/records/tests/KirokuFixture.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/ui/Twips.h"
 
 namespace organizer::recordstest {
@@ -184,6 +185,75 @@ TEST_F(GolfSheet, AScoreThatIsNoNumberIsToldAndKeptForCorrecting)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(score2->TextMatrix(0, 0), QStringLiteral("  12"));
     EXPECT_EQ(score2->TextMatrix(9, 0), QStringLiteral("  12"));
+    ms::SetMsgBoxAnswerer({});
+}
+
+// Every figure cell of the sheet as the suite tries every number box: the cell takes the figure
+// read, or its editor stays open naming the column and the cell keeps nothing.
+TEST_F(GolfSheet, TheFigureCellsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    using K = platform::text::NumberKind;
+    struct Cell
+    {
+        const char* grid;
+        int row, col;
+        const char* name;
+        const char* figure;
+    };
+    const Cell cells[] = {{"grdScore", 1, 1, "ヤード", "380"},
+                          {"grdScore", 1, 2, "パー", "4"},
+                          {"grdScore2", 0, 0, "スコア", "5"},
+                          {"grdScore2", 0, 1, "パット", "2"},
+                          {"grdTotal", 1, 1, "ハンディキャップ", "18"}};
+    QStringList told;
+    ms::SetMsgBoxAnswerer([&told](const ms::MsgBoxRequest& r) {
+        told.push_back(r.prompt);
+        return int16_t(ms::vbOK);
+    });
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    for (const Cell& c : cells) {
+        const SuiteNumberBox box{"organizer", "frmGolfScore", "flexEditor", c.name,
+                                 K::Whole,    c.figure,       true};
+        SCOPED_TRACE(std::string(c.grid) + " " + c.name);
+        FlexGrid* g = grid(sheet, c.grid);
+        ASSERT_TRUE(g);
+        const auto editor = [g]() -> QLineEdit* {
+            QLineEdit* open = nullptr;
+            for (QLineEdit* e : g->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+                if (e->isVisibleTo(g)) open = e;
+            return open;
+        };
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            g->setTextMatrix(c.row, c.col, QString());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            g->setFocus();
+            g->Select(c.row, c.col);
+            if (!g->isEditing()) g->EditCell();
+            return editor() != nullptr ? g : nullptr;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (g->isEditing() && editor() != nullptr && g->Row() == c.row && g->Col() == c.col &&
+                !told.isEmpty()) {
+                EXPECT_EQ(g->TextMatrix(c.row, c.col), QString()) << "nothing stored";
+                QTest::keyClick(editor(), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                return std::nullopt;
+            }
+            const QString figure = g->TextMatrix(c.row, c.col).trimmed();
+            if (figure.isEmpty()) return std::nullopt;
+            return figure.toDouble();
+        };
+        window.close = [&] {
+            if (g->isEditing() && editor() != nullptr) QTest::keyClick(editor(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        };
+        platform::testing::expectSuiteNumberCases(box, window, told);
+    }
     ms::SetMsgBoxAnswerer({});
 }
 

@@ -562,7 +562,7 @@ TEST_F(Records, TheGradesFiguresReadTheSuitesNumberCases)
             if (e->isVisibleTo(grid)) open = e;
         return open;
     };
-    platform::testing::forEachSuiteNumberBox("frmKiroku", [&](const SuiteNumberBox& b) {
+    const auto run = [&](const SuiteNumberBox& b) {
         int col = 1;
         while (col <= 3 && grid->TextMatrix(0, col) != QString::fromUtf8(b.name)) ++col;
         ASSERT_LE(col, 3) << b.name;
@@ -589,8 +589,96 @@ TEST_F(Records, TheGradesFiguresReadTheSuitesNumberCases)
             return figure.toDouble();
         };
         platform::testing::expectSuiteNumberCases(b, window, told);
-    });
+    };
+    platform::testing::forEachSuiteNumberBox("frmKiroku", run);
+    // The deviation, a figure with a point as the average is.
+    using K = platform::text::NumberKind;
+    const SuiteNumberBox deviation{"organizer", "frmKiroku", "flexEditor", "偏差値",
+                                   K::Decimal,  "55.5",      true};
+    SCOPED_TRACE("frmKiroku.flexEditor 偏差値");
+    run(deviation);
     shelltest::answerFromQueue(asked, answers);
+}
+
+// The golf card's amount, scores and date parts as the suite tries every number box: storing
+// the card keeps the figure read, or it is refused naming the box by its caption on the card
+// and nothing is stored.
+TEST_F(Records, TheGolfCardsFiguresReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    using K = platform::text::NumberKind;
+    const SuiteNumberBox rows[] = {
+        {"organizer", "frmKiroku", "txtKingaku_0", "費用", K::Whole, "12000"},
+        {"organizer", "frmKiroku", "txtDataNum_0", "OUT", K::Whole, "52"},
+        {"organizer", "frmKiroku", "txtDataNum_1", "IN", K::Whole, "102"},
+        {"organizer", "frmKiroku", "txtNen_0", "年", K::Whole, "2004"},
+        {"organizer", "frmKiroku", "txtTuki_0", "月", K::Whole, "5"},
+        {"organizer", "frmKiroku", "txtHi_0", "日", K::Whole, "15"},
+    };
+    QStringList told;
+    common::basModalShow::SetMsgBoxAnswerer([&told](const common::basModalShow::MsgBoxRequest& r) {
+        told.push_back(r.prompt);
+        return int16_t(common::basModalShow::vbOK);
+    });
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(401);
+    ASSERT_TRUE(db);
+    const QString table = QStringLiteral("ゴルフメイン");
+    // What the golf table holds of the box: the amount, a score, or a part of the date.
+    const auto storedOf = [db](int16_t h, const QString& box) -> double {
+        if (box == QLatin1String("txtKingaku_0"))
+            return db->GetData(h, QStringLiteral("Price"), 0).toDouble();
+        if (box == QLatin1String("txtDataNum_0"))
+            return db->GetData(h, QStringLiteral("ScoreOut"), 0).toDouble();
+        if (box == QLatin1String("txtDataNum_1"))
+            return db->GetData(h, QStringLiteral("ScoreIn"), 0).toDouble();
+        const int date = db->GetData(h, QStringLiteral("PlayDate"), 0).toInt();
+        if (box == QLatin1String("txtNen_0")) return date / 10000;
+        if (box == QLatin1String("txtTuki_0")) return date / 100 % 100;
+        return date % 100;
+    };
+    for (const SuiteNumberBox& b : rows) {
+        SCOPED_TRACE(b.box);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            type(QStringLiteral("cboPersonNm"), QStringLiteral("一郎"));
+            for (const char* box : {"txtKingaku_0", "txtDataNum_0", "txtDataNum_1", "txtNen_0",
+                                    "txtTuki_0", "txtHi_0"})
+                get<QLineEdit>(QString::fromLatin1(box))->clear();
+            type(QStringLiteral("txtNen_0"), QStringLiteral("2004"));
+            type(QStringLiteral("txtTuki_0"), QStringLiteral("5"));
+            type(QStringLiteral("txtHi_0"), QStringLiteral("15"));
+            get<QLineEdit>(QString::fromLatin1(b.box))->clear();
+            return win;
+        };
+        window.take = [&](const SuiteNumberBox& box) -> std::optional<double> {
+            const int32_t before = db->GetRcCount(table, QString());
+            click(QStringLiteral("imgToolIcon_1"));
+            if (db->GetRcCount(table, QString()) == before) return std::nullopt;
+            const int16_t h =
+                db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                           QStringLiteral(" ORDER BY RecSeqCd DESC"));
+            if (h < 1) return std::nullopt;
+            const double stored = storedOf(h, QString::fromLatin1(box.box));
+            db->RcClose(h);
+            return stored;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, told);
+    }
+    shelltest::answerFromQueue(asked, answers);
+}
+
+// A figure pasted longer than its box takes goes in not at all, never as its first digits.
+TEST_F(Records, AFigureTooLongForItsBoxIsNotCutToASmallerOne)
+{
+    for (const auto& [box, pasted] :
+         {std::pair{"txtKingaku_0", "1,234,567,890"}, std::pair{"txtDataNum_0", "1,234"},
+          std::pair{"txtDataNum_1", "１２３４"}}) {
+        SCOPED_TRACE(box);
+        auto* edit = get<QLineEdit>(QString::fromLatin1(box));
+        platform::testing::putInto(edit, platform::testing::InputWay::Paste,
+                                   QString::fromUtf8(pasted));
+        EXPECT_EQ(edit->text(), QString());
+    }
 }
 
 TEST_F(Records, AGradesCardStoresItsTwentyThreeRows)
