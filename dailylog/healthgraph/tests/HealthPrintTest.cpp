@@ -2,6 +2,7 @@
 // the pages written to PDF for each kind, the history and check lists, and the cancel.
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include "common/cards/basGraph.h"
@@ -68,7 +69,7 @@ TEST_F(PrintDialog, RefusesWithoutAnItemOrWithoutValues)
     frmPrintKenkou* dialog = openPrint(0);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("fraPrKoumoku"))->isVisible());
-    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
     const QString pdf = pdfNamed(QStringLiteral("health-refused"));
     click(dialog, "cmdPR_0");
     EXPECT_EQ(shownMessages.value(shownMessages.size() - 1),
@@ -266,6 +267,20 @@ TEST_F(PrintDialog, APreviewShowsThePages)
     EXPECT_NE(doc.find(QStringLiteral("24")), nullptr);
     click(dialog, "cmdPR_2");
     EXPECT_EQ(topLevel("frmPrintKenkou"), nullptr);
+}
+
+// The view that owns the dialog refuses to close while the dialog is up; taken down anyway (the
+// program ending), it takes the dialog along and the busy flag goes back.
+TEST_F(PrintDialog, AnOwnerTakenDownTakesTheDialogAlong)
+{
+    QPointer<frmPrintKenkou> dialog = openPrint(0);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_FALSE(view()->isEnabled());
+    EXPECT_FALSE(view()->close());
+    EXPECT_TRUE(dialog->isVisible());
+    m_view.reset();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
 }
 
 // ---- the printed scales, memo lines ----
