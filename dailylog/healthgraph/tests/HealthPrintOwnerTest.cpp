@@ -61,8 +61,8 @@ protected:
         ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/SetKenko.mdb", dataFolder() + "SetKenko.mdb"));
         exec(dataFolder() + "SetKenko.mdb",
              "INSERT INTO 健康設定 VALUES(1,1,1,1,'',0,0,0,0,0,0,1,0,0,0)");
-        ASSERT_TRUE(platform::printer::systemPrinter().setDevice(
-            platform::printer::kPdfPrinterName));
+        ASSERT_TRUE(
+            platform::printer::systemPrinter().setDevice(platform::printer::kPdfPrinterName));
         common::PrnTarget = nullptr;
     }
     void TearDown() override
