@@ -32,8 +32,8 @@ frmPrintKenkou::frmPrintKenkou(QWidget* parent)
     QFont f(QStringLiteral("ＭＳ ゴシック"));
     f.setPointSizeF(9.75);
     setFont(f);
-    // Modal over its owner only: the rest of the program stays usable.
-    setWindowModality(Qt::WindowModal);
+    // Shown without the modal style: the owner is disabled instead while the dialog is loaded.
+    setWindowModality(Qt::NonModal);
 
     lblTitle = new QLabel(QStringLiteral("印刷するグラフを選択してください"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -126,6 +126,22 @@ void frmPrintKenkou::Form_Load()
         default:
             break;
     }
+    SubDisableOwner();
+}
+
+void frmPrintKenkou::SubDisableOwner()
+{
+    m_owner = parentWidget();
+    if (!m_owner) return;
+    // An owner that goes with the dialog still open takes it along; it is then not enabled again.
+    connect(m_owner, &QObject::destroyed, this, [this] { m_owner = nullptr; });
+    // Only the owner waits. A disabled widget disables the windows it holds as well, this dialog
+    // and a memo window left open among them; those that took input before take it still.
+    QList<QWidget*> usable;
+    for (QWidget* w : m_owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isEnabled()) usable.append(w);
+    m_owner->setEnabled(false);
+    for (QWidget* w : usable) w->setEnabled(true);
 }
 
 bool frmPrintKenkou::FncChkKoumoku()
@@ -160,6 +176,8 @@ void frmPrintKenkou::Form_Unload()
 {
     if (m_unloaded) return;
     m_unloaded = true;
+    if (m_owner) m_owner->setEnabled(true);
+    m_owner = nullptr;
     m_modal.reset();
 }
 

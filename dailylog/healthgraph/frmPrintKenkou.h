@@ -18,8 +18,10 @@ class QPushButton;
 // The print dialog of one person's health records: the items to print for the day, month and
 // year records, the paper hint, the printer set-up, print or preview. The print itself is a
 // KenkouPrint; the dialog fills its request from the properties the view set (ProCd, ProNm,
-// ProYear, ProMonth), the kind the view shows and the copies of the view's tables. It is
-// window-modal over the main window, its owner, while it is open.
+// ProYear, ProMonth), the kind the view shows and the copies of the view's tables. It opens
+// modeless over the main window, its owner, and holds that window disabled while it is loaded,
+// so that the owner takes no input and refuses to close meanwhile; the owner's other windows
+// stay usable.
 namespace dailylog::healthgraph {
 
 class frmPrintKenkou : public QDialog, public health::KenkouValueTaker
@@ -49,6 +51,7 @@ private:
     void Form_Load();
     void cmdPR_Click(int index);
     void Form_Unload();
+    void SubDisableOwner();
 
     QLabel* lblTitle = nullptr;
     QGroupBox* fraPrKoumoku = nullptr;
@@ -58,6 +61,8 @@ private:
 
     KenkouPrint m_print;
     QPointer<QWidget> m_form;
+    // The window disabled while the dialog is loaded; forgotten when it goes first.
+    QWidget* m_owner = nullptr;
     std::optional<common::basModalShow::ModalFlagGuard> m_modal;
     bool m_loaded = false;
     bool m_unloaded = false;

@@ -2,6 +2,7 @@
 // the pages written to PDF for each kind, the history and check lists, and the cancel.
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include "common/cards/basGraph.h"
@@ -68,7 +69,7 @@ TEST_F(PrintDialog, RefusesWithoutAnItemOrWithoutValues)
     frmPrintKenkou* dialog = openPrint(0);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("fraPrKoumoku"))->isVisible());
-    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
     const QString pdf = pdfNamed(QStringLiteral("health-refused"));
     click(dialog, "cmdPR_0");
     EXPECT_EQ(shownMessages.value(shownMessages.size() - 1),
@@ -266,6 +267,59 @@ TEST_F(PrintDialog, APreviewShowsThePages)
     EXPECT_NE(doc.find(QStringLiteral("24")), nullptr);
     click(dialog, "cmdPR_2");
     EXPECT_EQ(topLevel("frmPrintKenkou"), nullptr);
+}
+
+// The head of a graph page: the kind's title, the period line (the month and the name for the
+// days, the year and the name for the months, the name alone for the years) and the page number.
+TEST_F(PrintDialog, TheGraphPageHeadNamesTheKindAndThePeriod)
+{
+    struct Case
+    {
+        int tab;
+        const char* title;
+    };
+    const Case cases[] = {{0, "体重、体温、血圧、体脂肪率、脈拍の記録（日）"},
+                          {1, "体重、身長、血圧、体脂肪率、脈拍の記録（月）"},
+                          {2, "体重、身長、血圧、体脂肪率、脈拍の記録（年）"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        showTab(c.tab);
+        auto& book = view()->book();
+        book.dayTable[4][1] = 60;
+        book.monthTable[4][1] = 60;
+        book.yearTable[4][1] = 60;
+        frmPrintKenkou* dialog = openPrint(c.tab);
+        ASSERT_NE(dialog, nullptr);
+        tick(dialog, {0});
+        const pdftext::Document doc = printed(dialog, QStringLiteral("health-head-%1").arg(c.tab));
+        ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+        QStringList head;
+        for (const pdftext::Word& w : wordsIn(doc, 0, 0, 0, 210, 22)) head << w.text;
+        QStringList period;
+        if (c.tab == 0)
+            period << QStringLiteral("%1年%2月").arg(book.dayYear).arg(book.dayMonth);
+        else if (c.tab == 1)
+            period << QStringLiteral("%1年").arg(book.monthYear);
+        period << QStringLiteral("太郎");
+        EXPECT_EQ(head, QStringList({QStringLiteral("<<"), QString::fromUtf8(c.title),
+                                     QStringLiteral(">>・・健康")}) +
+                            period + QStringList({QStringLiteral("page:"), QStringLiteral("1")}));
+        click(dialog, "cmdPR_2");
+    }
+}
+
+// The view that owns the dialog refuses to close while the dialog is up; taken down anyway (the
+// program ending), it takes the dialog along and the busy flag goes back.
+TEST_F(PrintDialog, AnOwnerTakenDownTakesTheDialogAlong)
+{
+    QPointer<frmPrintKenkou> dialog = openPrint(0);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_FALSE(view()->isEnabled());
+    EXPECT_FALSE(view()->close());
+    EXPECT_TRUE(dialog->isVisible());
+    m_view.reset();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(common::basModalShow::FncGetModalFlg(), 0);
 }
 
 // ---- the printed scales, memo lines ----
