@@ -223,12 +223,10 @@ bool frmDateJump::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtNen && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Every other key reaches the number box: a key that is no digit is told there and
+        // kept for correcting, never dropped to make another year of the digits around it (a
+        // typed "2,0" is not 20), and the shortcuts (a paste) work.
         if (key->key() == Qt::Key_Tab) return true;
-        const QString t = key->text();
-        if (!t.isEmpty() && t[0].isPrint()) {
-            const QChar c = t[0];
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return true;
-        }
     }
     if (watched == txtNen && event->type() == QEvent::FocusIn)
         common::basApi::SubImeMode(txtNen, 0);

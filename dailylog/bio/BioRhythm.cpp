@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::bio {
@@ -72,20 +73,61 @@ QString FncSlotText(const BioSlot& slot)
            QString::number(slot.birth);
 }
 
+namespace {
+
+QString slashes(const QString& text)
+{
+    QString t = text;
+    t.replace(QChar(char16_t(0xFF0F)), u'/');
+    return t;
+}
+
+QStringList birthParts(const QString& text) { return slashes(text).split(u'/'); }
+
+}  // namespace
+
+bool FncBirthIsNumbers(const QString& text)
+{
+    for (const QString& part : birthParts(text))
+        if (platform::text::readNumber(part, platform::text::NumberKind::Whole).status ==
+            platform::text::NumberReading::NotANumber)
+            return false;
+    return true;
+}
+
+QString FncBirthInput(const QString& text, bool atOnce, int* pos)
+{
+    return platform::text::toNumberInput(
+        slashes(text), platform::text::NumberKind::Whole,
+        atOnce ? platform::text::InputCame::AtOnce : platform::text::InputCame::Keyed, pos);
+}
+
+bool FncBirthOnTheWay(const QString& converted, bool atOnce)
+{
+    for (const QString& part : converted.split(u'/')) {
+        if (atOnce && part.contains(u',')) return false;
+        if (!platform::text::isNumberOnTheWay(part, platform::text::NumberKind::Whole))
+            return false;
+    }
+    return true;
+}
+
 bool FncParseBirth(const QString& text, int currentYear, int32_t& serial, QString& shown)
 {
     serial = 0;
     shown.clear();
     if (text.trimmed().isEmpty()) return false;
-    const QStringList parts = text.split(QLatin1Char('/'));
+    const QStringList parts = birthParts(text);
     std::array<int, 3> v = {0, 1, 1};
     const std::array<int, 3> low = {1800, 1, 1};
     const std::array<int, 3> high = {currentYear, 12, 31};
     for (int i = 0; i < 3 && i < parts.size(); ++i) {
-        if (i > 0 && parts[i].trimmed().isEmpty()) break;
-        const int n = int(platform::vb::Val(parts[i]));
-        if (n < low[size_t(i)] || n > high[size_t(i)]) return false;
-        v[size_t(i)] = n;
+        const platform::text::NumberReading r =
+            platform::text::readNumber(parts[i], platform::text::NumberKind::Whole);
+        if (i > 0 && r.status == platform::text::NumberReading::Empty) break;
+        if (r.status != platform::text::NumberReading::Number) return false;
+        if (r.value < low[size_t(i)] || r.value > high[size_t(i)]) return false;
+        v[size_t(i)] = int(r.value);
     }
     v[2] = std::min(v[2], platform::vb::daysInMonth(v[0], v[1]));
     const QDate date(v[0], v[1], v[2]);

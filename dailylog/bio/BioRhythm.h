@@ -41,9 +41,20 @@ BioSlot FncParseSlot(const QString& value);
 QString FncSlotText(const BioSlot& slot);
 
 // A birth date typed as "yyyy/m/d": the year 1800 to currentYear, the month 1-12 (1 when
-// missing), the day 1-31 (1 when missing) cut to the month's length. False for an empty or
-// unreadable text; then serial is 0 and shown empty.
+// missing), the day 1-31 (1 when missing) cut to the month's length. Each part reads through
+// the suite's number reader (full-width digits and "／" are taken). False for an empty text, a
+// part that is no number or a date out of range; then serial is 0 and shown empty.
 bool FncParseBirth(const QString& text, int currentYear, int32_t& serial, QString& shown);
+
+// Whether every part of a birth date between its "/" is a number or empty (FncParseBirth's
+// reading); false when one is no number ("7a8", "1e3", "1 970").
+bool FncBirthIsNumbers(const QString& text);
+
+// What a birth date box keeps of text put in (platform::text::toNumberInput for each part,
+// "／" made "/"), and whether it can still become a date of numbers (each part on its way to a
+// number; put in at once, a separator outside groups of three is none).
+QString FncBirthInput(const QString& text, bool atOnce, int* pos = nullptr);
+bool FncBirthOnTheWay(const QString& converted, bool atOnce);
 
 // Chart box k (0-5) of count boxes in an area of width × height: columns of two from the top
 // left (one column for one or two boxes, two for three or four, three for five or six); a box

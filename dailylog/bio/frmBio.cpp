@@ -5,10 +5,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +32,7 @@
 #include "platform/printer/TargetError.h"
 #include "platform/probehook/PictureDrawing.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::bio {
@@ -206,8 +210,43 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
         if (col == 2) {
             if (platform::text::cp932Length(text + QChar(key)) > 20) key = 0;
         } else if (col == 3) {
-            if ((key != '/' && (key < '0' || key > '9')) || text.size() >= 10) key = 0;
+            // Ten places, as "yyyy/mm/dd". Every other key is taken as it is: what is no number
+            // is told and stays for correcting, never dropped to make another date of the rest.
+            if (text.size() >= 10) key = 0;
         }
+    });
+    // A birth date keeps its "/" form; its year, month and day read through the suite's number
+    // reader: full-width digits (and "／") are taken, a part that can no longer become a number
+    // is told at once naming the box, and the cell is not left while it holds one.
+    connect(grdName, &FlexGrid::StartEdit, this, [this](int, int col) {
+        auto* line = qobject_cast<QLineEdit*>(grdName->EditWindow());
+        if (col != 3 || line == nullptr) return;
+        line->setProperty("bioLast", line->text());
+        line->setProperty("bioHolds", true);
+        connect(line, &QLineEdit::textEdited, this, [this, line](const QString& text) {
+            const QString last = line->property("bioLast").toString();
+            const bool atOnce = text.size() - last.size() > 1;
+            int pos = line->cursorPosition();
+            const QString converted = FncBirthInput(text, atOnce, &pos);
+            if (converted != text) {
+                line->setText(converted);
+                line->setCursorPosition(pos);
+            }
+            line->setProperty("bioLast", converted);
+            const bool holds = FncBirthOnTheWay(converted, atOnce);
+            if (!holds && line->property("bioHolds").toBool()) {
+                QPointer<QLineEdit> edit = line;
+                QTimer::singleShot(0, this, [this, edit] {
+                    if (!edit.isNull()) tellNotADate();
+                });
+            }
+            line->setProperty("bioHolds", holds);
+        });
+    });
+    connect(grdName, &FlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col != 3 || FncBirthIsNumbers(grdName->EditText())) return;
+        tellNotADate();
+        cancel = true;
     });
     connect(grdName, &FlexGrid::AfterEdit, this, &frmBio::onAfterEdit);
     SubGridSet();
@@ -447,6 +486,12 @@ void frmBio::onAfterEdit(int row, int col)
             redrawSlot(row - 1);
         }
     }
+}
+
+void frmBio::tellNotADate()
+{
+    mb::FncMsgBox(platform::text::notANumberMessage(QStringLiteral("生年月日")), mb::vbExclamation,
+                  window()->windowTitle());
 }
 
 void frmBio::onMemberPicked(int32_t, const QString& name, int16_t, int32_t birthDate)

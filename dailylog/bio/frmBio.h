@@ -81,6 +81,8 @@ private:
     void toggleSlot(int row);
     void onAfterEdit(int row, int col);
     void onMemberPicked(int32_t code, const QString& name, int16_t sex, int32_t birthDate);
+    // Tells that the birth date box holds no number.
+    void tellNotADate();
     void redrawSlot(int i);
     // Draws slot i's chart into box's picture at the box's size.
     void drawBox(BioChartBox* box, int i, const QDate& today);

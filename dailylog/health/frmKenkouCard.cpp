@@ -83,9 +83,10 @@ int16_t frmKenkou::FncCardCheck()
         c.ChgFlg = 0;
         return 0;
     }
-    if (!FncDateEntered()) return 9;
-    // A figure the family has not corrected is told, never stored as 0.
+    // A figure the family has not corrected is told naming its box (a date box among them,
+    // before the date is asked for), never stored as 0.
     if (!common::numberbox::FncCheckNumberBoxes(this, dailylog::msg::kAppTitle)) return 9;
+    if (!FncDateEntered()) return 9;
     if (c.StoredFlg == 0) return SubInsertCard() ? 1 : 9;
     return SubUpdateCard() ? 2 : 9;
 }
@@ -288,6 +289,8 @@ void frmKenkou::SubSaveCard(int16_t overwrite)
     // After an overwrite of a history entry the focus stays where it was; every other save
     // leaves an empty card ready for the next one from its date.
     const bool keepFocus = overwrite == 1 && c.StoredFlg == 1 && c.CardType == 211;
+    // A figure the family has not corrected is told naming its box, never saved as 0.
+    if (!common::numberbox::FncCheckNumberBoxes(this, dailylog::msg::kAppTitle)) return;
     if (overwrite == 1 && c.StoredFlg == 1) {
         if (!FncDateEntered()) return;
         c.ChgFlg = 111;

@@ -634,12 +634,14 @@ QWidget* frmKenkou::buildKirokuPage()
     auto age = [this] { refreshAge(txtKAge, cboKReki, txtKNen, txtKTuki, txtKHi); };
     connect(txtKNen, &QLineEdit::textEdited, this, [this] {
         common::cards::basOrb::SubEraYearCheck(cboKReki->currentIndex(), txtKNen);
-        if (txtKNen->text().size() >= common::numberbox::FncNumberBoxLength(txtKNen))
+        if (holdsNumber(txtKNen) &&
+            txtKNen->text().size() >= common::numberbox::FncNumberBoxLength(txtKNen))
             txtKTuki->setFocus();
     });
     connect(txtKTuki, &QLineEdit::textEdited, this, [this] {
         common::cards::basOrb::SubChkMonthInput(txtKTuki);
-        if (txtKTuki->text().size() >= common::numberbox::FncNumberBoxLength(txtKTuki))
+        if (holdsNumber(txtKTuki) &&
+            txtKTuki->text().size() >= common::numberbox::FncNumberBoxLength(txtKTuki))
             txtKHi->setFocus();
     });
     connect(txtKHi, &QLineEdit::textEdited, this, [this, age] {
@@ -649,6 +651,7 @@ QWidget* frmKenkou::buildKirokuPage()
     });
     for (QLineEdit* e : {txtKNen, txtKTuki, txtKHi})
         connect(e, &QLineEdit::editingFinished, this, [e, age] {
+            if (holdsNoNumber(e)) return;  // kept for correcting, never emptied as 0
             const int v = int(boxNumber(e));
             e->setText(v != 0 ? QString::number(v) : QString());
             age();
@@ -806,12 +809,14 @@ QWidget* frmKenkou::buildSindanPage()
     auto age = [this] { refreshAge(txtSAge, cboSReki, txtSNen, txtSTuki, txtSHi); };
     connect(txtSNen, &QLineEdit::textEdited, this, [this] {
         common::cards::basOrb::SubEraYearCheck(cboSReki->currentIndex(), txtSNen);
-        if (txtSNen->text().size() >= common::numberbox::FncNumberBoxLength(txtSNen))
+        if (holdsNumber(txtSNen) &&
+            txtSNen->text().size() >= common::numberbox::FncNumberBoxLength(txtSNen))
             txtSTuki->setFocus();
     });
     connect(txtSTuki, &QLineEdit::textEdited, this, [this] {
         common::cards::basOrb::SubChkMonthInput(txtSTuki);
-        if (txtSTuki->text().size() >= common::numberbox::FncNumberBoxLength(txtSTuki))
+        if (holdsNumber(txtSTuki) &&
+            txtSTuki->text().size() >= common::numberbox::FncNumberBoxLength(txtSTuki))
             txtSHi->setFocus();
     });
     connect(txtSHi, &QLineEdit::textEdited, this, [this, age] {
@@ -821,6 +826,7 @@ QWidget* frmKenkou::buildSindanPage()
     });
     for (QLineEdit* e : {txtSNen, txtSTuki, txtSHi})
         connect(e, &QLineEdit::editingFinished, this, [e, age] {
+            if (holdsNoNumber(e)) return;  // kept for correcting, never emptied as 0
             const int v = int(boxNumber(e));
             e->setText(v != 0 ? QString::number(v) : QString());
             age();

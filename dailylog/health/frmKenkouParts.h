@@ -50,6 +50,7 @@
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog::health::frmKenkou_parts {
@@ -126,6 +127,23 @@ inline QLineEdit* numberBox(QWidget* parent, const char* name, int maxLength, bo
 inline double boxNumber(const QLineEdit* e) { return common::numberbox::FncBoxNumber(e); }
 
 inline int16_t leading(const QLineEdit* e) { return int16_t(boxNumber(e)); }
+
+// Whether a box holds a figure and nothing else, and whether it holds what is no number (told
+// by the box and kept there for correcting). A date box moves on to the next only once it holds
+// its places of figure (a blank after "5" is no month's second place), and is never emptied
+// as 0 while it holds what is no number.
+inline bool holdsNumber(const QLineEdit* e)
+{
+    const auto kind = common::numberbox::FncNumberBoxKind(e);
+    return platform::text::readNumber(e->text(), kind).status ==
+               platform::text::NumberReading::Number &&
+           platform::text::isNumberOnTheWay(e->text(), kind);
+}
+inline bool holdsNoNumber(const QLineEdit* e)
+{
+    return platform::text::readNumber(e->text(), common::numberbox::FncNumberBoxKind(e)).status ==
+           platform::text::NumberReading::NotANumber;
+}
 
 inline QString cellNumber(float v) { return v != 0 ? platform::vb::SingleToString(v) : QString(); }
 inline QString cellWhole(int v) { return v != 0 ? QString::number(v) : QString(); }

@@ -20,6 +20,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 #include "recipebook/data/RyoriState.h"
 #include "recipebook/data/basKazoku.h"
@@ -39,6 +40,7 @@ namespace bs = nutrition::basSeibun;
 namespace {
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 const QColor kBack(0xFD, 0xDB, 0xDB);  // &H00DBDBFD&
+const QString kNoValue = QStringLiteral("－");
 
 void showNotice(const QString& title, const QString& text) { FncMsgBox(text, vbOKOnly, title); }
 }  // namespace
@@ -124,7 +126,9 @@ void frmS010::buildControls()
         const int widths[3] = {400, 320, 320};
         t->setGeometry(twipsRect(lefts[i - 1], 520, widths[i - 1], 300));
         connect(t, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (platform::vb::Val(text) != 0) setChanged();
+            const platform::text::NumberReading r =
+                platform::text::readNumber(text, platform::text::NumberKind::Whole);
+            if (r.status == platform::text::NumberReading::Number && r.value != 0) setChanged();
         });
         txtPeBdate[size_t(i)] = t;
         label(QString::fromUtf8(parts[i - 1]), lefts[i - 1] + widths[i - 1], 540, 180);
@@ -476,8 +480,22 @@ void frmS010::EvtNumPadEiyou_CmdClick(const QString& text)
     const int row = grdEiyou->Row();
     if (!text.isEmpty() && text != QStringLiteral("φ") && text != QStringLiteral("☆０") &&
         row >= 1 && row < grdEiyou->Rows()) {
-        grdEiyou->setTextMatrix(row, 2, text);
-        afterEdit(row);
+        const platform::text::NumberReading r =
+            platform::text::readNumber(text, platform::text::NumberKind::Decimal);
+        if (text == kNoValue) {
+            // The pad's "－": the nutrient has no standard value, never a value of 0.
+            grdEiyou->setTextMatrix(row, 2, kNoValue);
+        } else if (r.status == platform::text::NumberReading::Empty) {
+            return;  // the pad was emptied: the cell keeps its value
+        } else if (r.status != platform::text::NumberReading::Number) {
+            // What is no number ("." alone) is told naming the column; the cell keeps its value.
+            FncMsgBox(platform::text::notANumberMessage(grdEiyou->TextMatrix(0, 2)), vbExclamation,
+                      QString());
+            return;
+        } else {
+            grdEiyou->setTextMatrix(row, 2, text);
+            afterEdit(row);
+        }
     }
     if (row >= grdEiyou->Rows() - 1) {
         if (m_numPad) {
@@ -490,11 +508,20 @@ void frmS010::EvtNumPadEiyou_CmdClick(const QString& text)
     m_changed = true;
 }
 
+double frmS010::cellValue(int row) const
+{
+    // The cells hold what the pad handed over or what the window wrote, read as the suite reads
+    // every number; "－" (no value) is none.
+    const platform::text::NumberReading r = platform::text::readNumber(
+        grdEiyou->TextMatrix(row, 2), platform::text::NumberKind::Decimal);
+    return r.status == platform::text::NumberReading::Number ? r.value : 0;
+}
+
 void frmS010::afterEdit(int row)
 {
     const int16_t n = int16_t(grdEiyou->RowData(row).toInt());
-    const double v = platform::vb::Val(grdEiyou->TextMatrix(row, 2));
-    auto value = [this](int r) { return platform::vb::Val(grdEiyou->TextMatrix(r, 2)); };
+    const double v = cellValue(row);
+    auto value = [this](int r) { return cellValue(r); };
     int partner = -1;
     QString text;
     switch (n) {
@@ -533,7 +560,7 @@ std::vector<std::pair<int16_t, float>> frmS010::gridValues() const
     for (int r = 1; r < grdEiyou->Rows(); ++r) {
         const QString t = grdEiyou->TextMatrix(r, 2);
         if (t.isEmpty() || t == QStringLiteral("－")) continue;
-        values.emplace_back(int16_t(grdEiyou->RowData(r).toInt()), float(platform::vb::Val(t)));
+        values.emplace_back(int16_t(grdEiyou->RowData(r).toInt()), float(cellValue(r)));
     }
     return values;
 }

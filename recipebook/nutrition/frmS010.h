@@ -81,6 +81,8 @@ private:
     void FncCalcKijun();
     void onGridClicked();
     void afterEdit(int row);
+    // The figure a cell of the standard values holds; 0 for none ("－").
+    double cellValue(int row) const;
     void FncKijunEntry();
     void FncKijunUpdate();
     void FncKijunDelete();

@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/NumberRead.h"
 #include "suiteutil/data/TakeOverChecks.h"
 #include "suiteutil/data/UtilityMessages.h"
 #include "suiteutil/data/UtilityState.h"
@@ -22,6 +24,14 @@ namespace {
 const QString kMark = QStringLiteral("●");
 const QString kMale = QStringLiteral("男性");
 const QString kFemale = QStringLiteral("女性");
+
+// The name a date cell's messages give.
+QString columnName(int col)
+{
+    return col == 2   ? QStringLiteral("生年")
+           : col == 3 ? QStringLiteral("月")
+                      : QStringLiteral("日");
+}
 
 bool isMember(const common::cards::KazokuMember& m)
 {
@@ -94,14 +104,17 @@ frmDataConv6::frmDataConv6(QWidget* parent)
         }
     });
     connect(m_grid, &FlexGrid::KeyPressEdit, this, [this](int r, int c, int& key) {
-        // Only digits and the backspace key are typed into the date cells.
-        if (c >= 2 && c <= 4 && key != 8 && (key < '0' || key > '9')) key = 0;
         if (key < '0' || key > '9' || c < 2 || c > 4) return;
-        // A full year (four digits), month or day (two) moves on to the next cell.
+        // A full year (four digits), month or day (two) moves on to the next cell; a cell that
+        // holds no number stays, for the family to correct.
         const int full = c == 2 ? 4 : 2;
         QTimer::singleShot(0, this, [this, r, c, full] {
             if (!m_grid->isEditing() || m_grid->Row() != r || m_grid->Col() != c) return;
-            if (m_grid->EditText().size() < full) return;
+            const QString text = m_grid->EditText();
+            if (text.size() < full) return;
+            if (platform::text::readNumber(text, platform::text::NumberKind::Whole).status !=
+                platform::text::NumberReading::Number)
+                return;
             m_grid->setCol(c + 1);
             if (c + 1 <= 4) m_grid->EditCell();
         });
@@ -111,6 +124,11 @@ frmDataConv6::frmDataConv6(QWidget* parent)
         if (col < 2 || col > 4) return;
         if (QWidget* editor = m_grid->EditWindow()) {
             common::basApi::SubImeMode(editor, 0);
+            // The cells read through the suite's number reader: full-width digits are taken,
+            // what is no number is told naming the cell and stays there for correcting, never
+            // read as the digits around it.
+            common::numberbox::SubNumberEditor(editor, columnName(col),
+                                               common::numberbox::NumberKind::Whole);
             // The Tab key does nothing in a date cell: the cells move on by their own length.
             // The filter goes on once the grid has set its own, so that it sees keys first.
             QTimer::singleShot(0, editor, [this, editor] {
@@ -118,6 +136,10 @@ frmDataConv6::frmDataConv6(QWidget* parent)
                 editor->installEventFilter(this);
             });
         }
+    });
+    connect(m_grid, &FlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col >= 2 && col <= 4 && common::numberbox::FncEditorRefused(m_grid->EditWindow()))
+            cancel = true;
     });
     connect(m_grid, &FlexGrid::AfterEdit, this, &frmDataConv6::afterEdit);
     // A click on a date or sex cell starts editing it at once.
@@ -191,10 +213,12 @@ void frmDataConv6::afterEdit(int row, int col)
     if (row < 1 || row > int(s.KazokuTbl.size()) || col < 2 || col > 4) return;
     common::cards::KazokuMember& m = s.KazokuTbl[size_t(row - 1)];
     auto number = [this, row](int c) {
-        bool ok = false;
-        const int v = m_grid->TextMatrix(row, c).trimmed().toInt(&ok);
+        const platform::text::NumberReading r = platform::text::readNumber(
+            m_grid->TextMatrix(row, c), platform::text::NumberKind::Whole);
+        const bool ok = r.status == platform::text::NumberReading::Number &&
+                        r.value >= -2147483648.0 && r.value <= 2147483647.0;
         if (!ok) m_grid->setTextMatrix(row, c, QString());
-        return ok ? v : 0;
+        return ok ? int(r.value) : 0;
     };
     const int y = number(2), mo = number(3), d = number(4);
     int cleared = -1;

@@ -5,10 +5,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
+#include <optional>
 
 #include "dailylog/app/frmCal.h"
 #include "dailylog/app/frmDateJump.h"
 #include "dailylog/testsupport/NikkaFixture.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/vb/Vb.h"
 
 namespace dailylog {
@@ -98,13 +101,53 @@ TEST_F(DialogsTest, JumpWithAnEmptyYearRefusesOk)
     dlg.show();
     auto* year = dlg.findChild<QLineEdit*>(QStringLiteral("txtNen"));
     year->clear();
+    // Keys that are no digits stay for correcting, told naming the box, and the arrows refuse
+    // them.
     QTest::keyClicks(year, QStringLiteral("ab"));
-    EXPECT_EQ(year->text(), QString());
+    EXPECT_EQ(year->text(), QStringLiteral("ab"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownMessages.contains(QStringLiteral("年は数値で入力してください。")));
+    shownMessages.clear();
+    QTest::mouseClick(button(&dlg, "cmdDate_1"), Qt::LeftButton);
+    EXPECT_EQ(shownMessages, QStringList{QStringLiteral("年は数値で入力してください。")});
+    EXPECT_EQ(year->text(), QStringLiteral("ab"));
+    year->clear();
     QTest::mouseClick(button(&dlg, "cmdDate_1"), Qt::LeftButton);
     EXPECT_EQ(year->text(), QStringLiteral("1"));
     QTest::mouseClick(button(&dlg, "btn_0"), Qt::LeftButton);
     EXPECT_EQ(jump.count(), 0);
     EXPECT_EQ(shownMessages.last(), QStringLiteral("1900以降の年を指定してください。"));
+}
+
+// The year to jump to as the suite tries every number box: OK jumps to the figure read, or the
+// box stays as put naming itself and nothing is jumped to.
+TEST_F(DialogsTest, TheJumpsYearReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    const SuiteNumberBox row{
+        "dailylog", "frmDateJump", "txtNen", "年", platform::text::NumberKind::Whole, "2005"};
+    std::unique_ptr<frmDateJump> dlg;
+    std::unique_ptr<QSignalSpy> jump;
+    platform::testing::SuiteNumberWindow window;
+    window.open = [&]() -> QWidget* {
+        dlg = std::make_unique<frmDateJump>();
+        dlg->ProSyurui(0);
+        dlg->ProSyokiDate(platform::vb::serialFromDate(QDate(2010, 7, 1)));
+        jump = std::make_unique<QSignalSpy>(dlg.get(), &frmDateJump::JumpDate);
+        dlg->show();
+        return dlg.get();
+    };
+    window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+        QTest::mouseClick(button(dlg.get(), "btn_0"), Qt::LeftButton);
+        if (jump->count() != 1) return std::nullopt;
+        EXPECT_EQ(jump->at(0).at(1).toInt(), 7);
+        return jump->at(0).at(0).toDouble();
+    };
+    window.close = [&] {
+        jump.reset();
+        dlg.reset();
+    };
+    platform::testing::expectSuiteNumberCases(row, window, shownMessages);
 }
 
 TEST_F(DialogsTest, PickerPutsThe31stOfAMonthFromASaturdayInRowSixColumnTwo)

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "common/cards/frmPrint.h"
 #include "common/print/PrintState.h"
@@ -25,6 +27,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/uiprobe/PaintedText.h"
 #include "platform/vb/Vb.h"
 
@@ -145,6 +148,93 @@ TEST_F(BioWindowTest, TodaysLabelStandsClearOfTheOtherDaysOnEveryChart)
                 << slot.name.toStdString() << ", today the " << day << "th";
         }
     }
+}
+
+// A birth date keeps its "/" form; a full-width date committed is read, a key that is no digit
+// stays in the cell and is told naming the box, never dropped to make another date.
+TEST_F(BioWindowTest, ABirthDateReadsFullWidthDigitsAndRefusesWhatIsNoNumber)
+{
+    auto view = open();
+    auto* grid = view->findChild<FlexGrid*>(QStringLiteral("grdName"));
+    ASSERT_NE(grid, nullptr);
+    grid->setRow(1);
+    grid->setCol(3);
+    grid->EditCell();
+    QCoreApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(grid->EditWindow());
+    ASSERT_NE(editor, nullptr);
+    platform::testing::putInto(editor, platform::testing::InputWay::Commit,
+                               QStringLiteral("１９７０／２／３"));
+    EXPECT_EQ(editor->text(), QStringLiteral("1970/2/3"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("1970/02/03"));
+    EXPECT_EQ(view->slot(0).birth, platform::vb::serialFromDate(QDate(1970, 2, 3)));
+
+    grid->EditCell();
+    QCoreApplication::processEvents();
+    editor = qobject_cast<QLineEdit*>(grid->EditWindow());
+    ASSERT_NE(editor, nullptr);
+    shownMessages.clear();
+    platform::testing::putInto(editor, platform::testing::InputWay::Keys,
+                               QStringLiteral("1970/7a8"));
+    EXPECT_EQ(editor->text(), QStringLiteral("1970/7a8"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownMessages.contains(QStringLiteral("生年月日は数値で入力してください。")))
+        << shownMessages.join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(grid->isEditing());
+    EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("1970/02/03"));
+    EXPECT_EQ(view->slot(0).birth, platform::vb::serialFromDate(QDate(1970, 2, 3)));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+// The birth date box as the suite tries every number box (a year alone is a date): the slot
+// takes the figure read, or the cell stays in editing naming the box and the slot keeps none.
+TEST_F(BioWindowTest, TheBirthDateReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    const SuiteNumberBox row{
+        "dailylog", "frmBio", "flexEditor", "生年月日", platform::text::NumberKind::Whole,
+        "1970",     true};
+    auto view = open();
+    auto* grid = view->findChild<FlexGrid*>(QStringLiteral("grdName"));
+    ASSERT_NE(grid, nullptr);
+    const auto editor = [grid]() -> QLineEdit* {
+        QLineEdit* open = nullptr;  // the newest: an editor the move closed may still be shown
+        for (QLineEdit* x : grid->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) open = x;
+        return open;
+    };
+    grid->setRow(1);
+    grid->setCol(3);
+    QCoreApplication::processEvents();
+    platform::testing::SuiteNumberWindow window;
+    window.open = [&]() -> QWidget* {
+        // Each case starts from a birth in 1800: a refusal leaves it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        typeCell(grid, 1, 3, QStringLiteral("1800"));
+        grid->setTextMatrix(1, 3, QString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!grid->isEditing()) grid->EditCell();
+        QCoreApplication::processEvents();
+        return editor() != nullptr ? view.get() : nullptr;
+    };
+    window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (grid->isEditing()) {
+            EXPECT_EQ(grid->TextMatrix(1, 3), QString()) << "nothing stored";
+            QTest::keyClick(editor(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            return std::nullopt;
+        }
+        const int year = platform::vb::dateFromSerial(view->slot(0).birth).year();
+        if (year == 1800) return std::nullopt;
+        return year;
+    };
+    platform::testing::expectSuiteNumberCases(row, window, shownMessages);
 }
 
 TEST_F(BioWindowTest, TheFirstStartTakesTheFamilyAndPickedMembersAreKept)

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
@@ -585,6 +586,84 @@ TEST_F(KinenTest, TheAnniversaryDateBoxesReadTheSuitesNumberCases)
         window.close = [&] { entry.reset(); };
         platform::testing::expectSuiteNumberCases(b, window, shownMessages);
     });
+}
+
+// The almanac day's years, months, days and week as the suite tries every number box: the
+// day is stored with the figure read, or the box stays as put naming itself and nothing is
+// stored.
+TEST_F(KinenTest, TheAlmanacDayBoxesReadTheSuitesNumberCases)
+{
+    using K = platform::text::NumberKind;
+    const std::vector<SuiteNumberBox> boxes = {
+        {"dailylog", "frmKinen2", "txtStartYear_0", "開始年", K::Whole, "2003"},
+        {"dailylog", "frmKinen2", "txtTuki_0", "月", K::Whole, "7"},
+        {"dailylog", "frmKinen2", "txtHi_0", "日", K::Whole, "20"},
+        {"dailylog", "frmKinen2", "txtMonth_0", "月", K::Whole, "7"},
+        {"dailylog", "frmKinen2", "txtDayCount_0", "週", K::Whole, "3"},
+        {"dailylog", "frmKinen2", "txtStartYear_1", "開始年", K::Whole, "1996"},
+        {"dailylog", "frmKinen2", "txtEndYear", "終了年", K::Whole, "2002"},
+        {"dailylog", "frmKinen2", "txtTuki_1", "月", K::Whole, "7"},
+        {"dailylog", "frmKinen2", "txtHi_1", "日", K::Whole, "20"},
+    };
+    std::unique_ptr<QDialog> entry;
+    int n = 0;
+    QString name;
+    for (const SuiteNumberBox& b : boxes) {
+        SCOPED_TRACE(b.box);
+        const QLatin1String box(b.box);
+        const bool byWeek =
+            box == QLatin1String("txtMonth_0") || box == QLatin1String("txtDayCount_0");
+        const bool previous =
+            box.endsWith(QLatin1String("_1")) || box == QLatin1String("txtEndYear");
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&, byWeek, previous]() -> QWidget* {
+            entry.reset(qobject_cast<QDialog*>(
+                common::WindowRegistry::Create(QStringLiteral("frmKinen2"), nullptr)));
+            entry->show();
+            name = QStringLiteral("暦%1").arg(++n);
+            type(entry.get(), "txtNm", name);
+            type(entry.get(), "txtStartYear_0", QStringLiteral("2003"));
+            if (byWeek) {
+                entry->findChild<QRadioButton*>("optWeek_0")->click();
+                type(entry.get(), "txtMonth_0", QStringLiteral("7"));
+                type(entry.get(), "txtDayCount_0", QStringLiteral("3"));
+                entry->findChild<QComboBox*>("cboWeek_0")->setCurrentIndex(2);
+            } else {
+                type(entry.get(), "txtTuki_0", QStringLiteral("7"));
+                type(entry.get(), "txtHi_0", QStringLiteral("20"));
+            }
+            if (previous) {
+                type(entry.get(), "txtStartYear_1", QStringLiteral("1996"));
+                type(entry.get(), "txtEndYear", QStringLiteral("2002"));
+                type(entry.get(), "txtTuki_1", QStringLiteral("7"));
+                type(entry.get(), "txtHi_1", QStringLiteral("20"));
+            }
+            return entry.get();
+        };
+        window.take = [&, previous](const SuiteNumberBox& tried) -> std::optional<double> {
+            click(entry.get(), "cmdEdit_1");
+            QApplication::processEvents();
+            const auto r = rows(kinen, QStringLiteral("SELECT s.CaStartYear, s.CaEndYear, "
+                                                      "s.CaMonth, s.CaDay, s.CaDayCount FROM "
+                                                      "記念日マスタ m JOIN 記念日サブ s ON "
+                                                      "s.CaRecSeqCd=m.CaRecSeqCd WHERE m.CaNm='%1' "
+                                                      "AND s.CaCdSub=%2")
+                                           .arg(name)
+                                           .arg(previous ? 1 : 0));
+            if (r.empty()) return std::nullopt;
+            const QString which = QString::fromLatin1(tried.box);
+            const int column = which.startsWith(QLatin1String("txtStartYear")) ? 0
+                               : which == QLatin1String("txtEndYear")          ? 1
+                               : which.startsWith(QLatin1String("txtTuki")) ||
+                                       which.startsWith(QLatin1String("txtMonth"))
+                                   ? 2
+                               : which.startsWith(QLatin1String("txtHi")) ? 3
+                                                                          : 4;
+            return r[0][column].toDouble();
+        };
+        window.close = [&] { entry.reset(); };
+        platform::testing::expectSuiteNumberCases(b, window, shownMessages);
+    }
 }
 
 TEST_F(KinenTest, TheWeekNumberKeepsOneToSix)

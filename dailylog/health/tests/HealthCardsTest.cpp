@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/cards/CardsState.h"
@@ -37,6 +39,7 @@
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/ui/Twips.h"
 
 // The history and check cards, the guide values and the navigator as a person uses them.
@@ -395,6 +398,47 @@ TEST_F(HealthCardsTest, GuideValuesReadEveryWayANumberComesIn)
         rows(dataFolder() + "SetKenko.mdb", "SELECT GoalTaijyu FROM 健康設定 WHERE KenkouSeqCd=1");
     ASSERT_EQ(row.size(), 1);
     EXPECT_FLOAT_EQ(row[0][0].toFloat(), 60.5f);
+}
+
+// The guide values as the suite tries every number box: OK stores the figure read, or the box
+// stays as put naming itself and the stored value is kept.
+TEST_F(HealthCardsTest, TheGuideValuesReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    using K = platform::text::NumberKind;
+    const std::vector<std::pair<SuiteNumberBox, const char*>> boxes = {
+        {{"dailylog", "frmMeyas", "text_1", "体温", K::Decimal, "36.5"}, "GoalTaion"},
+        {{"dailylog", "frmMeyas", "text_2", "体重", K::Decimal, "61.5"}, "GoalTaijyu"},
+        {{"dailylog", "frmMeyas", "text_3", "体脂肪率", K::Whole, "25"}, "GoalSibouRate"},
+        {{"dailylog", "frmMeyas", "text_4", "脈拍", K::Whole, "72"}, "GoalMyaku"},
+        {{"dailylog", "frmMeyas", "text_5", "最高血圧", K::Whole, "120"}, "GoalKetuatuH"},
+        {{"dailylog", "frmMeyas", "text_6", "最低血圧", K::Whole, "80"}, "GoalKetuatuL"},
+    };
+    auto w = open();
+    const QString set = dataFolder() + "SetKenko.mdb";
+    std::unique_ptr<frmMeyas> dlg;
+    for (const auto& [box, column] : boxes) {
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&, column = column]() -> QWidget* {
+            // Each case starts from a stored 7: a refusal leaves it.
+            exec(set, QStringLiteral("UPDATE 健康設定 SET %1=7 WHERE KenkouSeqCd=1")
+                          .arg(QString::fromLatin1(column)));
+            dlg = std::make_unique<frmMeyas>(w.get());
+            dlg->ProKenkouSeqCd(1);
+            dlg->show();
+            return dlg.get();
+        };
+        window.take = [&, column = column](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::mouseClick(dlg->findChild<QPushButton*>("Cmd_0"), Qt::LeftButton);
+            const auto stored =
+                rows(set, QStringLiteral("SELECT %1 FROM 健康設定 WHERE KenkouSeqCd=1")
+                              .arg(QString::fromLatin1(column)));
+            if (stored.size() != 1 || stored[0][0].toDouble() == 7) return std::nullopt;
+            return stored[0][0].toDouble();
+        };
+        window.close = [&] { dlg.reset(); };
+        platform::testing::expectSuiteNumberCases(box, window, shownMessages);
+    }
 }
 
 TEST_F(HealthCardsTest, TheGuideValuesAreTypedWithTheInputMethodOff)

@@ -10,6 +10,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/cards/CardsState.h"
 #include "common/text/NumberBox.h"
@@ -96,6 +99,43 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
         QCoreApplication::processEvents();
+    }
+
+    struct CardRow
+    {
+        platform::testing::SuiteNumberBox box;
+        const char* column;  // what the card stores of it
+    };
+    // Runs the suite's number cases on the boxes of the card on tab `tab`, stored in `table`:
+    // each case starts from no stored card and a card dated but for the box tried.
+    void cardCases(int tab, const char* table,
+                   const std::vector<std::pair<const char*, const char*>>& date,
+                   const std::vector<CardRow>& boxes)
+    {
+        using platform::testing::SuiteNumberBox;
+        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 0, 2}};
+        auto w = open();
+        find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(tab);
+        for (const CardRow& row : boxes) {
+            platform::testing::SuiteNumberWindow window;
+            window.open = [&]() -> QWidget* {
+                exec(kenkou(1), QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(table)));
+                for (const auto& [box, figure] : date)
+                    if (QLatin1String(box) != QLatin1String(row.box.box))
+                        type(w.get(), box, QString::fromLatin1(figure));
+                return w.get();
+            };
+            window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+                QTest::mouseClick(find<QAbstractButton>(w.get(), "imgToolIcon_1"), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                const auto stored = rows(
+                    kenkou(1), QStringLiteral("SELECT %1 FROM %2")
+                                   .arg(QString::fromLatin1(row.column), QString::fromUtf8(table)));
+                if (stored.empty()) return std::nullopt;
+                return stored[0][0].toDouble();
+            };
+            platform::testing::expectSuiteNumberCases(row.box, window, shownMessages);
+        }
     }
 
     QString kenkou(int code) const
@@ -211,6 +251,50 @@ TEST_F(HealthWindowTest, TheCheckCardsNumberBoxesReadEveryWayANumberComesIn)
     EXPECT_FLOAT_EQ(scalar(kenkou(1), "SELECT Sintyo FROM 健康診断").toFloat(), 170.5f);
     EXPECT_FLOAT_EQ(scalar(kenkou(1), "SELECT Taijyu FROM 健康診断").toFloat(), 60.2f);
     EXPECT_EQ(scalar(kenkou(1), "SELECT GOT FROM 健康診断").toInt(), 25);
+}
+
+// The history and check cards' boxes as the suite tries every number box: 追加保存 stores the
+// card with the figure read, or the box stays as put naming itself and no card is stored.
+TEST_F(HealthWindowTest, TheCheckCardsBoxesReadTheSuitesNumberCases)
+{
+    using K = platform::text::NumberKind;
+    const std::vector<CardRow> boxes = {
+        {{"dailylog", "frmKenkou", "txtSNen", "年", K::Whole, "2019"}, "RecDate / 10000"},
+        {{"dailylog", "frmKenkou", "txtSTuki", "月", K::Whole, "5"}, "RecDate / 100 % 100"},
+        {{"dailylog", "frmKenkou", "txtSHi", "日", K::Whole, "1"}, "RecDate % 100"},
+        {{"dailylog", "frmKenkou", "txtSAge", "年齢", K::Whole, "45"}, "Age"},
+        {{"dailylog", "frmKenkou", "txtSSintyo", "身長", K::Decimal, "170.5"}, "Sintyo"},
+        {{"dailylog", "frmKenkou", "txtSTaijyu", "体重", K::Decimal, "61.5"}, "Taijyu"},
+        {{"dailylog", "frmKenkou", "txtSEye_0", "視力", K::Decimal, "1.2"}, "EyeRight"},
+        {{"dailylog", "frmKenkou", "txtSEye_1", "視力", K::Decimal, "0.8"}, "EyeLeft"},
+        {{"dailylog", "frmKenkou", "txtSEye_2", "視力", K::Decimal, "1.5"}, "EyeRightC"},
+        {{"dailylog", "frmKenkou", "txtSEye_3", "視力", K::Decimal, "1.2"}, "EyeLeftC"},
+        {{"dailylog", "frmKenkou", "txtSGot", "ＧＯＴ", K::Whole, "25"}, "GOT"},
+        {{"dailylog", "frmKenkou", "txtSGpt", "ＧＰＴ", K::Whole, "30"}, "GPT"},
+        {{"dailylog", "frmKenkou", "txtSRbc", "赤血球", K::Whole, "450"}, "RBC"},
+        {{"dailylog", "frmKenkou", "txtSWbc", "白血球", K::Whole, "6000"}, "WBC"},
+        {{"dailylog", "frmKenkou", "txtSAllcl", "総ｺﾚｽﾃﾛｰﾙ", K::Whole, "200"}, "AllCL"},
+        {{"dailylog", "frmKenkou", "txtSHdlcl", "HDLｺﾚｽﾃﾛｰﾙ", K::Whole, "60"}, "HDLCL"},
+        {{"dailylog", "frmKenkou", "txtSBp", "血色素量", K::Decimal, "14.5"}, "BP"},
+        {{"dailylog", "frmKenkou", "txtSBs", "血糖", K::Decimal, "98"}, "BS"},
+        {{"dailylog", "frmKenkou", "txtSNf", "尿酸", K::Decimal, "6"}, "NF"},
+        {{"dailylog", "frmKenkou", "txtSUa", "中性脂肪", K::Decimal, "120"}, "UA"},
+        {{"dailylog", "frmKenkou", "txtSKetuatuH", "最高血圧", K::Whole, "120"}, "BPHigh"},
+        {{"dailylog", "frmKenkou", "txtSKetuatuL", "最低血圧", K::Whole, "80"}, "BPLow"},
+    };
+    cardCases(4, "健康診断", {{"txtSNen", "2019"}, {"txtSTuki", "5"}, {"txtSHi", "1"}}, boxes);
+}
+
+TEST_F(HealthWindowTest, TheHistoryCardsBoxesReadTheSuitesNumberCases)
+{
+    using K = platform::text::NumberKind;
+    const std::vector<CardRow> boxes = {
+        {{"dailylog", "frmKenkou", "txtKNen", "年", K::Whole, "2019"}, "RecDate / 10000"},
+        {{"dailylog", "frmKenkou", "txtKTuki", "月", K::Whole, "5"}, "RecDate / 100 % 100"},
+        {{"dailylog", "frmKenkou", "txtKHi", "日", K::Whole, "1"}, "RecDate % 100"},
+        {{"dailylog", "frmKenkou", "txtKAge", "年齢", K::Whole, "45"}, "Age"},
+    };
+    cardCases(3, "健康暦", {{"txtKNen", "2019"}, {"txtKTuki", "5"}, {"txtKHi", "1"}}, boxes);
 }
 
 TEST_F(HealthWindowTest, AFailedSaveKeepsTheMonthAndWhatWasTyped)

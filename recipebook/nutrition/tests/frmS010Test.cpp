@@ -184,6 +184,32 @@ TEST_F(StandardsWindow, PartnersOfEnergyAndSaltOnThePad)
     EXPECT_EQ(cell(46), QStringLiteral("10.0"));
 }
 
+// What the pad hands over reads as the suite reads every number: a point alone is no number,
+// told naming the column, and the cell keeps its value; the pad's "－" is no value, never 0.
+TEST_F(StandardsWindow, ThePadsValuesReadAsNumbersAndItsDashIsNoValue)
+{
+    open();
+    clickCell(1);
+    pad(QStringLiteral("2000"));
+    ASSERT_EQ(cell(1), QStringLiteral("2000"));
+    shownMessages.clear();
+    clickCell(1);
+    pad(QStringLiteral("."));
+    EXPECT_TRUE(shownMessages.contains(QStringLiteral("基準値は数値で入力してください。")))
+        << shownMessages.join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(cell(1), QStringLiteral("2000"));
+    EXPECT_EQ(cell(2), QStringLiteral("8368"));
+
+    clickCell(46);
+    pad(QStringLiteral("10"));
+    ASSERT_EQ(cell(46), QStringLiteral("10.0"));
+    clickCell(46);
+    frmP002* p = w->numPad();
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->findChild<QPushButton*>("cmdComand_4"), Qt::LeftButton);
+    EXPECT_EQ(cell(46), QStringLiteral("－"));
+}
+
 TEST_F(StandardsWindow, AFailedRegistrationKeepsTheSets)
 {
     open();

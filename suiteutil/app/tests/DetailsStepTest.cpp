@@ -7,10 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <optional>
+#include <vector>
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "suiteutil/app/frmDataConv6.h"
 #include "suiteutil/data/UtilityState.h"
@@ -50,7 +53,11 @@ protected:
         w->show();
         g = w->grid();
     }
-    void TearDown() override { common::basModalShow::SetMsgBoxAnswerer(nullptr); }
+    void TearDown() override
+    {
+        w.reset();  // a cell left in editing is committed while the answers are still given
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+    }
 
     // Clicks the cell, types the text and presses Enter, as a person does.
     void typeCell(int row, int col, const QString& text)
@@ -139,8 +146,7 @@ TEST_F(DetailsStep, TheTwentyNinthOfFebruary2001IsClearedAndBlocksNext)
 {
     QSignalSpy hidden(w.get(), &frmDataConv6::HideForm);
     typeCell(1, 2, "2001");
-    typeCell(1, 3, "2x");
-    EXPECT_EQ(g->TextMatrix(1, 3), "2");
+    typeCell(1, 3, "2");
     typeCell(1, 4, "29");
     EXPECT_EQ(g->TextMatrix(1, 4), "");
     EXPECT_EQ(utility().KazokuTbl[0].BirthDate, 0);
@@ -169,6 +175,72 @@ TEST_F(DetailsStep, ABirthIn1867IsRefusedAndAValidDateGoesOn)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(utility().KazokuTbl[0].BirthDate, 19681231);
     EXPECT_EQ(utility().KazokuTbl[0].SexFlg, 2);
+}
+
+// A key that is no digit stays in the cell and is told naming the cell, never dropped to make
+// another figure of the digits around it ("7a8" is not the 78th day).
+TEST_F(DetailsStep, ADateCellThatHoldsNoNumberIsToldAndKeepsTheEditorOpen)
+{
+    typeCell(1, 2, "1935");
+    typeCell(1, 3, "4");
+    boxes.clear();
+    typeCell(1, 4, "7a8");
+    EXPECT_TRUE(boxes.contains(QStringLiteral("日は数値で入力してください。")))
+        << boxes.join("|").toStdString();
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(g->EditText(), "7a8");
+    EXPECT_EQ(g->TextMatrix(1, 4), "");
+    EXPECT_EQ(utility().KazokuTbl[0].BirthDate, 0);
+}
+
+// The year, month and day cells as the suite tries every number box: the member takes the
+// figure read, or the cell stays in editing naming itself and the member keeps no date.
+TEST_F(DetailsStep, TheDateCellsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    using K = platform::text::NumberKind;
+    const std::vector<SuiteNumberBox> rows = {
+        {"suiteutil", "frmDataConv6", "flexEditor", "生年", K::Whole, "1935", true},
+        {"suiteutil", "frmDataConv6", "flexEditor", "月", K::Whole, "4", true},
+        {"suiteutil", "frmDataConv6", "flexEditor", "日", K::Whole, "1", true},
+    };
+    const auto editor = [this]() -> QLineEdit* {
+        QLineEdit* open = nullptr;  // the newest: an editor the move closed may still be shown
+        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
+            if (x->isVisible()) open = x;
+        return open;
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int col = int(i) + 2;
+        SCOPED_TRACE(rows[i].name);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&, col]() -> QWidget* {
+            const char* date[3] = {"1935", "4", "1"};
+            for (int c = 2; c <= 4; ++c)
+                g->setTextMatrix(1, c, c == col ? QString() : QString::fromLatin1(date[c - 2]));
+            utility().KazokuTbl[0].BirthDate = 0;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            g->setRow(1);
+            g->setCol(col);
+            if (!g->isEditing()) g->EditCell();
+            QCoreApplication::processEvents();
+            return editor() != nullptr ? w.get() : nullptr;
+        };
+        window.take = [&, col](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (g->isEditing()) {
+                EXPECT_EQ(g->TextMatrix(1, col), QString()) << "nothing stored";
+                QTest::keyClick(editor(), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                return std::nullopt;
+            }
+            const int32_t birth = utility().KazokuTbl[0].BirthDate;
+            if (birth == 0) return std::nullopt;
+            return col == 2 ? birth / 10000 : col == 3 ? birth / 100 % 100 : birth % 100;
+        };
+        platform::testing::expectSuiteNumberCases(rows[i], window, boxes);
+    }
 }
 
 TEST_F(DetailsStep, TheSexIsChosenFromItsList)
