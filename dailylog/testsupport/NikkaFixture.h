@@ -8,7 +8,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 #include "common/db/clsDBIO.h"
@@ -19,6 +21,16 @@
 // common folder "com/", a family registry given by the test, every message box answered OK and
 // kept, and the run flag read back from "Operate.log".
 namespace dailylog::test {
+
+// Lets the program's events run until `done` holds, for `ms` at the most; false when it did not.
+inline bool waitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    for (int waited = 0; !done(); waited += 10) {
+        if (waited >= ms) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
 
 class NikkaTest : public ::testing::Test
 {

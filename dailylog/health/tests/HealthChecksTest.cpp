@@ -38,14 +38,7 @@ namespace {
 
 namespace mb = common::basModalShow;
 
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    for (int waited = 0; !done(); waited += 10) {
-        if (waited >= ms) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+using dailylog::test::waitFor;
 
 class HealthChecksTest : public test::NikkaTest
 {
