@@ -326,7 +326,10 @@ void FlexGridDelegate::typeInWhole(QLineEdit* line, const QString& text) const
     for (const char32_t u : text.toUcs4()) {
         if (!guard || m_grid->d->editor != line) break;  // a handler ended the edit
         if (u < 0x20 || u == 0x7F) continue;  // line breaks and tabs are no keys of a cell
-        m_grid->d->offeredText = before.left(start) + kept + before.mid(end);
+        // The editor shows a number's characters in their ASCII forms (a full-width digit is
+        // one byte there): a key filter counting what it holds sees them so, as for typing.
+        m_grid->d->offeredText =
+            before.left(start) + platform::text::toNumberText(kept) + before.mid(end);
         const int ascii = offerKey(int(u));
         if (ascii <= 0) {
             dropped = true;

@@ -450,7 +450,8 @@ public:
     bool validated = false;
     // While a paste or a commit is offered to KeyPressEdit for an editor that takes it in one
     // go, EditText() gives the editor's text as it would stand after the characters offered so
-    // far, as it does for typed keys.
+    // far (a number's characters in their ASCII forms, as the editor shows them), as it does for
+    // typed keys.
     bool offeringWhole = false;
     QString offeredText;
     Qt::MouseButton pressedButton = Qt::NoButton;

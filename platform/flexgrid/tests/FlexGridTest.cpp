@@ -665,8 +665,9 @@ TEST_F(FlexGridEdit, ANumberCellTakesAPasteOrACommitWholeOrNotAtAll)
             QTest::keyClicks(e, c.text);
         }
         EXPECT_EQ(e->text(), c.kept);
-        if (road == "paste" && c.text == "987")
-            EXPECT_EQ(seen, QStringList({"", "9", "98"}));  // the selection gives way first
+        // The selection gives way first; full-width digits are seen as the editor shows them.
+        if (road != "keys" && (c.text == "987" || c.text == QStringLiteral("９８７")))
+            EXPECT_EQ(seen, QStringList({"", "9", "98"}));
         QTest::keyClick(e, Qt::Key_Return);
         EXPECT_FALSE(g->isEditing());
         EXPECT_EQ(g->TextMatrix(1, 1), c.kept);
