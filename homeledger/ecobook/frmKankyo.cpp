@@ -222,8 +222,9 @@ void frmKankyo::buildControls()
     });
     // The counts read through the suite's number reader, named by their column: what is no
     // number is told and kept in the editor whole for correcting, the cell keeps its count. The
-    // three places are the box's, counted on the figure: a digit past them is not taken, but a
-    // text that is already no number ("１　２０" committed) stays as it was put, never cut.
+    // three places are the box's, counted on the figure: a typed digit past them is not taken,
+    // a paste or a commit past them goes in not at all (never cut to 123), and a text that is
+    // already no number ("１　２０" committed) stays as it was put.
     connect(house, &FlexGrid::StartEdit, this, [house](int, int col) {
         common::numberbox::SubNumberEditor(house->EditWindow(), house->TextMatrix(0, col).trimmed(),
                                            common::numberbox::NumberKind::Whole);

@@ -10,11 +10,12 @@
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <algorithm>
 #include <vector>
 
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
+#include "common/ui/basModalShow.h"
 #include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
@@ -25,6 +26,7 @@ namespace homeledger {
 
 namespace {
 const QString kMenu = QStringLiteral("メニュー");
+const QString kWidthName = QStringLiteral("表示幅");
 
 bool fixedColumn(const QString& title)
 {
@@ -62,8 +64,11 @@ frmListSet::frmListSet(QWidget* parent)
     QPushButton* cancel = button(QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("btn3_1"));
     Sizetxt = new QLineEdit(this);
     Sizetxt->setObjectName(QStringLiteral("Sizetxt"));
-    Sizetxt->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), Sizetxt));
+    // The width reads through the suite's number reader, however it comes (full-width digits
+    // committed by the input method are its figure); two places, and what is no number is told
+    // naming the box and kept for correcting.
+    Sizetxt->setMaxLength(2);
+    common::numberbox::SubNumberBox(Sizetxt, kWidthName, common::numberbox::NumberKind::Whole);
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("メニュー"), this), 0, 0);
     grid->addWidget(cmb, 0, 1, 1, 2);
@@ -93,7 +98,8 @@ frmListSet::frmListSet(QWidget* parent)
     connect(up, &QPushButton::clicked, this, [this] { onMove(-1); });
     connect(down, &QPushButton::clicked, this, [this] { onMove(1); });
     connect(ok, &QPushButton::clicked, this, [this] {
-        onWidthLeft();
+        // A width refused keeps the dialog open: nothing is stored over it.
+        if (!onWidthLeft()) return;
         storeLayout();
         if (m_form) QMetaObject::invokeMethod(m_form, "PosNotify");
         accept();
@@ -178,22 +184,27 @@ void frmListSet::onShownClicked()
     }
 }
 
-void frmListSet::onWidthLeft()
+bool frmListSet::onWidthLeft()
 {
     QListWidgetItem* item = List[1]->currentItem();
-    if (!item || !Sizetxt->isEnabled()) return;
-    bool ok = false;
-    int width = Sizetxt->text().trimmed().toInt(&ok);
-    if (!ok) {
-        homeledger::FncMsgBox(QStringLiteral("正しい数字を入力してください。"));
+    if (!item || !Sizetxt->isEnabled()) return true;
+    double value = 0;
+    const common::numberbox::Read read = common::numberbox::FncReadBox(Sizetxt, value);
+    if (read != common::numberbox::Read::Number) {
+        // An empty box is no width either.
+        if (read == common::numberbox::Read::Empty)
+            common::basModalShow::FncMsgBox(common::numberbox::FncNotANumberMessage(kWidthName),
+                                            common::basModalShow::vbExclamation, windowTitle());
         List[1]->setCurrentItem(item);
-        return;
+        return false;
     }
+    int width = int(value);
     if (width <= 0) {
         width = 1;
         Sizetxt->setText(QStringLiteral("1"));
     }
     item->setData(Qt::UserRole, width);
+    return true;
 }
 
 bool frmListSet::eventFilter(QObject* watched, QEvent* event)
@@ -212,15 +223,7 @@ void frmListSet::onWidthKey(int step)
 {
     // The width typed so far belongs to the row being left.
     QListWidgetItem* item = List[1]->currentItem();
-    if (item) {
-        bool ok = false;
-        Sizetxt->text().trimmed().toInt(&ok);
-        if (!ok) {
-            onWidthLeft();
-            return;
-        }
-        onWidthLeft();
-    }
+    if (item && !onWidthLeft()) return;
     const int count = List[1]->count();
     if (count == 0) return;
     int row = item ? List[1]->row(item) + step : (step < 0 ? count - 1 : 0);
@@ -245,8 +248,9 @@ void frmListSet::onShow()
 
 void frmListSet::onHide()
 {
-    // A button pressed takes the focus from the width box, which stores the width first.
-    onWidthLeft();
+    // A button pressed takes the focus from the width box, which stores the width first; a
+    // width refused stays in the box for correcting.
+    if (!onWidthLeft()) return;
     QListWidgetItem* item = List[1]->currentItem();
     if (!item || List[1]->count() < 2 || fixedColumn(item->text().trimmed())) return;
     const int row = List[1]->row(item);
@@ -263,8 +267,9 @@ void frmListSet::onHide()
 
 void frmListSet::onMove(int step)
 {
-    // A button pressed takes the focus from the width box, which stores the width first.
-    onWidthLeft();
+    // A button pressed takes the focus from the width box, which stores the width first; a
+    // width refused stays in the box for correcting.
+    if (!onWidthLeft()) return;
     QListWidgetItem* item = List[1]->currentItem();
     if (!item) return;
     const int row = List[1]->row(item);

@@ -35,7 +35,9 @@ private:
     void loadLayout(int index);
     void storeLayout();
     void onShownClicked();
-    void onWidthLeft();
+    // Takes the width box's figure for the shown column chosen; false when it was refused
+    // (told naming the box).
+    bool onWidthLeft();
     void onShow();
     void onHide();
     void onMove(int step);

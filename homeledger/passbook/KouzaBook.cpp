@@ -316,6 +316,13 @@ QString KouzaBook::FncInputCheck(SuitouCol col, int16_t i, QString& text, QStrin
         text.clear();
         return QString();
     };
+    // A count below what its column takes is refused naming the column; the row keeps its
+    // count and the cell shows it again, so that what the cell shows is what is stored.
+    auto keepCount = [&](int32_t count, const QString& msg) {
+        message(msg);
+        text = FncCountText(count);
+        return text;
+    };
     // Text that is not a whole number only arrives by pasting: refused with a message.
     auto parse = [&]() {
         if (empty) {
@@ -327,7 +334,7 @@ QString KouzaBook::FncInputCheck(SuitouCol col, int16_t i, QString& text, QStrin
     switch (col) {
         case SuitouCol::Bunryo:
             if (!parse()) return refuse(SuitouMsg::kNotNumber);
-            if (!empty && v < 0) return refuse(QString());
+            if (!empty && v < 0) return keepCount(r.HmkBunryo, KouzaMsg::kBunryoBelow);
             r.HmkBunryo = v;
             text = FncCountText(v);
             return text;
@@ -337,7 +344,7 @@ QString KouzaBook::FncInputCheck(SuitouCol col, int16_t i, QString& text, QStrin
                 r.PackBunryo = 0;
                 return text;
             }
-            if (v < 1) return refuse(QString());
+            if (v < 1) return keepCount(r.PackBunryo, KouzaMsg::kPackBunryoBelow);
             r.PackBunryo = v;
             text = FncCountText(v);
             return text;

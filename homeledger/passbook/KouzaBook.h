@@ -40,6 +40,9 @@ inline const QString kCreditPayCell =
     QStringLiteral("]では変更できない内容です。") + QStringLiteral("\r\n\r\n") +
     QStringLiteral("金額欄をクリックすると[クレジット支払い明細]を表示します。");
 inline const QString kCreditTwice = QStringLiteral("すでに記入されているクレジットです");
+// A count below what its column takes (a quantity below 0, a number of containers below 1).
+inline const QString kBunryoBelow = QStringLiteral("購入量は0以上の数値で入力してください。");
+inline const QString kPackBunryoBelow = QStringLiteral("容器数は1以上の数値で入力してください。");
 QString assetAccount(const QString& name);
 QString ordinaryAccount(const QString& name);
 QString wrongAccount(const QString& payItem);

@@ -291,6 +291,10 @@ int FlexGridDelegate::offerKey(int key) const
 
 void FlexGridDelegate::typeIn(QLineEdit* line, const QString& text) const
 {
+    if (line->validator() != nullptr && line->inputMask().isEmpty()) {
+        typeInWhole(line, text);
+        return;
+    }
     QPointer<QLineEdit> guard(line);
     // What is selected goes first, as a typed key replaces it.
     if (line->hasSelectedText()) line->del();
@@ -302,6 +306,43 @@ void FlexGridDelegate::typeIn(QLineEdit* line, const QString& text) const
         const char32_t kept = char32_t(ascii);
         line->insert(QString::fromUcs4(&kept, 1));
     }
+}
+
+void FlexGridDelegate::typeInWhole(QLineEdit* line, const QString& text) const
+{
+    QPointer<QLineEdit> guard(line);
+    const QString before = line->text();
+    // What is selected is replaced, as a typed key replaces it; the editor keeps it until the
+    // text goes in.
+    int start = line->cursorPosition();
+    int end = start;
+    if (line->hasSelectedText()) {
+        start = line->selectionStart();
+        end = line->selectionEnd();
+    }
+    QString kept;
+    bool dropped = false;
+    m_grid->d->offeringWhole = true;
+    for (const char32_t u : text.toUcs4()) {
+        if (!guard || m_grid->d->editor != line) break;  // a handler ended the edit
+        if (u < 0x20 || u == 0x7F) continue;  // line breaks and tabs are no keys of a cell
+        // The editor shows a number's characters in their ASCII forms (a full-width digit is
+        // one byte there): a key filter counting what it holds sees them so, as for typing.
+        m_grid->d->offeredText =
+            before.left(start) + platform::text::toNumberText(kept) + before.mid(end);
+        const int ascii = offerKey(int(u));
+        if (ascii <= 0) {
+            dropped = true;
+            continue;
+        }
+        const char32_t taken = char32_t(ascii);
+        kept += QString::fromUcs4(&taken, 1);
+    }
+    m_grid->d->offeringWhole = false;
+    m_grid->d->offeredText.clear();
+    if (!guard || m_grid->d->editor != line || dropped || kept.isEmpty()) return;
+    // One insertion: the validator sees the whole text and refuses it whole or takes it.
+    line->insert(kept);
 }
 
 bool FlexGridDelegate::showMenu(QLineEdit* line, QContextMenuEvent* event) const
@@ -790,6 +831,7 @@ bool FlexGrid::isEditing() const { return d->editor != nullptr || d->comboEditor
 QString FlexGrid::EditText() const
 {
     if (d->comboEditor) return d->comboEditor->currentText();
+    if (d->editor && d->offeringWhole) return d->offeredText;
     return d->editor ? d->editor->text() : QString();
 }
 

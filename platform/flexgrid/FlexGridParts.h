@@ -394,9 +394,15 @@ private:
     // again as its ASCII form, as a number cell takes the digits an input method types.
     int offerKey(int key) const;
     // Text that comes in other than by a key (a paste, a commit of the input method, a drop)
-    // goes in character by character through offerKey, so the cell's key filter and its
-    // limits hold for it as for typing.
+    // goes through offerKey character by character, so the cell's key filter holds for it as
+    // for typing. A text editor takes each character the filter keeps as a typed key, up to
+    // its limits (a remark keeps what fits). An editor that judges its text as a whole (one
+    // with a validator: a number cell's editor) takes the kept characters in one go, and its
+    // validator decides on all of them: a figure longer than the cell's places goes in not at
+    // all, as in a number box of its own, never cut to a smaller figure. There a character the
+    // filter drops keeps the whole text out too (what is left would be another figure).
     void typeIn(QLineEdit* line, const QString& text) const;
+    void typeInWhole(QLineEdit* line, const QString& text) const;
     bool showMenu(QLineEdit* line, QContextMenuEvent* event) const;
 
     FlexGrid* m_grid;
@@ -442,6 +448,12 @@ public:
     int editRow = -1;
     int editCol = -1;
     bool validated = false;
+    // While a paste or a commit is offered to KeyPressEdit for an editor that takes it in one
+    // go, EditText() gives the editor's text as it would stand after the characters offered so
+    // far (a number's characters in their ASCII forms, as the editor shows them), as it does for
+    // typed keys.
+    bool offeringWhole = false;
+    QString offeredText;
     Qt::MouseButton pressedButton = Qt::NoButton;
     // Cells drawn shortened at their last paint, keyed by (row, column).
     QSet<std::pair<int, int>> shortened;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "common/text/NumberBox.h"
 #include "common/ui/WindowRegistry.h"
@@ -123,6 +124,44 @@ TEST_F(EcoMastersTest, TheCo2FactorReadsEveryWayANumberComesIn)
             scalar(set(), QString("SELECT Co2Keisu FROM 容器包装 WHERE PackNm='%1'").arg(name))
                 .toFloat(),
             c.stored);
+    }
+}
+
+// The packaging kinds' factor as the suite tries its number boxes.
+const platform::testing::SuiteNumberBox kPackBoxes[] = {
+    {"homeledger", "frmPackSet", "Text2", "CO2係数", platform::text::NumberKind::Decimal, "2.5"},
+};
+
+// 登録 stores the factor read, or the box is refused naming itself and no kind is stored.
+TEST_F(EcoMastersTest, TheCo2FactorReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    Listener listener;
+    std::unique_ptr<frmPackSet> w;
+    int n = 0;
+    QString name;
+    for (const SuiteNumberBox& b : kPackBoxes) {
+        SCOPED_TRACE(std::string(b.window) + "." + b.box);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            w = std::make_unique<frmPackSet>();
+            w->setHensyu(1);
+            w->SetForm(&listener);
+            w->show();
+            w->findChild<QPushButton*>("btn_1")->click();  // 新規
+            name = QString("kind%1").arg(++n);
+            w->findChild<QLineEdit*>("Text1")->setText(name);
+            return w.get();
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            w->findChild<QPushButton*>("btn_2")->click();  // 登録
+            QCoreApplication::processEvents();
+            const QString where = QString(" FROM 容器包装 WHERE PackNm='%1'").arg(name);
+            if (scalar(set(), "SELECT COUNT(*)" + where).toInt() == 0) return std::nullopt;
+            return scalar(set(), "SELECT Co2Keisu" + where).toDouble();
+        };
+        window.close = [&] { w.reset(); };
+        platform::testing::expectSuiteNumberCases(b, window, answers.prompts);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -243,6 +245,69 @@ TEST_F(KankyoWindow, TheCountsReadTheSuitesNumberCases)
     ecotest::typeCell(house, 1, 3, "1234");
     EXPECT_EQ(house->TextMatrix(1, 3), "123");
     EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
+}
+
+// A count pasted or committed past its three places is never cut to them (1234 is not 123):
+// nothing of it goes in, as in a number box of its own, and the cell keeps its count; one that
+// fits is read right and saved with the day.
+TEST_F(KankyoWindow, ACountPastItsPlacesPastedOrCommittedIsNotCut)
+{
+    const int32_t day = 20050410;
+    open(day);
+    FlexGrid* house = find<FlexGrid>("vsGrid_0");
+    const struct
+    {
+        bool paste;
+        QString text;
+        const char* kept;  // what the editor shows after it
+        const char* cell;  // what the cell holds when the edit ends
+    } cases[] = {
+        {true, QStringLiteral("1234"), "45", "45"},
+        {true, QStringLiteral("1,234"), "45", "45"},
+        // The composition has taken the selection's place; Escape leaves the cell as it was.
+        {false, QStringLiteral("１２３４"), "", "45"},
+        {true, QStringLiteral("987"), "987", "987"},
+        {false, QStringLiteral("９８７"), "987", "987"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.paste ? "pasted " : "committed ") + c.text.toStdString());
+        ecotest::typeCell(house, 1, 3, "45");
+        ASSERT_EQ(house->TextMatrix(1, 3), "45");
+        answers.prompts.clear();
+        house->Select(1, 3);
+        emit house->Click();
+        QCoreApplication::processEvents();
+        if (!house->isEditing()) house->EditCell();
+        QLineEdit* e = ecotest::cellEditor(house);
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->selectAll();
+        if (c.paste) {
+            QApplication::clipboard()->setText(c.text);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent preedit(c.text, {});
+            QApplication::sendEvent(e, &preedit);
+            QInputMethodEvent commit;
+            commit.setCommitString(c.text);
+            QApplication::sendEvent(e, &commit);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.kept));
+        QTest::keyClick(e, QLatin1String(c.cell) == c.kept ? Qt::Key_Return : Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(house->isEditing());
+        EXPECT_EQ(house->TextMatrix(1, 3), QString::fromLatin1(c.cell));
+        EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
+    }
+    find<QPushButton>("ssBtnDay_1")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scalar(data(), QString("SELECT DumpDustNum FROM 家庭ごみ WHERE DustDate=%1 AND "
+                                     "PackCd=%2")
+                                 .arg(day)
+                                 .arg(house->RowData(1).toInt()))
+                  .toInt(),
+              987);
 }
 
 TEST_F(KankyoWindow, MonthMovesFollowTheCalendarAndTheYear)

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "common/ui/basModalShow.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basIoSuitouAssist.h"
 #include "homeledger/entryaids/SuitouAssist.h"
+#include "homeledger/entryaids/frmSuitouAssist.h"
 #include "homeledger/testsupport/LedgerFixture.h"
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 
 namespace homeledger {
 namespace {
@@ -88,6 +98,115 @@ TEST_F(QuickInput, CodesStartAtOneAndTheLargestIsReusedAfterItsDeletion)
         EXPECT_NE(e.Price, 999);
         if (e.AssistSeqCd == 1) EXPECT_TRUE(e.SMemo.isEmpty());
     }
+}
+
+// The quick-input window's amount cell as the suite tries its number boxes.
+const platform::testing::SuiteNumberBox kAssistBoxes[] = {
+    {"homeledger", "frmSuitouAssist", "flexEditor", "金額", platform::text::NumberKind::Whole,
+     "3000", true},
+};
+
+class QuickInputWindow : public QuickInput
+{
+protected:
+    void SetUp() override
+    {
+        QuickInput::SetUp();
+        exec(kakei().DbKakeiset.get(), "INSERT INTO よく入力する項目 VALUES(1,1,3,100,'',2)");
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this](const common::basModalShow::MsgBoxRequest& r) {
+                prompts << r.prompt;
+                return int16_t(common::basModalShow::vbOK);
+            });
+    }
+    void TearDown() override
+    {
+        w.reset();
+        common::basModalShow::SetMsgBoxAnswerer(nullptr);
+        QuickInput::TearDown();
+    }
+    // Shows the window and opens the first entry's amount as a click on it does.
+    QLineEdit* openAmount()
+    {
+        w.reset();
+        exec(kakei().DbKakeiset.get(), "UPDATE よく入力する項目 SET Price=100");
+        w = std::make_unique<frmSuitouAssist>();
+        w->show();
+        QCoreApplication::processEvents();
+        grid = w->findChild<platform::flexgrid::FlexGrid*>("grdAssist");
+        if (grid == nullptr || grid->Rows() < 2) return nullptr;
+        grid->Select(1, 4);
+        emit grid->Click();
+        QCoreApplication::processEvents();
+        return editor();
+    }
+    QLineEdit* editor() const
+    {
+        for (QLineEdit* e : grid->findChildren<QLineEdit*>("flexEditor"))
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    // Ends the edit with Enter: nothing when the cell stays open; else the amount the window
+    // stores as it closes (nothing when it kept the old one).
+    std::optional<double> take()
+    {
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (grid->isEditing()) {
+            QTest::keyClick(editor(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            w->close();
+            EXPECT_EQ(storedPrice(), 100) << "nothing stored";
+            return std::nullopt;
+        }
+        w->close();
+        const int price = storedPrice();
+        if (price == 100) return std::nullopt;
+        return double(price);
+    }
+    static int storedPrice()
+    {
+        return scalar(kakei().DbKakeiset.get(),
+                      "SELECT Price FROM よく入力する項目 WHERE AssistSeqCd=1")
+            .toInt();
+    }
+
+    std::unique_ptr<frmSuitouAssist> w;
+    platform::flexgrid::FlexGrid* grid = nullptr;
+    QStringList prompts;
+};
+
+// The amount takes the figure read and the window stores it as it closes, or the cell stays
+// open naming the amount and the entry keeps its amount (never 0, never a smaller figure).
+TEST_F(QuickInputWindow, TheAmountReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    for (const SuiteNumberBox& b : kAssistBoxes) {
+        SCOPED_TRACE(std::string(b.window) + "." + b.box);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* { return openAmount() != nullptr ? w.get() : nullptr; };
+        window.take = [&](const SuiteNumberBox&) { return take(); };
+        window.close = [&] { w.reset(); };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    }
+}
+
+// An amount pasted past the cell's nine places goes in not at all (never cut to nine): the
+// editor keeps the amount it showed.
+TEST_F(QuickInputWindow, AnAmountPastedPastItsPlacesIsNotCut)
+{
+    QLineEdit* e = openAmount();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), "100");
+    e->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1234567890"));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->text(), "100");
+    QApplication::clipboard()->setText(QStringLiteral("123,456,789"));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->text(), "123456789");
+    EXPECT_EQ(take(), 123456789.0);
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
 }
 
 }  // namespace

@@ -494,6 +494,87 @@ TEST_F(Window, TheAmountsReadTheSuitesNumberCases)
     tryBox(income);
 }
 
+// The passbook's counts, the quantity bought and the number of containers, as the suite tries
+// its number boxes (their cells' editor).
+const platform::testing::SuiteNumberBox kCountBoxes[] = {
+    {"homeledger", "frmSuitouK", "flexEditor", "購入量", platform::text::NumberKind::Whole, "12",
+     true},
+    {"homeledger", "frmSuitouK", "flexEditor", "容器数", platform::text::NumberKind::Whole, "12",
+     true},
+};
+
+// Each count takes the figure read, or the editor stays open naming the column and the row
+// keeps its count (never 0, never a smaller figure).
+TEST_F(Window, TheCountsReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    put(1, 3, 20050405, 999, 1);
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int32_t kept = 7;
+    for (const SuiteNumberBox& b : kCountBoxes) {
+        SCOPED_TRACE(std::string(b.window) + "." + b.box + " " + b.name);
+        const QString name = QString::fromUtf8(b.name);
+        const bool pack = name == QStringLiteral("容器数");
+        const int col = w->FncColOf(pack ? SuitouCol::PackBunryo : SuitouCol::Bunryo);
+        ASSERT_GT(col, 0);
+        ASSERT_EQ(g->TextMatrix(0, col).trimmed(), name);
+        const int row = 1;
+        const auto count = [&]() -> int32_t& {
+            SuitouRecord& r = w->book().Suitou[size_t(w->FncRowIndex(row))];
+            return pack ? r.PackBunryo : r.HmkBunryo;
+        };
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            count() = kept;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            g->Select(row, col);
+            QCoreApplication::processEvents();
+            QTest::keyClick(g->viewport(), Qt::Key_F2);
+            if (!QTest::qWaitFor([&] { return g->isEditing() && editor(g) != nullptr; }, 5000))
+                return nullptr;
+            EXPECT_EQ(g->Col(), col);
+            return w.get();
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::keyClick(editor(g), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (g->isEditing()) {
+                QTest::keyClick(editor(g), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+            }
+            if (count() == kept) return std::nullopt;
+            return count();
+        };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+        // A count pasted past the column's places goes in not at all, never cut to them.
+        ASSERT_NE(window.open(), nullptr);
+        const int places = common::numberbox::FncNumberBoxLength(editor(g));
+        ASSERT_GT(places, 0);
+        prompts.clear();
+        platform::testing::putInto(editor(g), platform::testing::InputWay::Paste,
+                                   QString(places + 1, u'9'));
+        EXPECT_EQ(editor(g)->text(), QString());
+        platform::testing::putInto(editor(g), platform::testing::InputWay::Paste,
+                                   QString(places, u'9'));
+        EXPECT_EQ(window.take(b), QString(places, u'9').toDouble());
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+        // A count below what the column takes is refused naming the column: the cell shows
+        // again the count the row keeps, never an empty cell over a stored count.
+        for (const char* below : {"-5", "0"}) {
+            if (!pack && QLatin1String(below) == QLatin1String("0")) continue;
+            SCOPED_TRACE(below);
+            count() = kept;
+            prompts.clear();
+            type(*w, row, pack ? SuitouCol::PackBunryo : SuitouCol::Bunryo, below);
+            EXPECT_EQ(prompts,
+                      QStringList{pack ? KouzaMsg::kPackBunryoBelow : KouzaMsg::kBunryoBelow});
+            EXPECT_EQ(count(), kept);
+            EXPECT_EQ(g->TextMatrix(row, col), QString::number(kept));
+        }
+    }
+}
+
 // An amount typed with a letter among its digits ("1e3") is told naming its column and kept in
 // the editor for correcting; the row keeps its amount, never 13. A full-width amount committed
 // by the input method is taken as its figure.

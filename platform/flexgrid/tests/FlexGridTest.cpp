@@ -15,9 +15,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QValidator>
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/text/NumberRead.h"
 
 using namespace platform::flexgrid;
 
@@ -591,6 +593,84 @@ TEST_F(FlexGridEdit, ANumberCellsKeyByKeyLimitHoldsForPastesAndCommits)
         QTest::keyClicks(e, "5");
         EXPECT_EQ(e->text(), c.kept.size() < 4 ? c.kept + "5" : c.kept) << c.name;
         QTest::keyClick(e, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A number cell's editor as the suite's number boxes make it: a validator that reads the whole
+// text (full-width digits made ASCII) and takes no figure past the cell's three places.
+class ThreePlaces : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        input = platform::text::toNumberInput(input, platform::text::NumberKind::Whole,
+                                              platform::text::InputCame::AtOnce, &pos);
+        if (!platform::text::isNumberOnTheWay(input, platform::text::NumberKind::Whole))
+            return Intermediate;
+        return input.size() > 3 ? Invalid : Acceptable;
+    }
+};
+
+// A paste or a commit into a number cell goes in whole or not at all: a figure past the cell's
+// places is never cut to a smaller one ("1234" is not 123), the editor keeps what it held; a
+// figure that fits is read right; a typed key past the places is still not taken. The key
+// filter is offered every character and sees the text grow as for typed keys; a character it
+// drops keeps the whole text out ("1-2" is not 12).
+TEST_F(FlexGridEdit, ANumberCellTakesAPasteOrACommitWholeOrNotAtAll)
+{
+    QStringList seen;
+    QObject::connect(g.get(), &FlexGrid::StartEdit,
+                     [this](int, int) { editor()->setValidator(new ThreePlaces(editor())); });
+    QObject::connect(g.get(), &FlexGrid::KeyPressEdit,
+                     [this, &seen](int, int, int&) { seen << g->EditText(); });
+    struct Case
+    {
+        const char* name;
+        const char* road;  // "paste", "commit", "keys"
+        QString text;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"long paste", "paste", QStringLiteral("1234"), "45"},
+        // The composition has taken the place of the selection, as in any box.
+        {"long commit", "commit", QStringLiteral("１２３４"), ""},
+        {"long paste with a separator", "paste", QStringLiteral("1,234"), "45"},
+        {"paste that fits", "paste", QStringLiteral("987"), "987"},
+        {"commit that fits", "commit", QStringLiteral("９８７"), "987"},
+        {"paste the filter cuts", "paste", QStringLiteral("1-2"), "45"},
+        {"typed", "keys", QStringLiteral("1234"), "123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g->setTextMatrix(1, 1, "45");
+        QTest::keyClick(g->viewport(), Qt::Key_F2);
+        QLineEdit* e = editor();
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->selectAll();
+        seen.clear();
+        const QString road = QString::fromLatin1(c.road);
+        if (road == "paste") {
+            QGuiApplication::clipboard()->setText(c.text);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else if (road == "commit") {
+            QInputMethodEvent preedit(c.text, {});
+            QApplication::sendEvent(e, &preedit);
+            QInputMethodEvent commit;
+            commit.setCommitString(c.text);
+            QApplication::sendEvent(e, &commit);
+        } else {
+            QTest::keyClicks(e, c.text);
+        }
+        EXPECT_EQ(e->text(), c.kept);
+        // The selection gives way first; full-width digits are seen as the editor shows them.
+        if (road != "keys" && (c.text == "987" || c.text == QStringLiteral("９８７")))
+            EXPECT_EQ(seen, QStringList({"", "9", "98"}));
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_FALSE(g->isEditing());
+        EXPECT_EQ(g->TextMatrix(1, 1), c.kept);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
