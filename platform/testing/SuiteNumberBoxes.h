@@ -29,8 +29,8 @@ struct SuiteNumberBox
     const char* name;    // the name its messages give
     platform::text::NumberKind kind;
     const char* figure;  // a figure the box takes, in ASCII digits ("3000", "12", "2.5")
-    // A grid's cell editor: the grid types a commit or a paste in key by key, so what may
-    // still become a number ("2,0" of "2,000") is refused when the cell is left.
+    // A grid's cell editor: what may still become a number ("2,0" of "2,000") is refused when
+    // the cell is left, as a figure typed key by key passes through it.
     bool keyedIn = false;
 };
 

@@ -262,8 +262,8 @@ TEST_F(Window, AnAmountThatIsNoNumberIsToldAndKeptAndTheCardMinusIsRefused)
 
 // An amount pasted or committed by the input method is read as typing is: full-width digits
 // and thousands separators are taken; what is no number (a sign of money) is told naming the
-// column and kept in the editor for correcting; the digits past the column's width are not
-// taken, as they are not when typed.
+// column and kept in the editor for correcting; a figure longer than the column's width goes in
+// not at all, never cut to its first digits, and the cell keeps the amount it had.
 TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
 {
     auto w = open();
@@ -278,10 +278,10 @@ TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
     };
     const Case cases[] = {
         {false, QStringLiteral("１２３４"), "1,234", false},
-        {false, QStringLiteral("１２３４５６７８９０１"), "123,456,789", false},
+        {false, QStringLiteral("１２３４５６７８９０１"), "1,234", false},
         {true, QStringLiteral("3,000"), "3,000", false},
         {true, QStringLiteral("3,000円"), "3,000", true},
-        {true, QStringLiteral("12345678901"), "123,456,789", false},
+        {true, QStringLiteral("12345678901"), "3,000", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
