@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <algorithm>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/ListLayout.h"
 #include "common/cards/basList.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/ui/DefaultSkin.h"
 #include "common/ui/UiMetrics.h"
@@ -25,6 +25,7 @@ namespace common::cards {
 namespace {
 constexpr int kNumberRole = Qt::UserRole;
 constexpr int kWidthRole = Qt::UserRole + 1;
+const QString kWidthName = QStringLiteral("表示幅");
 // The design's places start 1800 twips down, below a header this window does not have: every
 // control is raised by that, and the window is that much lower, so no empty band heads it.
 constexpr int kRaise = 1800;
@@ -124,9 +125,11 @@ frmListSet::frmListSet(QWidget* parent) : QDialog(parent)
     txtSize->setObjectName(QStringLiteral("txtSize"));
     txtSize->setGeometry(tw(5910, 4620, 420, 315));
     txtSize->setAlignment(Qt::AlignRight);
+    // The width reads through the suite's number reader, however it comes (full-width digits
+    // committed by an input method are its figure); two places, and what is no number is told
+    // naming the box and kept for correcting.
     txtSize->setMaxLength(2);
-    txtSize->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtSize));
+    common::numberbox::SubNumberBox(txtSize, kWidthName, common::numberbox::NumberKind::Whole);
     txtSize->setToolTip(tip);
     txtSize->installEventFilter(this);
     // A width is digits: no input method.
@@ -268,20 +271,26 @@ void frmListSet::moveRow(int direction)
     selectShown(target);
 }
 
-// The width box's text is stored for the edited row: 0 or less as 1; a text that is no
-// number is refused with the message and the stored width comes back. False when refused.
+// The width box's text is stored for the edited row: 0 or less as 1. An empty box is refused
+// with the message and the stored width comes back; a text that is no number is refused naming
+// the box and stays in it for correcting. False when refused: nothing is stored over it.
 bool frmListSet::storeWidth()
 {
     if (m_editRow < 0 || m_editRow >= List[1]->count()) return true;
-    bool ok = false;
-    int width = txtSize->text().trimmed().toInt(&ok);
+    double value = 0;
+    const common::numberbox::Read read = common::numberbox::FncReadBox(txtSize, value);
     QListWidgetItem* row = List[1]->item(m_editRow);
-    if (!ok) {
+    if (read == common::numberbox::Read::Empty) {
         common::basModalShow::FncMsgBox(QStringLiteral("正しい数字を入力してください。"),
                                         common::basModalShow::vbOKOnly, QString());
         selectShown(m_editRow);
         return false;
     }
+    if (read == common::numberbox::Read::Refused) {
+        txtSize->setFocus();
+        return false;
+    }
+    int width = int(value);
     if (width <= 0) {
         width = 1;
         txtSize->setText(QStringLiteral("1"));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <deque>
+#include <memory>
+#include <optional>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsState.h"
@@ -29,6 +32,7 @@
 #include "common/cards/basOrb.h"
 #include "common/cards/frmListSet.h"
 #include "common/cards/frmSyurui.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/SkinCanvas.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
@@ -50,6 +54,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/registry/Registry.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -489,6 +494,155 @@ TEST_F(ListWindow, ColumnDialogReordersAndHidesAndTheListFollows)
     EXPECT_EQ(grid->Cols(), 13);
     EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("著者"));
     EXPECT_EQ(grid->ColWidth(1), int(std::lround(list->HalfCharWidth() + 120)));
+}
+
+// The column dialog's width box as the suite tries its number boxes.
+const platform::testing::SuiteNumberBox kWidthBoxes[] = {
+    {"organizer", "frmListSet", "txtSize", "表示幅", platform::text::NumberKind::Whole, "12"},
+};
+
+// The width the books' list stores for 著者 (its second item), or nothing when none is stored.
+std::optional<int> storedAuthorWidth()
+{
+    const QString item = platform::ini::getString(cc::basOrb::FncIniPath(2),
+                                                  QStringLiteral("書籍       (持ち物リスト)"),
+                                                  QStringLiteral("項目2"));
+    const QString prefix = QStringLiteral("著者,");
+    if (!item.startsWith(prefix)) return std::nullopt;
+    bool ok = false;
+    const int width = item.mid(prefix.size()).section(u':', 0, 0).toInt(&ok);
+    return ok ? std::optional<int>(width) : std::nullopt;
+}
+
+class ListColumnDialog : public ListWindow
+{
+protected:
+    void SetUp() override
+    {
+        ListWindow::SetUp();
+        ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+            prompts << r.prompt;
+            return int16_t(ms::vbOK);
+        });
+    }
+    // Selects 著者 among the shown items of the dialog, the active window (a Tab leaves its
+    // width box): the width box shows its width.
+    static QLineEdit* selectAuthor(QWidget* dialog)
+    {
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) return nullptr;
+        auto* shown = dialog->findChild<QListWidget*>(QStringLiteral("List1"));
+        const auto found = shown->findItems(QStringLiteral("著者"), Qt::MatchExactly);
+        if (found.size() != 1) return nullptr;
+        QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                          shown->visualItemRect(found[0]).center());
+        return dialog->findChild<QLineEdit*>(QStringLiteral("txtSize"));
+    }
+    QStringList prompts;
+};
+
+// OK stores the width read, or the dialog stays open naming the box and stores nothing.
+TEST_F(ListColumnDialog, TheWidthReadsTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    frmList* list = open(QStringLiteral("1"));
+    ASSERT_TRUE(list);
+    std::unique_ptr<cc::frmListSet> dialog;
+    const int kept = 3;
+    for (const SuiteNumberBox& b : kWidthBoxes) {
+        SCOPED_TRACE(std::string(b.window) + "." + b.box);
+        platform::testing::SuiteNumberWindow window;
+        // The dialog as the list opens it, 著者 selected with the width 3 stored for it.
+        window.open = [&]() -> QWidget* {
+            prompts.clear();
+            dialog = std::make_unique<cc::frmListSet>(list);
+            dialog->show();
+            QLineEdit* width = selectAuthor(dialog.get());
+            if (!width) return nullptr;
+            platform::testing::putInto(width, platform::testing::InputWay::Keys,
+                                       QString::number(kept));
+            QTest::keyClick(width, Qt::Key_Tab);
+            return width->text() == QString::number(kept) && prompts.isEmpty() ? dialog.get()
+                                                                               : nullptr;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOkCancel0")),
+                              Qt::LeftButton);
+            if (dialog->isVisible()) return std::nullopt;
+            const std::optional<int> stored = storedAuthorWidth();
+            if (!stored || *stored == kept) return std::nullopt;
+            return double(*stored);
+        };
+        window.close = [&] { dialog.reset(); };
+        platform::testing::expectSuiteNumberCases(b, window, prompts);
+    }
+}
+
+// Through the list's menu: a width committed full-width by the input method is its figure; an
+// emptied box is told on leaving it and shows the width kept; a width that is no number is told
+// naming the box, stays in it, and OK stores nothing over it until it is corrected.
+TEST_F(ListColumnDialog, AFullWidthWidthIsStoredAndARefusedOneIsNot)
+{
+    frmList* list = open(QStringLiteral("1"));
+    ASSERT_TRUE(list);
+    const QString notANumber = common::numberbox::FncNotANumberMessage(QStringLiteral("表示幅"));
+    bool reached = false;
+    const auto work = [&](QWidget* dialog) {
+        QLineEdit* width = selectAuthor(dialog);
+        ASSERT_NE(width, nullptr);
+        width->setFocus();
+        width->selectAll();
+        QInputMethodEvent preedit(QStringLiteral("３０"), {});
+        QApplication::sendEvent(width, &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("３０"));
+        QApplication::sendEvent(width, &commit);
+        EXPECT_EQ(width->text(), QStringLiteral("30"));
+        QTest::keyClick(width, Qt::Key_Tab);
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClick(width, Qt::Key_Backspace);
+        QTest::keyClick(width, Qt::Key_Tab);
+        EXPECT_EQ(prompts, QStringList{QStringLiteral("正しい数字を入力してください。")});
+        EXPECT_EQ(width->text(), QStringLiteral("30"));
+
+        prompts.clear();
+        platform::testing::putInto(width, platform::testing::InputWay::Paste, QStringLiteral("1a"));
+        EXPECT_EQ(prompts, QStringList{notANumber});
+        EXPECT_EQ(width->text(), QStringLiteral("1a"));
+        prompts.clear();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOkCancel0")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(prompts, QStringList{notANumber});
+        EXPECT_EQ(width->text(), QStringLiteral("1a"));
+
+        prompts.clear();
+        platform::testing::putInto(width, platform::testing::InputWay::Commit,
+                                   QStringLiteral("１２"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOkCancel0")),
+                          Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+        reached = true;
+    };
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        ASSERT_EQ(dialog->objectName(), QStringLiteral("frmListSet"));
+        work(dialog);
+        // A check that failed leaves nothing open behind it.
+        if (dialog->isVisible()) qobject_cast<QDialog*>(dialog)->reject();
+    });
+    list->findChild<QAction*>(QStringLiteral("mnuToolItem1"))->trigger();
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(storedAuthorWidth(), 12);
+    // The list takes the width stored.
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grid"));
+    ASSERT_EQ(grid->TextMatrix(0, 2), QStringLiteral("著者"));
+    EXPECT_EQ(grid->ColWidth(2), int(std::lround(12 * list->HalfCharWidth() + 120)));
 }
 
 TEST_F(ListWindow, TheSafeKeeperAsksItsPasswordOnEverySwitch)
