@@ -528,6 +528,13 @@ QString SuitouBook::FncInputCheck(SuitouCol col, int16_t index, QString& text, Q
         text.clear();
         return QString();
     };
+    // A count below what its column takes is refused naming the column; the row keeps its
+    // count and the cell shows it again, so that what the cell shows is what is stored.
+    auto keepCount = [&](int32_t count, const QString& msg) {
+        message(msg);
+        text = FncCountText(count);
+        return text;
+    };
     // Text that is not a whole number only arrives by pasting: refused with a message.
     auto parse = [&]() {
         if (empty) {
@@ -540,14 +547,14 @@ QString SuitouBook::FncInputCheck(SuitouCol col, int16_t index, QString& text, Q
     switch (col) {
         case SuitouCol::Bunryo:
             if (!parse()) return refuse(SuitouMsg::kNotNumber);
-            if (!empty && v < 0) return refuse(QString());
+            if (!empty && v < 0) return keepCount(r.HmkBunryo, SuitouCountMsg::kBunryoBelow);
             r.HmkBunryo = v;
             SetChanged();
             text = FncCountText(v);
             return text;
         case SuitouCol::PackBunryo:
             if (!parse()) return refuse(SuitouMsg::kNotNumber);
-            if (!empty && v < 1) return refuse(QString());
+            if (!empty && v < 1) return keepCount(r.PackBunryo, SuitouCountMsg::kPackBunryoBelow);
             r.PackBunryo = v;
             SetChanged();
             text = FncCountText(v);

@@ -22,6 +22,12 @@ namespace homeledger {
 // instalment i is stored as the クレジット分割 row with BunkatuSeqNo i + 1.
 using BunkatuPlan = basRevo::BunkatuPlan;
 
+// A count below what its column takes (a quantity below 0, a number of containers below 1).
+namespace SuitouCountMsg {
+inline const QString kBunryoBelow = QStringLiteral("購入量は0以上の数値で入力してください。");
+inline const QString kPackBunryoBelow = QStringLiteral("容器数は1以上の数値で入力してください。");
+}  // namespace SuitouCountMsg
+
 class SuitouBook
 {
 public:

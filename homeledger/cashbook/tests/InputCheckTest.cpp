@@ -94,13 +94,41 @@ TEST_F(Typed, QuantitiesAndPackCounts)
 {
     EXPECT_EQ(type(SuitouCol::Bunryo, "1500"), "1,500");
     EXPECT_EQ(rec().HmkBunryo, 1500);
-    EXPECT_EQ(type(SuitouCol::Bunryo, "-1"), "");
-    EXPECT_EQ(rec().HmkBunryo, 1500);
-    EXPECT_EQ(type(SuitouCol::PackBunryo, "0"), "");
     EXPECT_EQ(type(SuitouCol::PackBunryo, "3"), "3");
     EXPECT_EQ(rec().PackBunryo, 3);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(type(SuitouCol::PackBunryo, ""), "");
     EXPECT_EQ(rec().PackBunryo, 0);
+}
+
+// A count below what its column takes is told naming the column; the row keeps its count and
+// the cell shows it again, never an empty cell over a stored count.
+TEST_F(Typed, ACountBelowItsColumnsLeastIsToldAndTheCellShowsTheCountKept)
+{
+    struct Case
+    {
+        SuitouCol col;
+        const char* typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {SuitouCol::Bunryo, "-5", SuitouCountMsg::kBunryoBelow},
+        {SuitouCol::Bunryo, "-1", SuitouCountMsg::kBunryoBelow},
+        {SuitouCol::PackBunryo, "0", SuitouCountMsg::kPackBunryoBelow},
+        {SuitouCol::PackBunryo, "-5", SuitouCountMsg::kPackBunryoBelow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const bool pack = c.col == SuitouCol::PackBunryo;
+        int32_t& count = pack ? rec().PackBunryo : rec().HmkBunryo;
+        count = 1500;
+        book.ClearChanged();
+        messages.clear();
+        EXPECT_EQ(type(c.col, c.typed), "1,500");
+        EXPECT_EQ(count, 1500);
+        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(book.ChgFlg, 0);
+    }
 }
 
 TEST_F(Typed, DayWhoseMonthDoesNotFitMovesIntoThePeriod)

@@ -354,6 +354,42 @@ TEST_F(Window, TheAmountsReadTheSuitesNumberCases)
     });
 }
 
+// A count below what its column takes, typed into its cell, is told naming the column, and the
+// cell shows again the count the row keeps, never an empty cell over a stored count.
+TEST_F(Window, ACountBelowItsColumnsLeastIsToldAndTheCellShowsTheCountKept)
+{
+    auto w = open();
+    FlexGrid* g = w->grid();
+    typeRow(*w, 1, 4, 5, QStringLiteral("しょくひ"), 500);
+    struct Case
+    {
+        SuitouCol col;
+        const char* name;
+        const char* typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {SuitouCol::Bunryo, "購入量", "-5", SuitouCountMsg::kBunryoBelow},
+        {SuitouCol::PackBunryo, "容器数", "0", SuitouCountMsg::kPackBunryoBelow},
+        {SuitouCol::PackBunryo, "容器数", "-5", SuitouCountMsg::kPackBunryoBelow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.typed);
+        const int col = w->FncColOf(c.col);
+        ASSERT_GT(col, 0);
+        ASSERT_EQ(g->TextMatrix(0, col).trimmed(), QString::fromUtf8(c.name));
+        typeInto(*w, 1, c.col, QStringLiteral("7"));
+        ASSERT_EQ(g->TextMatrix(1, col), QStringLiteral("7"));
+        prompts.clear();
+        typeInto(*w, 1, c.col, QString::fromLatin1(c.typed));
+        EXPECT_EQ(prompts, QStringList{c.message});
+        const SuitouRecord& r = w->book().SuitouTbl[size_t(w->FncRowIndex(1))];
+        EXPECT_EQ(c.col == SuitouCol::PackBunryo ? r.PackBunryo : r.HmkBunryo, 7);
+        EXPECT_FALSE(g->isEditing());
+        EXPECT_EQ(g->TextMatrix(1, col), QStringLiteral("7"));
+    }
+}
+
 TEST_F(Window, CancelKeepsTheWindowOpenAndARowWithoutDateIsNotSaved)
 {
     auto w = open();
