@@ -12,4 +12,8 @@ namespace platform::ui {
 // geometry where there is no X server (offscreen) or no frame.
 QRect systemFrameGeometry(const QWidget* window);
 
+// Where the window system shows the top-left corner of the window's own area, inside the
+// manager's frame; Qt's idea of it where there is no X server.
+QPoint systemWindowPosition(const QWidget* window);
+
 }  // namespace platform::ui

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -124,15 +125,28 @@ bool frameKnown(const QWidget* window)
     return framesWindow(frameOf(window).size(), window->size());
 }
 
-// Moves a top-level window so that its frame's top-left corner, now at `at`, comes to `place`.
-// While Qt does not know the frame it takes a place given for the frame as the window's own,
-// and the manager's border would end past the edge: the window itself is moved by as much.
+// The frame around a shown window where the window system shows it, for keeping it on the
+// screen: what the family sees, even while Qt's idea of the window's place or of the manager's
+// borders lags behind a busy manager's. Before the manager has framed the window, frameOf's.
+QRect shownFrame(const QWidget* window)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible() ||
+        window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return frameOf(window);
+    const QRect shown = systemFrameGeometry(window);
+    return framesWindow(shown.size(), window->size()) ? shown : frameOf(window);
+}
+
+// Moves a top-level window so that its frame's top-left corner, now at `at` (shownFrame), comes
+// to `place`. Where Qt's idea of the frame is not where the window system shows it (the borders
+// not read yet, or read wrong), a place given for the frame would be taken from Qt's idea and
+// the frame would end elsewhere: the window itself is moved by as much, from where the window
+// system shows it.
 void moveFrame(QWidget* window, QPoint at, QPoint place)
 {
     QWindow* handle = window->windowHandle();
-    if (handle && window->isVisible() && !qtKnowsFrame(window) &&
-        at != window->frameGeometry().topLeft()) {
-        handle->setPosition(window->geometry().topLeft() + (place - at));
+    if (handle && window->isVisible() && at != window->frameGeometry().topLeft()) {
+        handle->setPosition(systemWindowPosition(window) + (place - at));
         return;
     }
     window->move(place);
@@ -331,8 +345,10 @@ void placeFrameAt(QWidget* window, const QRect& whole)
 void keepInWorkArea(QWidget* window)
 {
     if (!window || !window->isWindow()) return;
-    const QPoint at = frameOf(window).topLeft();
-    const QPoint place = placeInWorkArea(at, frameSizeOf(window));
+    const QRect shown = shownFrame(window);
+    const QPoint at = shown.topLeft();
+    const QPoint place =
+        placeInWorkArea(at, frameKnown(window) ? shown.size() : frameSizeOf(window));
     if (place != at) moveFrame(window, at, place);
     // Looked at once more when framed: a manager whose border differs from the guess puts the
     // frame a pixel or more past the edge.
@@ -368,11 +384,33 @@ constexpr char kAskedWhen[] = "lumora6AskedWhen";
 constexpr qint64 kAnswerLag = 10000;
 constexpr char kAskedTimes[] = "lumora6AskedTimes";
 constexpr int kAskedMost = 4;
+// Whether the place was the program's own (a window placed beside or below another) rather
+// than one the frame was sent to to keep it in the work area.
+constexpr char kAskedByProgram[] = "lumora6AskedByProgram";
+
+// A place the program itself asks for (a window shown, or placed beside or below another) is
+// kept in the work area as Qt places it, and remembered: the window manager's report of where
+// the frame came to is then looked at, since a manager whose borders Qt has not read, or read
+// wrong, may put the frame a border's width past the edge.
+void moveToAskedPlace(QWidget* window)
+{
+    const QPoint at = window->frameGeometry().topLeft();
+    const QPoint place = placeInWorkArea(at, frameSizeOf(window));
+    const int times =
+        window->property(kAskedAt).isValid() ? window->property(kAskedTimes).toInt() : 0;
+    window->setProperty(kAskedAt, place);
+    window->setProperty(kAskedWhen, QDateTime::currentMSecsSinceEpoch());
+    window->setProperty(kAskedTimes, times);
+    window->setProperty(kAskedByProgram, true);
+    if (place != at) window->move(place);
+}
 
 void moveIntoWorkArea(QWidget* window)
 {
-    const QPoint at = frameOf(window).topLeft();
-    const QPoint place = placeInWorkArea(at, frameSizeOf(window));
+    const QRect shown = shownFrame(window);
+    const QPoint at = shown.topLeft();
+    const QPoint place =
+        placeInWorkArea(at, frameKnown(window) ? shown.size() : frameSizeOf(window));
     if (place == at) return;
     // A manager that never gives the place asked for is asked a few times, not for ever.
     const int times =
@@ -381,16 +419,25 @@ void moveIntoWorkArea(QWidget* window)
     window->setProperty(kAskedAt, place);
     window->setProperty(kAskedWhen, QDateTime::currentMSecsSinceEpoch());
     window->setProperty(kAskedTimes, times + 1);
+    window->setProperty(kAskedByProgram, false);
     moveFrame(window, at, place);
 }
 
 // A busy window manager may report a place the window was sent to before it was kept in the
-// work area, after the frame is known: such a report is not the family's move.
+// work area, after the frame is known, or a place other than the one the program asked for:
+// such a report is not the family's move.
 bool answersAnOlderRequest(QWidget* window)
 {
     const QVariant asked = window->property(kAskedAt);
     if (!asked.isValid()) return false;
-    if (frameOf(window).topLeft() == asked.toPoint() ||
+    const QPoint off = shownFrame(window).topLeft() - asked.toPoint();
+    // The program's place answered a border's width or a title bar's height away is the
+    // manager's frame put around the window where Qt took it to go; farther away it is a move
+    // of the family's (or the manager's own placing), which stands.
+    const int border = titleBarHeight();
+    const bool family = window->property(kAskedByProgram).toBool() &&
+                        (std::abs(off.x()) > border || std::abs(off.y()) > border);
+    if (off.isNull() || family ||
         QDateTime::currentMSecsSinceEpoch() - window->property(kAskedWhen).toLongLong() >
             kAnswerLag) {
         window->setProperty(kAskedAt, QVariant());
@@ -400,16 +447,18 @@ bool answersAnOlderRequest(QWidget* window)
 }
 
 // Looks at a shown window's frame again: a frame other than the one last looked at (the first
-// one, or one whose borders came later) is kept inside the work area.
-void lookAtFrame(QWidget* window)
+// one, or one whose borders came later) is kept inside the work area. `reported` is a move or
+// resize the window manager reported: only then does the window system show where the frame
+// came to; before, it may still show the place the window left.
+void lookAtFrame(QWidget* window, bool reported = false)
 {
     if (!keptInWorkArea(window)) return;
     const QSize border = borderOf(window);
     // A move or a paint with the frame seen before is the family's or the program's own, but
-    // for the window manager's late report of an older place.
+    // for the window manager's report of a place other than the one asked for.
     if (border == QSize(0, 0)) return;
     if (window->property(kSeenBorder).toSize() == border) {
-        if (answersAnOlderRequest(window)) moveIntoWorkArea(window);
+        if (reported && answersAnOlderRequest(window)) moveIntoWorkArea(window);
         return;
     }
     window->setProperty(kSeenBorder, border);
@@ -458,18 +507,19 @@ protected:
             // Placed on the guess of a frame before the manager maps it; looked at again once
             // the frame is known.
             window->setProperty(kSeenBorder, borderOf(window));
-            moveIntoWorkArea(window);
+            moveToAskedPlace(window);
             return false;
         }
         // A move the program itself asks for (a window placed beside or below another) is
         // kept in the work area as a shown window is; a move the window manager reports (the
-        // family dragging the window) is the family's own.
+        // family dragging the window) is the family's own, but for the answer to a place asked.
         if (type == QEvent::Move && !event->spontaneous()) {
             window->setProperty(kSeenBorder, borderOf(window));
-            moveIntoWorkArea(window);
+            moveToAskedPlace(window);
             return false;
         }
-        lookAtFrame(window);
+        lookAtFrame(window,
+                    (type == QEvent::Move || type == QEvent::Resize) && event->spontaneous());
         return false;
     }
 };
