@@ -162,10 +162,13 @@ TEST_F(HandBack, AnEditInThePostcardProgramsAddressBookReachesTheSocialBooksList
         10))
         << book.find("CImeEdit").value("text").toString().toStdString();
     ASSERT_TRUE(book.click("btnOverwrite"));
-    if (waitFor([&] { return book.messageBox() == kCardSave; }, 5))
-        ASSERT_TRUE(book.answerJapanese("Yes"));
-    ASSERT_TRUE(waitFor(
-        [&] { return handBackGridHolds(book, "CAddressbooklistView", "山田太郎次郎"); }, 20));
+    // 上書き may ask first; a busy book asks late, and the list changes only once it is answered.
+    const auto stored = [&] {
+        return handBackGridHolds(book, "CAddressbooklistView", "山田太郎次郎");
+    };
+    ASSERT_TRUE(waitFor([&] { return book.messageBox() == kCardSave || stored(); }, 60));
+    if (book.messageBox() == kCardSave) ASSERT_TRUE(book.answerJapanese("Yes"));
+    ASSERT_TRUE(waitFor(stored, 60));
     ASSERT_TRUE(book.click("btnClose"));
     ASSERT_TRUE(waitFor([&] { return !book.shown("edtNote"); }, 20))
         << book.describe().toStdString();
@@ -225,10 +228,13 @@ TEST_F(HandBack, ALogoutDuringTheHandOverBringsTheEditBackToTheSocialBookAtTheNe
         },
         10));
     ASSERT_TRUE(book.click("btnOverwrite"));
-    if (waitFor([&] { return book.messageBox() == kCardSave; }, 5))
-        ASSERT_TRUE(book.answerJapanese("Yes"));
-    ASSERT_TRUE(waitFor(
-        [&] { return handBackGridHolds(book, "CAddressbooklistView", "山田太郎次郎"); }, 20));
+    // 上書き may ask first; a busy book asks late, and the list changes only once it is answered.
+    const auto stored = [&] {
+        return handBackGridHolds(book, "CAddressbooklistView", "山田太郎次郎");
+    };
+    ASSERT_TRUE(waitFor([&] { return book.messageBox() == kCardSave || stored(); }, 60));
+    if (book.messageBox() == kCardSave) ASSERT_TRUE(book.answerJapanese("Yes"));
+    ASSERT_TRUE(waitFor(stored, 60));
     ASSERT_TRUE(book.click("btnClose"));
     ASSERT_TRUE(waitFor([&] { return !book.shown("CImeEdit"); }, 20))
         << book.describe().toStdString();
