@@ -137,6 +137,14 @@ QRect shownFrame(const QWidget* window)
     return framesWindow(shown.size(), window->size()) ? shown : frameOf(window);
 }
 
+// The size of the frame `shown` (shownFrame) to keep in the work area: the window system's where
+// Qt's idea of the frame is another, else frameSizeOf's (which knows a size the window is about
+// to take once it is framed).
+QSize placedSize(const QWidget* window, const QRect& shown)
+{
+    return shown != frameOf(window) ? shown.size() : frameSizeOf(window);
+}
+
 // Moves a top-level window so that its frame's top-left corner, now at `at` (shownFrame), comes
 // to `place`. Where Qt's idea of the frame is not where the window system shows it (the borders
 // not read yet, or read wrong), a place given for the frame would be taken from Qt's idea and
@@ -347,8 +355,7 @@ void keepInWorkArea(QWidget* window)
     if (!window || !window->isWindow()) return;
     const QRect shown = shownFrame(window);
     const QPoint at = shown.topLeft();
-    const QPoint place =
-        placeInWorkArea(at, frameKnown(window) ? shown.size() : frameSizeOf(window));
+    const QPoint place = placeInWorkArea(at, placedSize(window, shown));
     if (place != at) moveFrame(window, at, place);
     // Looked at once more when framed: a manager whose border differs from the guess puts the
     // frame a pixel or more past the edge.
@@ -409,8 +416,7 @@ void moveIntoWorkArea(QWidget* window)
 {
     const QRect shown = shownFrame(window);
     const QPoint at = shown.topLeft();
-    const QPoint place =
-        placeInWorkArea(at, frameKnown(window) ? shown.size() : frameSizeOf(window));
+    const QPoint place = placeInWorkArea(at, placedSize(window, shown));
     if (place == at) return;
     // A manager that never gives the place asked for is asked a few times, not for ever.
     const int times =
