@@ -452,6 +452,19 @@ bool answersAnOlderRequest(QWidget* window)
     return true;
 }
 
+// Whether the window system shows the window's frame past the work area's edge by no more than
+// the frame's own border: the manager's border around a window placed at the edge, where Qt
+// took the window itself for the frame, and never a move of the family's, which would not stop
+// a few pixels short of the place the program gave.
+bool pastTheEdgeByItsBorder(const QWidget* window)
+{
+    const QRect shown = shownFrame(window);
+    const QPoint at = shown.topLeft();
+    const QPoint off = placeInWorkArea(at, shown.size()) - at;
+    constexpr int kBorderMost = 4;
+    return !off.isNull() && std::abs(off.x()) <= kBorderMost && std::abs(off.y()) <= kBorderMost;
+}
+
 // Looks at a shown window's frame again: a frame other than the one last looked at (the first
 // one, or one whose borders came later) is kept inside the work area. `reported` is a move or
 // resize the window manager reported: only then does the window system show where the frame
@@ -464,7 +477,10 @@ void lookAtFrame(QWidget* window, bool reported = false)
     // for the window manager's report of a place other than the one asked for.
     if (border == QSize(0, 0)) return;
     if (window->property(kSeenBorder).toSize() == border) {
-        if (reported && answersAnOlderRequest(window)) moveIntoWorkArea(window);
+        if (reported && answersAnOlderRequest(window))
+            moveIntoWorkArea(window);
+        else if (pastTheEdgeByItsBorder(window))
+            moveIntoWorkArea(window);
         return;
     }
     window->setProperty(kSeenBorder, border);
