@@ -108,14 +108,21 @@ bool qtKnowsFrame(const QWidget* window)
 // manager's borders, until then the one the window system holds. Qt reads the borders when its
 // window is moved or sized; a window shown again at the place it stood may be neither, and its
 // frame would stay unknown for as long as it is open.
+// The frame the window system holds around a shown window, or `otherwise` while the manager
+// has not framed it (or never frames it: a window without a frame).
+QRect systemFrameOr(const QWidget* window, const QRect& otherwise)
+{
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible() ||
+        window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return otherwise;
+    const QRect shown = systemFrameGeometry(window);
+    return framesWindow(shown.size(), window->size()) ? shown : otherwise;
+}
+
 QRect frameOf(const QWidget* window)
 {
     const QRect qt = window->frameGeometry();
-    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible() ||
-        window->windowFlags().testFlag(Qt::FramelessWindowHint) || qtKnowsFrame(window))
-        return qt;
-    const QRect shown = systemFrameGeometry(window);
-    return framesWindow(shown.size(), window->size()) ? shown : qt;
+    return qtKnowsFrame(window) ? qt : systemFrameOr(window, qt);
 }
 
 // Whether the frame the window manager put around the shown window is known.
@@ -128,14 +135,7 @@ bool frameKnown(const QWidget* window)
 // The frame around a shown window where the window system shows it, for keeping it on the
 // screen: what the family sees, even while Qt's idea of the window's place or of the manager's
 // borders lags behind a busy manager's. Before the manager has framed the window, frameOf's.
-QRect shownFrame(const QWidget* window)
-{
-    if (!window->testAttribute(Qt::WA_WState_Created) || !window->isVisible() ||
-        window->windowFlags().testFlag(Qt::FramelessWindowHint))
-        return frameOf(window);
-    const QRect shown = systemFrameGeometry(window);
-    return framesWindow(shown.size(), window->size()) ? shown : frameOf(window);
-}
+QRect shownFrame(const QWidget* window) { return systemFrameOr(window, frameOf(window)); }
 
 // The size of the frame `shown` (shownFrame) to keep in the work area: the window system's where
 // Qt's idea of the frame is another, else frameSizeOf's (which knows a size the window is about
@@ -477,9 +477,7 @@ void lookAtFrame(QWidget* window, bool reported = false)
     // for the window manager's report of a place other than the one asked for.
     if (border == QSize(0, 0)) return;
     if (window->property(kSeenBorder).toSize() == border) {
-        if (reported && answersAnOlderRequest(window))
-            moveIntoWorkArea(window);
-        else if (pastTheEdgeByItsBorder(window))
+        if ((reported && answersAnOlderRequest(window)) || pastTheEdgeByItsBorder(window))
             moveIntoWorkArea(window);
         return;
     }
