@@ -148,6 +148,33 @@ protected:
         return QString::fromUtf8(f.readAll());
     }
 
+    // The installed programs still running, each with its state, and the last lines the
+    // programs wrote: what a failed end is read by.
+    QString stillRunningAndLog() const
+    {
+        QStringList out;
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile cmd("/proc/" + pid + "/cmdline");
+            if (!cmd.open(QIODevice::ReadOnly)) continue;
+            const QByteArray words = cmd.readAll().replace('\0', ' ');
+            if (!words.startsWith(QFile::encodeName(m_prefix))) continue;
+            QFile stat("/proc/" + pid + "/stat");
+            QFile wchan("/proc/" + pid + "/wchan");
+            stat.open(QIODevice::ReadOnly);
+            wchan.open(QIODevice::ReadOnly);
+            out << QStringLiteral("running %1: %2 (stat %3, waiting in %4)")
+                       .arg(pid, QString::fromLocal8Bit(words.trimmed()),
+                            QString::fromLatin1(stat.readAll().trimmed()).section(u' ', 2, 2),
+                            QString::fromLatin1(wchan.readAll()));
+        }
+        QFile log(m_root + "suite.log");
+        if (log.open(QIODevice::ReadOnly)) {
+            const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n');
+            out << lines.mid(qMax(qsizetype(0), lines.size() - 30)).join(u'\n');
+        }
+        return out.join(u'\n');
+    }
+
     QString m_runtime;
 };
 
@@ -183,10 +210,12 @@ TEST_P(MenuProgramEnd, EndedBySigtermWithItsWindowOpenItEndsAsItsOwnEndDoes)
     const qsizetype shownBefore = messages().size();
     ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
     EXPECT_TRUE(waitFor([&] { return processEnded(pid); }, 40))
-        << "still running: " << program.describe().toStdString();
+        << "still running: " << program.describe().toStdString() << "\n"
+        << stillRunningAndLog().toStdString();
     EXPECT_TRUE(run.waitForFinished(30000));
     // A program stopped as after a crash ends with the signal's status, not its own end's.
-    EXPECT_EQ(run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1, ownStatus);
+    EXPECT_EQ(run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1, ownStatus)
+        << stillRunningAndLog().toStdString();
     EXPECT_EQ(runFlags(), flagsAfterItsOwnEnd);
     // A program that asked its companions to close (the postcard program its address book)
     // has ended a moment before they have: their own ends tidy up after it.
@@ -198,7 +227,8 @@ TEST_P(MenuProgramEnd, EndedBySigtermWithItsWindowOpenItEndsAsItsOwnEndDoes)
         },
         20);
     EXPECT_TRUE(left.isEmpty()) << "left behind: "
-                                << QStringList(left.values()).join(", ").toStdString();
+                                << QStringList(left.values()).join(", ").toStdString() << "\n"
+                                << stillRunningAndLog().toStdString();
     EXPECT_EQ(messages().mid(shownBefore), QStringList()) << "the end asked or told something";
 }
 
