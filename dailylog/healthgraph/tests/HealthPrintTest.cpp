@@ -202,6 +202,61 @@ TEST_F(PrintDialog, ThirteenChecksFillAPageAndStartAnother)
     EXPECT_NE(doc.find(QStringLiteral("mmHg"), 1), nullptr);
 }
 
+// A long memo fills the twelve lines of its row with whole pieces of its text and no more; a
+// date kept in the era prints in the era.
+TEST_F(PrintDialog, AHistoryRowPrintsTwelveWholeMemoLines)
+{
+    view();
+    addHistory(1, 20100101, QString(1000, QLatin1Char('x')));
+    exec(kenkouDb(), QStringLiteral("INSERT INTO 健康暦 (RecSeqCd, RecRekiFlg, RecDate, Age, "
+                                    "KirokuMemo) VALUES (2, 1, 20030305, 45, '')"));
+    frmPrintKenkou* dialog = openPrint(3);
+    const pdftext::Document doc = printed(dialog, QStringLiteral("health-history-long"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    std::vector<double> lines;
+    int printed = 0;
+    for (const pdftext::Word& w : doc.words)
+        if (w.text.startsWith(QLatin1Char('x'))) {
+            lines.push_back(midY(w));
+            printed += int(w.text.size());
+            EXPECT_EQ(w.text, QString(74, QLatin1Char('x')));
+        }
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(printed, 12 * 74);
+    // The 2003 entry comes first; the long memo's row is the second, from Y = T + 75, and its
+    // twelfth line ends at the row's bottom (the band Y + 46 to Y + 50).
+    EXPECT_NEAR(lines.front(), 10 + 75 + 4, 1.5);
+    EXPECT_NEAR(lines.back(), 10 + 75 + 48, 1.5);
+    QStringList first;
+    for (const pdftext::Word& w : wordsIn(doc, 0, 18, 35, 63, 85)) first << w.text;
+    EXPECT_EQ(first.join(QLatin1Char(' ')), QStringLiteral("平成15年 3月 5日(45歳)"));
+}
+
+// The acuities in the "0.0" form the health view shows them in, each pair in its half of the
+// row, and the urine flags in their bands.
+TEST_F(PrintDialog, ACheckPrintsItsAcuitiesToOneDecimal)
+{
+    view();
+    exec(kenkouDb(), QStringLiteral("INSERT INTO 健康診断 (RecSeqCd, RecRekiFlg, RecDate, Age, "
+                                    "EyeRight, EyeLeft, EyeRightC, EyeLeftC, PeePHFlg, PeeSGFlg, "
+                                    "PeePRFlg, PeeOCFlg) VALUES (1, 0, 20200101, 40, 0.25, 1.25, "
+                                    "1.5, 0.7, 0, 1, 2, 3)"));
+    frmPrintKenkou* dialog = openPrint(4);
+    const pdftext::Document doc = printed(dialog, QStringLiteral("health-check-eyes"));
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    const pdftext::Word* bare = doc.find(QStringLiteral("0.3／1.3"));
+    const pdftext::Word* corrected = doc.find(QStringLiteral("1.5／0.7"));
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(corrected, nullptr);
+    EXPECT_NEAR(midY(*bare), 10 + 35 + 5, 1.5);
+    EXPECT_NEAR(midY(*corrected), 10 + 35 + 15, 1.5);
+    // The urine flags in their bands; the last one (3) prints nothing.
+    QStringList urine;
+    for (const pdftext::Word& w : wordsIn(doc, 0, 18 + 30, 45, 18 + 50, 65)) urine << w.text;
+    EXPECT_EQ(urine,
+              QStringList({QStringLiteral("－"), QStringLiteral("±"), QStringLiteral("＋")}));
+}
+
 TEST_F(PrintDialog, ACancelDuringTheThirdGraphDiscardsThePreview)
 {
     showTab(0);
@@ -401,13 +456,24 @@ TEST(MemoLines, CutAt74BytesWithoutSplittingACharacter)
     EXPECT_EQ(KenkouPrint::FncMemoLines(QStringLiteral("入学\n式\n\n  ")),
               QStringList{QStringLiteral("入学式")});
     EXPECT_TRUE(KenkouPrint::FncMemoLines(QString()).isEmpty());
-    // More than twelve lines: the twelfth says the rest is left out.
-    const QStringList full = KenkouPrint::FncMemoLines(QString(1000, QLatin1Char('x')));
-    ASSERT_EQ(full.size(), 12);
-    EXPECT_EQ(full[10], QString(74, QLatin1Char('x')));
-    EXPECT_TRUE(full[11].endsWith(QStringLiteral("…")));
-    const QStringList exact = KenkouPrint::FncMemoLines(QString(74 * 12, QLatin1Char('x')));
-    EXPECT_FALSE(exact[11].endsWith(QStringLiteral("…")));
+    // More than twelve lines: the first twelve, whole, and nothing more.
+    EXPECT_EQ(KenkouPrint::FncMemoLines(QString(1000, QLatin1Char('x'))),
+              QStringList(12, QString(74, QLatin1Char('x'))));
+    EXPECT_EQ(KenkouPrint::FncMemoLines(QString(74 * 12, QLatin1Char('x'))),
+              QStringList(12, QString(74, QLatin1Char('x'))));
+}
+
+// Blanks where a line ends or begins go from that line; every other character is printed once.
+TEST(MemoLines, BlanksAtTheCutsGoAndNothingElse)
+{
+    const QString memo = QString(70, QLatin1Char('a')) + QStringLiteral("    ") +
+                         QStringLiteral("  bb") + QString(66, QLatin1Char('c')) +
+                         QStringLiteral("  dd");
+    const QStringList lines = KenkouPrint::FncMemoLines(memo);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QString(70, QLatin1Char('a')));
+    EXPECT_EQ(lines[1],
+              QStringLiteral("bb") + QString(66, QLatin1Char('c')) + QStringLiteral("  dd"));
 }
 
 }  // namespace
