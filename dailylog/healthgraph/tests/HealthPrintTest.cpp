@@ -1,9 +1,11 @@
 // The health print as the health view opens it: refusals, the scales of the printed graphs,
 // the pages written to PDF for each kind, the history and check lists, and the cancel.
 #include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "common/cards/basGraph.h"
 #include "common/print/frmPrCancel.h"
@@ -124,6 +126,98 @@ TEST_F(PrintDialog, ThreeMonthItemsPutTheTableAloneOnPageTwo)
     EXPECT_EQ(doc.find(QStringLiteral("12月"), 0), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("12月"), 1), nullptr);
     EXPECT_EQ(doc.find(QStringLiteral("(月)"), 1), nullptr);
+}
+
+// The value table takes the next free place after the graphs, a new page when the three
+// places are used: one to five ticked items on the month tab.
+TEST_F(PrintDialog, TheValueTableTakesTheNextFreePlace)
+{
+    showTab(1);
+    for (int m = 1; m <= 12; ++m) view()->book().monthTable[size_t(m)][1] = float(60 + m % 3);
+    frmPrintKenkou* dialog = openPrint(1);
+    struct Case
+    {
+        int pages;
+        int place;  // of the table on the last page
+    };
+    const Case cases[5] = {{1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        tick(dialog, {n - 1});
+        const pdftext::Document doc = printed(dialog, QStringLiteral("health-places-%1").arg(n));
+        ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+        const Case& c = cases[n - 1];
+        ASSERT_EQ(pages(doc), c.pages);
+        // The table's head row from T + 15 + 85k, its third row (最高血圧) 14 mm lower.
+        const pdftext::Word* high = doc.find(QStringLiteral("最高血圧"), c.pages - 1);
+        ASSERT_NE(high, nullptr);
+        EXPECT_NEAR(midY(*high), 10 + 15 + 85 * c.place + 3 * 7 + 3.5, 1.5);
+        // Every page under its own head and number; a graph in each place before the table.
+        for (int p = 0; p < c.pages; ++p) {
+            EXPECT_NE(doc.find(QStringLiteral(">>・・健康"), p), nullptr) << p;
+            QStringList number;
+            for (const pdftext::Word& w : wordsIn(doc, p, 150, 17, 180, 22)) number << w.text;
+            EXPECT_EQ(number, QStringList({QStringLiteral("page:"), QString::number(p + 1)}));
+        }
+        int axes = 0;
+        for (const pdftext::Word& w : doc.words)
+            if (w.text == QStringLiteral("(月)")) ++axes;
+        EXPECT_EQ(axes, n);
+    }
+}
+
+// The day table: days 1-16 in the first block, 17 onwards in the second, 40 mm lower, whatever
+// the length of the month; with five graphs it stands in the third place of page 2.
+TEST_F(PrintDialog, TheDayTableSplitsTheMonthInTwoBlocks)
+{
+    showTab(0);
+    auto* next = view()->findChild<QAbstractButton*>(QStringLiteral("btnMonth1_1"));
+    ASSERT_NE(next, nullptr);
+    for (int month : {1, 2}) {
+        SCOPED_TRACE(month);
+        for (int i = 0; i < 12 && view()->book().dayMonth != month; ++i) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        auto& book = view()->book();
+        ASSERT_EQ(book.dayMonth, month);
+        const int days = QDate(book.dayYear, month, 1).daysInMonth();
+        book.dayTable[1][1] = 60.5F;
+        book.dayTable[size_t(days)][6] = 72;
+        frmPrintKenkou* dialog = openPrint(0);
+        ASSERT_NE(dialog, nullptr);
+        tick(dialog, {0, 1, 2, 3, 4});
+        const pdftext::Document doc = printed(dialog, QStringLiteral("health-days-%1").arg(month));
+        ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+        ASSERT_EQ(pages(doc), 2);
+        // Place 2 of page 2: the first block's head row at T + 185, the second's at T + 225.
+        const double first = 10 + 185 + 2.5, second = 10 + 225 + 2.5;
+        auto headsIn = [&](double y) {
+            std::vector<pdftext::Word> found = wordsIn(doc, 1, 18 + 15, y - 1, 18 + 175, y + 1);
+            std::sort(
+                found.begin(), found.end(),
+                [](const pdftext::Word& a, const pdftext::Word& b) { return a.xMin < b.xMin; });
+            QStringList heads;
+            for (const pdftext::Word& w : found) heads << w.text;
+            return heads;
+        };
+        QStringList firstHeads, secondHeads;
+        for (int d = 1; d <= 16; ++d) firstHeads << QString::number(d);
+        for (int d = 17; d <= days; ++d) secondHeads << QString::number(d);
+        EXPECT_EQ(headsIn(first), firstHeads);
+        EXPECT_EQ(headsIn(second), secondHeads);
+        // The first day's weight under day 1, the last day's pulse under its own column in the
+        // pulse row of the second block (the sixth value row).
+        const pdftext::Word* weight = doc.find(QStringLiteral("60.5"), 1);
+        ASSERT_NE(weight, nullptr);
+        EXPECT_NEAR((weight->xMin + weight->xMax) / 2 / kPt, 18 + 15 + 5, 1.5);
+        EXPECT_NEAR(midY(*weight), first + 5, 1.5);
+        const pdftext::Word* pulse = doc.find(QStringLiteral("72"), 1);
+        ASSERT_NE(pulse, nullptr);
+        EXPECT_NEAR((pulse->xMin + pulse->xMax) / 2 / kPt, 18 + 15 + (days - 17) * 10 + 5, 1.5);
+        EXPECT_NEAR(midY(*pulse), second + 6 * 5, 1.5);
+        click(dialog, "cmdPR_2");
+    }
 }
 
 TEST_F(PrintDialog, TwentyThreeYearsPrintInThreePasses)
@@ -255,6 +349,27 @@ TEST_F(PrintDialog, ACheckPrintsItsAcuitiesToOneDecimal)
     for (const pdftext::Word& w : wordsIn(doc, 0, 18 + 30, 45, 18 + 50, 65)) urine << w.text;
     EXPECT_EQ(urine,
               QStringList({QStringLiteral("－"), QStringLiteral("±"), QStringLiteral("＋")}));
+}
+
+// Every check and every run gives its result back: the lists print again and again.
+TEST_F(PrintDialog, TheListsPrintManyTimesInARow)
+{
+    view();
+    addHistory(1, 20100101, QStringLiteral("はしか"));
+    addCheck(1, 20200101);
+    // More rounds than the connection has result handles.
+    for (int round = 0; round < 26; ++round) {
+        SCOPED_TRACE(round);
+        for (int tab : {3, 4}) {
+            frmPrintKenkou* dialog = openPrint(tab);
+            ASSERT_NE(dialog, nullptr);
+            const pdftext::Document doc = printed(dialog, QStringLiteral("health-again"));
+            ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+            EXPECT_NE(doc.find(tab == 3 ? QStringLiteral("はしか") : QStringLiteral("歳")),
+                      nullptr);
+            click(dialog, "cmdPR_2");
+        }
+    }
 }
 
 TEST_F(PrintDialog, ACancelDuringTheThirdGraphDiscardsThePreview)
