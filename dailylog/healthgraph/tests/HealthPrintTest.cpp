@@ -238,6 +238,29 @@ TEST_F(PrintDialog, TwentyThreeYearsPrintInThreePasses)
     for (const pdftext::Word& w : doc.words)
         if (w.page == 2 && w.text.endsWith(QStringLiteral("年")) && w.text.size() == 5) ++heads;
     EXPECT_EQ(heads, 3);
+    // Each value under its own year; the graph of the pass keeps ten slots and labels the
+    // first three only, 140 / 11 mm apart from the axis at L + 10.
+    QStringList labels;
+    for (const pdftext::Word& w : wordsIn(doc, 2, 18 + 10, 10 + 90, 18 + 150, 10 + 95)) {
+        labels << w.text;
+        const int slot = int(labels.size());
+        EXPECT_NEAR((w.xMin + w.xMax) / 2 / kPt, 18 + 10 + slot * 140.0 / 11, 1.5) << slot;
+    }
+    EXPECT_EQ(labels, QStringList({QString::number(first + 40), QString::number(first + 42),
+                                   QString::number(first + 44)}));
+    // The table from T + 100: the year heads in its head row, the weights in the row below.
+    QStringList years, weights;
+    for (const pdftext::Word& w : wordsIn(doc, 2, 18 + 15, 10 + 100, 18 + 155, 10 + 107))
+        years << w.text;
+    for (const pdftext::Word& w : wordsIn(doc, 2, 18 + 15, 10 + 107, 18 + 155, 10 + 114)) {
+        weights << w.text;
+        EXPECT_NEAR((w.xMin + w.xMax) / 2 / kPt, 18 + 15 + 14 * (weights.size() - 1) + 7, 1.5);
+    }
+    EXPECT_EQ(years, QStringList({QString::number(first + 40) + QStringLiteral("年"),
+                                  QString::number(first + 42) + QStringLiteral("年"),
+                                  QString::number(first + 44) + QStringLiteral("年")}));
+    EXPECT_EQ(weights,
+              QStringList({QStringLiteral("70"), QStringLiteral("71"), QStringLiteral("72")}));
     // Three items: each ten years takes a page of graphs and one for the table.
     tick(dialog, {2, 4});
     const pdftext::Document three = printed(dialog, QStringLiteral("health-years-three"));
@@ -294,6 +317,73 @@ TEST_F(PrintDialog, ThirteenChecksFillAPageAndStartAnother)
     // An empty check: 0 with units and 0.0 acuities.
     EXPECT_NE(doc.find(QStringLiteral("0.0／0.0"), 1), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("mmHg"), 1), nullptr);
+}
+
+// The text of the words in a box of a page, in reading order, without the blanks between them.
+QString textIn(const std::vector<pdftext::Word>& words)
+{
+    std::vector<pdftext::Word> sorted = words;
+    std::sort(sorted.begin(), sorted.end(), [](const pdftext::Word& a, const pdftext::Word& b) {
+        return a.yMax < b.yMin || (!(b.yMax < a.yMin) && a.xMin < b.xMin);
+    });
+    QString text;
+    for (const pdftext::Word& w : sorted) text += w.text;
+    return text;
+}
+
+// The heads of the list pages: the title line with the person's name, wider than its 70 mm
+// box and centred on L + 85, and the labels of the columns band by band.
+TEST_F(PrintDialog, TheListHeadsNameThePersonAndTheColumns)
+{
+    const QString name = QStringLiteral("太郎");
+    view();
+    addHistory(1, 20100101, QStringLiteral("はしか"));
+    addCheck(1, 20200101);
+    frmPrintKenkou* dialog = openPrint(3);
+    ASSERT_NE(dialog, nullptr);
+    const pdftext::Document history = printed(dialog, QStringLiteral("health-history-head"));
+    ASSERT_TRUE(history.ok) << history.error.toStdString();
+    click(dialog, "cmdPR_2");
+    dialog = openPrint(4);
+    ASSERT_NE(dialog, nullptr);
+    const pdftext::Document checks = printed(dialog, QStringLiteral("health-checks-head"));
+    ASSERT_TRUE(checks.ok) << checks.error.toStdString();
+    struct Title
+    {
+        const pdftext::Document* doc;
+        const char* title;
+    };
+    for (const Title& t :
+         {Title{&history, "病歴、予防注射の記録"}, Title{&checks, "健康診断の記録"}}) {
+        SCOPED_TRACE(t.title);
+        const std::vector<pdftext::Word> line = wordsIn(*t.doc, 0, 0, 10, 210, 18);
+        EXPECT_EQ(textIn(line), QStringLiteral("<<") + name + QStringLiteral("さんの") +
+                                    QString::fromUtf8(t.title) + QStringLiteral(">>・・・健康"));
+        double left = 1e9, right = 0;
+        for (const pdftext::Word& w : line) {
+            left = std::min(left, w.xMin / kPt);
+            right = std::max(right, w.xMax / kPt);
+        }
+        EXPECT_GT(right - left, 70);
+        EXPECT_NEAR((left + right) / 2, 18 + 85, 1.5);
+    }
+    EXPECT_EQ(textIn(wordsIn(history, 0, 18, 25, 18 + 45, 35)), QStringLiteral("年月日"));
+    EXPECT_EQ(textIn(wordsIn(history, 0, 18 + 45, 25, 18 + 175, 35)), QStringLiteral("メモ"));
+    // Columns from L at 0, 30, 50, 82, 115, 150, 175; bands of 5 mm from T + 15.
+    const double cols[7] = {0, 30, 50, 82, 115, 150, 175};
+    const char* labels[6][4] = {{"受診年月日", "年齢", "身長", "体重"},
+                                {"尿(Ph)", "(糖)", "(蛋白)", "(潜血)"},
+                                {"血液赤血球", "白血球", "総ｺﾚｽﾃﾛｰﾙ", "HDLｺﾚｽﾃﾛｰﾙ"},
+                                {"血糖", "尿酸", "中性脂肪", "血色素量(ﾍﾓｸﾞﾛﾋﾞﾝ)"},
+                                {"<肝機能>ＧＯＴ", "ＧＰＴ", "<血圧>最高血圧", "最低血圧"},
+                                {"<視力>", "裸眼(右／左)", "補正(右／左)", ""}};
+    for (int c = 0; c < 6; ++c)
+        for (int b = 0; b < 4; ++b) {
+            const double top = 10 + 15 + 5 * b;
+            EXPECT_EQ(textIn(wordsIn(checks, 0, 18 + cols[c], top, 18 + cols[c + 1], top + 5)),
+                      QString::fromUtf8(labels[c][b]))
+                << c << " " << b;
+        }
 }
 
 // A long memo fills the twelve lines of its row with whole pieces of its text and no more; a
