@@ -502,6 +502,39 @@ TEST_F(PrintDialog, ACancelDuringTheThirdGraphDiscardsThePreview)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// A cancel between two rows of a list stops the run there and discards the document; the
+// next print of the list works again.
+TEST_F(PrintDialog, ACancelBetweenListRowsDiscardsTheDocument)
+{
+    view();
+    for (int i = 1; i <= 7; ++i) {
+        addHistory(i, 20100101 + i, QStringLiteral("記録%1").arg(i));
+        addCheck(i, 20200101 + i);
+    }
+    for (int tab : {3, 4}) {
+        SCOPED_TRACE(tab);
+        frmPrintKenkou* dialog = openPrint(tab);
+        ASSERT_NE(dialog, nullptr);
+        const std::function<bool()> real = dialog->print().cancelled;
+        int asked = 0;
+        dialog->print().cancelled = [&asked, real] {
+            // The button is pressed while the third row is due.
+            if (++asked == 3) common::frmPrCancel::Instance()->setProFlgCancel(-1);
+            return real();
+        };
+        const QString pdf = pdfNamed(QStringLiteral("health-list-cancelled"));
+        click(dialog, "cmdPR_0");
+        EXPECT_EQ(asked, 4);  // rows 1-3, then the end of the run
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->print().cancelled = real;
+        const pdftext::Document doc = printed(dialog, QStringLiteral("health-list-again"));
+        ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+        EXPECT_EQ(pages(doc), tab == 3 ? 2 : 1);
+        click(dialog, "cmdPR_2");
+    }
+}
+
 TEST_F(PrintDialog, APreviewShowsThePages)
 {
     showTab(0);
