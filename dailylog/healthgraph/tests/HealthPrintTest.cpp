@@ -601,6 +601,63 @@ TEST_F(PrintDialog, TheGraphPageHeadNamesTheKindAndThePeriod)
     }
 }
 
+// The printed guide lines follow the person's guide values: both pressures' lines at their
+// height on the shared scale, the day temperature's line, none on the height graph of the months
+// and none for a person without settings. (The settings always read with their graph switch on.)
+TEST_F(PrintDialog, ThePrintedGuideLinesFollowTheGuideValues)
+{
+    struct Case
+    {
+        const char* name;
+        int tab, box;
+        bool settings;
+        std::vector<std::pair<QString, double>> guides;  // the value text and its height
+    };
+    // The pressures 118-135 over 72-88 share the scale 70-140: 130 and 85 stand 60 and 15 of
+    // its 70 above the axis at T + 90.
+    const Case cases[] = {{"pressures",
+                           0,
+                           2,
+                           true,
+                           {{"(130)", 100 - 60 * 65.0 / 70}, {"(85)", 100 - 15 * 65.0 / 70}}},
+                          // 36.2-36.8 takes the scale 36.1-37.1.
+                          {"dayTemperature", 0, 1, true, {{"(36.5)", 100 - 0.4 * 65.0}}},
+                          {"monthHeight", 1, 1, true, {}},
+                          {"noSettingsRow", 0, 2, false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setGoals(0, 36.5F, 130, 85, 0, 0);
+        if (!c.settings)
+            exec(dataFolder() + "SetKenko.mdb",
+                 QStringLiteral("DELETE FROM 健康設定 WHERE KenkouSeqCd=1"));
+        showTab(c.tab);
+        auto& book = view()->book();
+        const float high[4] = {118, 135, 120, 125}, low[4] = {72, 88, 80, 75};
+        for (int i = 0; i < 4; ++i) {
+            book.dayTable[size_t(i + 1)][3] = high[i];
+            book.dayTable[size_t(i + 1)][4] = low[i];
+            book.dayTable[size_t(i + 1)][2] = i % 2 == 0 ? 36.2F : 36.8F;
+            book.monthTable[size_t(i + 1)][2] = 170;
+        }
+        frmPrintKenkou* dialog = openPrint(c.tab);
+        ASSERT_NE(dialog, nullptr);
+        tick(dialog, {c.box});
+        const pdftext::Document doc =
+            printed(dialog, QStringLiteral("health-guides-%1").arg(QString::fromUtf8(c.name)));
+        ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+        int marks = 0;
+        for (const pdftext::Word& w : doc.words)
+            if (w.text == QStringLiteral("めやす")) ++marks;
+        EXPECT_EQ(marks, int(c.guides.size()));
+        for (const auto& [text, height] : c.guides) {
+            const pdftext::Word* value = doc.find(text);
+            ASSERT_NE(value, nullptr) << text.toStdString();
+            EXPECT_NEAR(midY(*value), height + 3, 1.5) << text.toStdString();
+        }
+        click(dialog, "cmdPR_2");
+    }
+}
+
 // The view that owns the dialog refuses to close while the dialog is up; taken down anyway (the
 // program ending), it takes the dialog along and the busy flag goes back.
 TEST_F(PrintDialog, AnOwnerTakenDownTakesTheDialogAlong)
@@ -655,6 +712,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScaleCase{"Temperature", 208, 2, {{2, 35.8F}, {2, 37.2F}}, {0, 36.5F}, 34, 38},
         ScaleCase{"TemperatureBelow34", 208, 2, {{2, 33.0F}, {2, 36.5F}}, {}, 34, 37},
+        ScaleCase{"TemperatureAbove41", 208, 2, {{2, 36.2F}, {2, 43.0F}}, {}, 36, 42},
+        ScaleCase{"TemperatureWidenedToGoal", 208, 2, {{2, 36.2F}, {2, 36.8F}}, {0, 38.5F}, 36, 39},
         ScaleCase{"WeightOnlyGoal", 208, 1, {}, {60}, 40, 80},
         ScaleCase{
             "Pressures", 208, 3, {{3, 118}, {3, 135}, {4, 72}, {4, 88}}, {0, 0, 130, 85}, 70, 140},
