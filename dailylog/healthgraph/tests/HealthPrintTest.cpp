@@ -609,39 +609,44 @@ TEST_F(PrintDialog, ThePrintedGuideLinesFollowTheGuideValues)
     struct Case
     {
         const char* name;
-        int tab, box;
+        int tab;
+        std::vector<int> boxes;
         bool settings;
         std::vector<std::pair<QString, double>> guides;  // the value text and its height
     };
     // The pressures 118-135 over 72-88 share the scale 70-140: 130 and 85 stand 60 and 15 of
     // its 70 above the axis at T + 90.
-    const Case cases[] = {{"pressures",
-                           0,
-                           2,
-                           true,
-                           {{"(130)", 100 - 60 * 65.0 / 70}, {"(85)", 100 - 15 * 65.0 / 70}}},
+    const double high = 100 - 60 * 65.0 / 70, low = 100 - 15 * 65.0 / 70;
+    const Case cases[] = {{"pressures", 0, {2}, true, {{"(130)", high}, {"(85)", low}}},
                           // 36.2-36.8 takes the scale 36.1-37.1.
-                          {"dayTemperature", 0, 1, true, {{"(36.5)", 100 - 0.4 * 65.0}}},
-                          {"monthHeight", 1, 1, true, {}},
-                          {"noSettingsRow", 0, 2, false, {}}};
+                          {"dayTemperature", 0, {1}, true, {{"(36.5)", 100 - 0.4 * 65.0}}},
+                          {"monthHeight", 1, {1}, true, {}},
+                          // A weight graph without values takes the scale 40-80 of its guide value
+                          // 60; the pressures follow in the second place.
+                          {"weightWithoutValues",
+                           0,
+                           {0, 2},
+                           true,
+                           {{"(60)", 100 - 32.5}, {"(130)", high + 85}, {"(85)", low + 85}}},
+                          {"noSettingsRow", 0, {2}, false, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setGoals(0, 36.5F, 130, 85, 0, 0);
+        setGoals(60, 36.5F, 130, 85, 0, 0);
         if (!c.settings)
             exec(dataFolder() + "SetKenko.mdb",
                  QStringLiteral("DELETE FROM 健康設定 WHERE KenkouSeqCd=1"));
         showTab(c.tab);
         auto& book = view()->book();
-        const float high[4] = {118, 135, 120, 125}, low[4] = {72, 88, 80, 75};
+        const float highs[4] = {118, 135, 120, 125}, lows[4] = {72, 88, 80, 75};
         for (int i = 0; i < 4; ++i) {
-            book.dayTable[size_t(i + 1)][3] = high[i];
-            book.dayTable[size_t(i + 1)][4] = low[i];
+            book.dayTable[size_t(i + 1)][3] = highs[i];
+            book.dayTable[size_t(i + 1)][4] = lows[i];
             book.dayTable[size_t(i + 1)][2] = i % 2 == 0 ? 36.2F : 36.8F;
             book.monthTable[size_t(i + 1)][2] = 170;
         }
         frmPrintKenkou* dialog = openPrint(c.tab);
         ASSERT_NE(dialog, nullptr);
-        tick(dialog, {c.box});
+        for (int box : c.boxes) tick(dialog, {box});
         const pdftext::Document doc =
             printed(dialog, QStringLiteral("health-guides-%1").arg(QString::fromUtf8(c.name)));
         ASSERT_TRUE(doc.ok) << doc.error.toStdString();
@@ -653,6 +658,17 @@ TEST_F(PrintDialog, ThePrintedGuideLinesFollowTheGuideValues)
             const pdftext::Word* value = doc.find(text);
             ASSERT_NE(value, nullptr) << text.toStdString();
             EXPECT_NEAR(midY(*value), height + 3, 1.5) << text.toStdString();
+        }
+        if (c.boxes.front() == 0) {
+            // The weight frame carries the scale of the guide value: 40 at the axis, 80 on top.
+            auto scaleAt = [&doc](double y) {
+                QStringList found;
+                for (const pdftext::Word& w : wordsIn(doc, 0, 0, y - 1, 18 + 10, y + 1))
+                    found << w.text;
+                return found;
+            };
+            EXPECT_EQ(scaleAt(10 + 90 - 65), QStringList{QStringLiteral("80")});
+            EXPECT_EQ(scaleAt(10 + 90), QStringList{QStringLiteral("40")});
         }
         click(dialog, "cmdPR_2");
     }
