@@ -35,7 +35,8 @@ platform::printer::RgbValue palette(int16_t n)
     return platform::printer::fromQColor(cg::FncPaletteColor(n));
 }
 
-QString tenth(float v) { return QString::number(double(v), 'f', 1); }
+// An acuity as the health view shows it: one decimal, a half rounded up.
+QString tenth(float v) { return platform::vb::Format(double(v), QStringLiteral("0.0")); }
 
 int bytesOf(QChar c) { return common::basMoji::FncLenB(QString(c)); }
 
@@ -531,14 +532,8 @@ QStringList KenkouPrint::FncMemoLines(const QString& memo)
         int bytes = 0;
         int end = pos;
         while (end < text.size() && bytes + bytesOf(text[end]) <= 74) bytes += bytesOf(text[end++]);
-        QString piece = text.mid(pos, end - pos);
+        lines << trimBlanks(text.mid(pos, end - pos));
         pos = end;
-        if (lines.size() == 11 && pos < text.size()) {
-            // The rest does not fit: the last line says so.
-            while (common::basMoji::FncLenB(piece) > 72) piece.chop(1);
-            piece += QStringLiteral("…");
-        }
-        lines << trimBlanks(piece);
     }
     return lines;
 }

@@ -92,7 +92,8 @@ public:
     void SubPrSindanHead();
     void SubPrSindanRow(int n, const KenkouSindanRecord& row);
 
-    // The memo of a history entry as printed: at most twelve lines of at most 74 bytes.
+    // The memo of a history entry as printed: at most twelve lines of at most 74 bytes, all
+    // the row holds; the rest of a longer memo is not printed.
     static QStringList FncMemoLines(const QString& memo);
 
 private:
