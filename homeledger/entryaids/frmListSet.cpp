@@ -190,12 +190,18 @@ bool frmListSet::onWidthLeft()
     if (!item || !Sizetxt->isEnabled()) return true;
     double value = 0;
     const common::numberbox::Read read = common::numberbox::FncReadBox(Sizetxt, value);
-    if (read != common::numberbox::Read::Number) {
-        // An empty box is no width either.
-        if (read == common::numberbox::Read::Empty)
-            common::basModalShow::FncMsgBox(common::numberbox::FncNotANumberMessage(kWidthName),
-                                            common::basModalShow::vbExclamation, windowTitle());
+    if (read == common::numberbox::Read::Empty) {
+        // An empty box is no width: told as the ledger tells a wrong figure, and the column's
+        // width stored before comes back into the box for the next try.
+        common::basModalShow::FncMsgBox(QStringLiteral("正しい数字を入力してください。"),
+                                        common::basModalShow::vbOKOnly);
         List[1]->setCurrentItem(item);
+        onShownClicked();
+        return false;
+    }
+    if (read == common::numberbox::Read::Refused) {
+        // Told naming the box; what was put in stays there for correcting.
+        Sizetxt->setFocus();
         return false;
     }
     int width = int(value);

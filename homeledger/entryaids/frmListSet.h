@@ -35,8 +35,9 @@ private:
     void loadLayout(int index);
     void storeLayout();
     void onShownClicked();
-    // Takes the width box's figure for the shown column chosen; false when it was refused
-    // (told naming the box).
+    // Takes the width box's figure for the shown column chosen; false when it was refused: an
+    // empty box is told and gets the column's width back, a text that is no number is told
+    // naming the box and stays there.
     bool onWidthLeft();
     void onShow();
     void onHide();

@@ -1,5 +1,6 @@
-// The column dialog's width box as a person puts a width in: the suite's number cases, and a
-// full-width width committed by the input method stored as its figure.
+// The column dialog's width box as a person puts a width in: the suite's number cases, a
+// full-width width committed by the input method stored as its figure, and an emptied box told
+// and given back its width.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
@@ -38,6 +40,7 @@ protected:
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 prompts << r.prompt;
+                requests.push_back(r);
                 return int16_t(common::basModalShow::vbOK);
             });
     }
@@ -84,9 +87,28 @@ protected:
         return std::nullopt;
     }
 
+    // The width stored in the layout for the column of that title; -1 when none is.
+    static int storedWidth(const QString& column)
+    {
+        for (int c = 1; c < 40; ++c) {
+            const QString item = common::basApi::FncGetIniStr(
+                kLayout, QStringLiteral("項目%1").arg(c), QString(), 127, kakei().SuitouIniPath);
+            if (item.startsWith(column + QStringLiteral(",")))
+                return item.mid(column.size() + 1).section(u':', 0, 0).toInt();
+        }
+        return -1;
+    }
+    // The dialog as the window the family types in.
+    bool activate()
+    {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w.get());
+    }
+
     std::unique_ptr<frmListSet> w;
     QString title;
     QStringList prompts;
+    std::vector<common::basModalShow::MsgBoxRequest> requests;
 };
 
 // OK stores the width read, or the dialog stays open naming the box and stores nothing.
@@ -104,7 +126,7 @@ TEST_F(ListSetWindow, TheWidthReadsTheSuitesNumberCases)
 }
 
 // A width committed full-width by the input method is its figure, over the width selected; a
-// width past the box's two places goes in not at all, and an emptied box is refused naming it.
+// width past the box's two places goes in not at all, and an emptied box is refused.
 TEST_F(ListSetWindow, AFullWidthWidthIsStoredAsItsFigure)
 {
     ASSERT_NE(open(), nullptr);
@@ -121,11 +143,60 @@ TEST_F(ListSetWindow, AFullWidthWidthIsStoredAsItsFigure)
     EXPECT_EQ(width->text(), QString());
     w->findChild<QPushButton*>("btn3_0")->click();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(prompts, QStringList{common::numberbox::FncNotANumberMessage("表示幅")});
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("正しい数字を入力してください。")});
+    EXPECT_EQ(width->text(), QStringLiteral("3")) << "the column's width comes back";
     prompts.clear();
     platform::testing::putInto(width, platform::testing::InputWay::Commit, QStringLiteral("３０"));
     EXPECT_EQ(take(), 30.0);
     EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+}
+
+// An emptied box left is told as the ledger tells a wrong figure, and the column's width comes
+// back into it; a text that is no number is refused naming the box and stays for correcting.
+// Either way the dialog stays open over it and the width stored before stays.
+TEST_F(ListSetWindow, AnEmptiedBoxIsToldAndGetsItsWidthBack)
+{
+    using common::basModalShow::vbOKOnly;
+    using common::basModalShow::vbSystemModal;
+    const struct
+    {
+        const char* text;
+        bool byOk;  // left by OK, else by the focus going to the hidden columns
+        QString told;
+        const char* kept;
+    } cases[] = {
+        {"", false, QStringLiteral("正しい数字を入力してください。"), "3"},
+        {"", true, QStringLiteral("正しい数字を入力してください。"), "3"},
+        {"1e3", true, common::numberbox::FncNotANumberMessage(QStringLiteral("表示幅")), "1e3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.byOk ? " by OK" : " by leaving"));
+        ASSERT_NE(open(), nullptr);
+        ASSERT_TRUE(activate());
+        auto* width = w->findChild<QLineEdit*>("Sizetxt");
+        platform::testing::putInto(width, platform::testing::InputWay::Keys,
+                                   QString::fromUtf8(c.text));
+        prompts.clear();
+        requests.clear();
+        if (c.byOk) {
+            w->findChild<QPushButton*>("btn3_0")->click();
+        } else {
+            QTest::mouseClick(w->findChild<QListWidget*>("List_0")->viewport(), Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_EQ(prompts, QStringList{c.told});
+        if (!c.byOk || QString::fromUtf8(c.text).isEmpty()) {
+            EXPECT_EQ(requests[0].buttons, vbOKOnly | vbSystemModal);
+            EXPECT_EQ(requests[0].title, common::basModalShow::FncAppTitle());
+        }
+        EXPECT_EQ(width->text(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(QApplication::focusWidget(), width);
+        EXPECT_EQ(w->findChild<QListWidget*>("List_1")->currentItem()->text(), title);
+        w->findChild<QPushButton*>("btn3_1")->click();
+        EXPECT_EQ(storedWidth(title), -1) << "nothing was stored";
+        w.reset();
+    }
 }
 
 }  // namespace
