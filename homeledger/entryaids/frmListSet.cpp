@@ -90,7 +90,10 @@ frmListSet::frmListSet(QWidget* parent)
         cmb->addItem(common::basApi::FncGetIniStr(kMenu, QStringLiteral("項目%1").arg(i),
                                                   names.value(i), 256, kakei().SuitouIniPath));
     connect(cmb, qOverload<int>(&QComboBox::activated), this, &frmListSet::loadLayout);
+    // A shown column chosen however (a click, the list's keys) is the one the width box edits;
+    // a click on the chosen one puts the focus back into the box.
     connect(List[1], &QListWidget::itemClicked, this, &frmListSet::onShownClicked);
+    connect(List[1], &QListWidget::currentItemChanged, this, &frmListSet::onShownClicked);
     connect(Sizetxt, &QLineEdit::editingFinished, this, &frmListSet::onWidthLeft);
     Sizetxt->installEventFilter(this);
     connect(showBtn, &QPushButton::clicked, this, &frmListSet::onShow);

@@ -1,6 +1,6 @@
 // The column dialog's width box as a person puts a width in: the suite's number cases, a
-// full-width width committed by the input method stored as its figure, and an emptied box told
-// and given back its width.
+// full-width width committed by the input method stored as its figure, an emptied box told and
+// given back its width, and the box following the shown column however it is chosen.
 
 #include <gtest/gtest.h>
 
@@ -197,6 +197,42 @@ TEST_F(ListSetWindow, AnEmptiedBoxIsToldAndGetsItsWidthBack)
         EXPECT_EQ(storedWidth(title), -1) << "nothing was stored";
         w.reset();
     }
+}
+
+// A shown column chosen with the keys of the list shows its own width in the box, which then
+// edits it: the width of the column left is never stored over the one chosen.
+TEST_F(ListSetWindow, AColumnChosenWithTheListsKeysShowsItsWidth)
+{
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(activate());
+    auto* shown = w->findChild<QListWidget*>("List_1");
+    auto* width = w->findChild<QLineEdit*>("Sizetxt");
+    const auto fixed = [](const QString& t) {
+        return t == QStringLiteral("日付") || t == QStringLiteral("月");
+    };
+    // Two columns past the one chosen at the opening, which the box stores on leaving.
+    int row = -1;
+    for (int r = shown->currentRow() + 1; r + 1 < shown->count() && row < 0; ++r)
+        if (!fixed(shown->item(r)->text()) && !fixed(shown->item(r + 1)->text())) row = r;
+    ASSERT_GE(row, 0);
+    QListWidgetItem* left = shown->item(row);
+    QListWidgetItem* chosen = shown->item(row + 1);
+    left->setData(Qt::UserRole, 7);
+    chosen->setData(Qt::UserRole, 11);
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, shown->visualItemRect(left).center());
+    ASSERT_EQ(width->text(), QStringLiteral("7"));
+    shown->setFocus();
+    QTest::keyClick(shown, Qt::Key_Down);
+    ASSERT_EQ(shown->currentItem(), chosen);
+    EXPECT_EQ(width->text(), QStringLiteral("11"));
+    EXPECT_EQ(QApplication::focusWidget(), width);
+    platform::testing::putInto(width, platform::testing::InputWay::Keys, QStringLiteral("14"));
+    const QString leftTitle = left->text(), chosenTitle = chosen->text();
+    w->findChild<QPushButton*>("btn3_0")->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(w->isVisible());
+    EXPECT_EQ(storedWidth(leftTitle), 7);
+    EXPECT_EQ(storedWidth(chosenTitle), 14);
 }
 
 }  // namespace
