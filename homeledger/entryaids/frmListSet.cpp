@@ -69,6 +69,8 @@ frmListSet::frmListSet(QWidget* parent)
     // naming the box and kept for correcting.
     Sizetxt->setMaxLength(2);
     common::numberbox::SubNumberBox(Sizetxt, kWidthName, common::numberbox::NumberKind::Whole);
+    // A width is digits: no input method.
+    common::basApi::SubImeMode(Sizetxt, 0);
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("メニュー"), this), 0, 0);
     grid->addWidget(cmb, 0, 1, 1, 2);

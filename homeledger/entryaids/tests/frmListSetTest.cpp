@@ -235,5 +235,13 @@ TEST_F(ListSetWindow, AColumnChosenWithTheListsKeysShowsItsWidth)
     EXPECT_EQ(storedWidth(chosenTitle), 14);
 }
 
+// A width is digits: the box has no input method.
+TEST_F(ListSetWindow, TheWidthBoxTakesNoInputMethod)
+{
+    w = std::make_unique<frmListSet>();
+    EXPECT_TRUE(
+        w->findChild<QLineEdit*>("Sizetxt")->inputMethodHints().testFlag(Qt::ImhPreferLatin));
+}
+
 }  // namespace
 }  // namespace homeledger
