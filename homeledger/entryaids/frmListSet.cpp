@@ -117,7 +117,10 @@ frmListSet::frmListSet(QWidget* parent)
 
 void frmListSet::loadLayout(int index)
 {
-    if (!m_layout.isEmpty()) storeLayout();
+    if (!m_layout.isEmpty()) {
+        storeLayout();
+        m_layoutStored = true;
+    }
     List[0]->clear();
     List[1]->clear();
     QStringList titles;
@@ -294,6 +297,11 @@ void frmListSet::onMove(int step)
 
 void frmListSet::done(int result)
 {
+    // The layout left for the other one is stored already: the window reads it again even when
+    // the one on screen is dropped, so that its columns never stand for another layout than
+    // the stored one (a column dragged wider writes back by the stored positions).
+    if (result != QDialog::Accepted && m_layoutStored && m_form)
+        QMetaObject::invokeMethod(m_form, "PosNotify");
     DlgForms().Remove(kFormName);
     QDialog::done(result);
 }

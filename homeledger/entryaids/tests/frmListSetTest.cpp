@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -235,6 +237,72 @@ TEST_F(ListSetWindow, AColumnChosenWithTheListsKeysShowsItsWidth)
     EXPECT_EQ(storedWidth(chosenTitle), 14);
 }
 
+// The ledger window the dialog tells of a new layout.
+class LayoutOwner : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void PosNotify() { ++told; }
+    int told = 0;
+};
+
+// The ledger window is told when its stored layout may have changed: by OK, and by ｷｬﾝｾﾙ or the
+// close box after the other layout was chosen, which stored the one left. Closed untouched, it
+// is not told.
+TEST_F(ListSetWindow, TheWindowIsToldWhenALayoutWasStored)
+{
+    const struct
+    {
+        const char* name;
+        bool otherLayout;    // the other layout chosen in the list before closing
+        const char* button;  // nullptr: the close box
+        int told;
+    } cases[] = {
+        {"OK", false, "btn3_0", 1},
+        {"ｷｬﾝｾﾙ", false, "btn3_1", 0},
+        {"other layout, OK", true, "btn3_0", 1},
+        {"other layout, ｷｬﾝｾﾙ", true, "btn3_1", 1},
+        {"other layout, close box", true, nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutOwner owner;
+        ASSERT_NE(open(), nullptr);
+        ASSERT_TRUE(activate());
+        w->SetForm(&owner);
+        auto* shown = w->findChild<QListWidget*>("List_1");
+        const int count = shown->count();
+        const QString moved = shown->item(count - 1)->text();
+        QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                          shown->visualItemRect(shown->item(shown->count() - 1)).center());
+        w->findChild<QPushButton*>("btn2_0")->click();
+        if (c.otherLayout) {
+            auto* layouts = w->findChild<QComboBox*>("cmb");
+            layouts->setFocus();
+            QTest::keyClick(layouts, Qt::Key_Down);
+            ASSERT_EQ(layouts->currentIndex(), 1);
+        }
+        if (c.button)
+            w->findChild<QPushButton*>(c.button)->click();
+        else
+            w->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(owner.told, c.told);
+        // What the window reads again is the layout stored: the column moved up by one.
+        if (c.told > 0) {
+            const int n = common::basApi::FncGetIniInt(
+                kLayout, QStringLiteral("順番%1").arg(count - 1), 0, kakei().SuitouIniPath);
+            EXPECT_TRUE(common::basApi::FncGetIniStr(kLayout, QStringLiteral("項目%1").arg(n),
+                                                     QString(), 127, kakei().SuitouIniPath)
+                            .startsWith(moved + QStringLiteral(",")));
+        }
+        w.reset();
+        title.clear();
+        QFile::remove(kakei().SuitouIniPath);
+    }
+}
+
 // A width is digits: the box has no input method.
 TEST_F(ListSetWindow, TheWidthBoxTakesNoInputMethod)
 {
@@ -245,3 +313,5 @@ TEST_F(ListSetWindow, TheWidthBoxTakesNoInputMethod)
 
 }  // namespace
 }  // namespace homeledger
+
+#include "frmListSetTest.moc"
