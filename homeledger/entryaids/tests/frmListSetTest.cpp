@@ -237,6 +237,52 @@ TEST_F(ListSetWindow, AColumnChosenWithTheListsKeysShowsItsWidth)
     EXPECT_EQ(storedWidth(chosenTitle), 14);
 }
 
+// A hidden column shown lands just above the shown column chosen, which stays chosen and the one
+// the width box edits; the hidden list chooses the column that took its place, or the one before
+// it when the last went.
+TEST_F(ListSetWindow, AColumnShownLandsAboveTheChosenOne)
+{
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(activate());
+    auto* shown = w->findChild<QListWidget*>("List_1");
+    auto* hidden = w->findChild<QListWidget*>("List_0");
+    auto* width = w->findChild<QLineEdit*>("Sizetxt");
+    // The chosen column (width 3) and the two after it that can be hidden go to the hidden list.
+    QStringList gone;
+    for (int i = 0; i < 2; ++i) {
+        int r = shown->currentRow() + 1;
+        while (r < shown->count() && (shown->item(r)->text() == QStringLiteral("日付") ||
+                                      shown->item(r)->text() == QStringLiteral("月")))
+            ++r;
+        ASSERT_LT(r, shown->count());
+        gone << shown->item(r)->text();
+        shown->item(r)->setData(Qt::UserRole, 20 + i);
+        QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                          shown->visualItemRect(shown->item(r)).center());
+        w->findChild<QPushButton*>("btn_1")->click();
+        QTest::mouseClick(
+            shown->viewport(), Qt::LeftButton, {},
+            shown->visualItemRect(shown->findItems(title, Qt::MatchExactly)[0]).center());
+    }
+    ASSERT_EQ(hidden->count(), 2);
+    ASSERT_EQ(width->text(), QStringLiteral("3"));
+    const int at = shown->currentRow();
+    QTest::mouseClick(hidden->viewport(), Qt::LeftButton, {},
+                      hidden->visualItemRect(hidden->item(1)).center());
+    w->findChild<QPushButton*>("btn_0")->click();
+    EXPECT_EQ(shown->item(at)->text(), gone[1]);
+    EXPECT_EQ(shown->item(at)->data(Qt::UserRole).toInt(), 21) << "its width goes with it";
+    EXPECT_EQ(shown->currentItem()->text(), title);
+    EXPECT_EQ(hidden->currentRow(), 0) << "the one before the last that went";
+    platform::testing::putInto(width, platform::testing::InputWay::Keys, QStringLiteral("8"));
+    w->findChild<QPushButton*>("btn3_0")->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(w->isVisible());
+    EXPECT_EQ(storedWidth(title), 8);
+    EXPECT_EQ(storedWidth(gone[1]), 21);
+    EXPECT_EQ(storedWidth(gone[0]), 20);
+}
+
 // The ledger window the dialog tells of a new layout.
 class LayoutOwner : public QObject
 {
