@@ -69,6 +69,8 @@ frmListSet::frmListSet(QWidget* parent)
     // naming the box and kept for correcting.
     Sizetxt->setMaxLength(2);
     common::numberbox::SubNumberBox(Sizetxt, kWidthName, common::numberbox::NumberKind::Whole);
+    // A width is digits: no input method.
+    common::basApi::SubImeMode(Sizetxt, 0);
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("メニュー"), this), 0, 0);
     grid->addWidget(cmb, 0, 1, 1, 2);
@@ -90,7 +92,10 @@ frmListSet::frmListSet(QWidget* parent)
         cmb->addItem(common::basApi::FncGetIniStr(kMenu, QStringLiteral("項目%1").arg(i),
                                                   names.value(i), 256, kakei().SuitouIniPath));
     connect(cmb, qOverload<int>(&QComboBox::activated), this, &frmListSet::loadLayout);
+    // A shown column chosen however (a click, the list's keys) is the one the width box edits;
+    // a click on the chosen one puts the focus back into the box.
     connect(List[1], &QListWidget::itemClicked, this, &frmListSet::onShownClicked);
+    connect(List[1], &QListWidget::currentItemChanged, this, &frmListSet::onShownClicked);
     connect(Sizetxt, &QLineEdit::editingFinished, this, &frmListSet::onWidthLeft);
     Sizetxt->installEventFilter(this);
     connect(showBtn, &QPushButton::clicked, this, &frmListSet::onShow);
@@ -112,7 +117,10 @@ frmListSet::frmListSet(QWidget* parent)
 
 void frmListSet::loadLayout(int index)
 {
-    if (!m_layout.isEmpty()) storeLayout();
+    if (!m_layout.isEmpty()) {
+        storeLayout();
+        m_layoutStored = true;
+    }
     List[0]->clear();
     List[1]->clear();
     QStringList titles;
@@ -190,12 +198,18 @@ bool frmListSet::onWidthLeft()
     if (!item || !Sizetxt->isEnabled()) return true;
     double value = 0;
     const common::numberbox::Read read = common::numberbox::FncReadBox(Sizetxt, value);
-    if (read != common::numberbox::Read::Number) {
-        // An empty box is no width either.
-        if (read == common::numberbox::Read::Empty)
-            common::basModalShow::FncMsgBox(common::numberbox::FncNotANumberMessage(kWidthName),
-                                            common::basModalShow::vbExclamation, windowTitle());
+    if (read == common::numberbox::Read::Empty) {
+        // An empty box is no width: told as the ledger tells a wrong figure, and the column's
+        // width stored before comes back into the box for the next try.
+        common::basModalShow::FncMsgBox(QStringLiteral("正しい数字を入力してください。"),
+                                        common::basModalShow::vbOKOnly);
         List[1]->setCurrentItem(item);
+        onShownClicked();
+        return false;
+    }
+    if (read == common::numberbox::Read::Refused) {
+        // Told naming the box; what was put in stays there for correcting.
+        Sizetxt->setFocus();
         return false;
     }
     int width = int(value);
@@ -283,6 +297,11 @@ void frmListSet::onMove(int step)
 
 void frmListSet::done(int result)
 {
+    // The layout left for the other one is stored already: the window reads it again even when
+    // the one on screen is dropped, so that its columns never stand for another layout than
+    // the stored one (a column dragged wider writes back by the stored positions).
+    if (result != QDialog::Accepted && m_layoutStored && m_form)
+        QMetaObject::invokeMethod(m_form, "PosNotify");
     DlgForms().Remove(kFormName);
     QDialog::done(result);
 }
