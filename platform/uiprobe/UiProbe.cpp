@@ -252,6 +252,10 @@ void typeText(QWidget* w, const QString& text)
     }
 }
 
+// How long a click waits for its control to be laid out: every 20 ms, for a minute at most.
+constexpr int kLayoutRetryMs = 20;
+constexpr int kLayoutTries = 3000;
+
 // Runs an action after the answer went out, so a modal window it opens never holds the reply.
 void later(QWidget* w, std::function<void(QWidget*)> action)
 {
@@ -259,6 +263,31 @@ void later(QWidget* w, std::function<void(QWidget*)> action)
     QTimer::singleShot(0, qApp, [guard, action] {
         if (guard) action(guard);
     });
+}
+
+// A person clicks what is drawn. A control its window has not laid out yet (a message box just
+// shown on a busy machine has buttons of no height, and a click on one finds no button) is
+// clicked once it has its size, as a person clicks once the box is drawn; the point is taken
+// then.
+void laterWhenLaidOut(QWidget* w, std::function<void(QWidget*)> action)
+{
+    struct Attempt
+    {
+        QPointer<QWidget> target;
+        std::function<void(QWidget*)> action;
+        int tries = 0;
+        void operator()(const std::shared_ptr<Attempt>& self) const
+        {
+            if (!target) return;
+            if (target->rect().isEmpty() && ++self->tries < kLayoutTries) {
+                QTimer::singleShot(kLayoutRetryMs, qApp, [self] { (*self)(self); });
+                return;
+            }
+            action(target);
+        }
+    };
+    auto attempt = std::make_shared<Attempt>(Attempt{w, std::move(action)});
+    QTimer::singleShot(0, qApp, [attempt] { (*attempt)(attempt); });
 }
 
 QJsonObject failure(const QString& why) { return QJsonObject{{"ok", false}, {"error", why}}; }
@@ -325,13 +354,13 @@ QJsonObject answer(const QJsonObject& request)
         QAbstractButton* b =
             box->button(kButtons.value(request.value("button").toString(), QMessageBox::NoButton));
         if (!b) return failure(QStringLiteral("no such button"));
-        later(b, [](QWidget* w) { sendMouse(w, w->rect().center()); });
+        laterWhenLaidOut(b, [](QWidget* w) { sendMouse(w, w->rect().center()); });
         return QJsonObject{{"ok", true}};
     }
     if (op == QLatin1String("click") && request.contains("text")) {
         const QString caption = request.value("text").toString();
         if (QAbstractButton* b = findButtonByCaption(caption)) {
-            later(b, [](QWidget* w) { sendMouse(w, w->rect().center()); });
+            laterWhenLaidOut(b, [](QWidget* w) { sendMouse(w, w->rect().center()); });
             return QJsonObject{{"ok", true}};
         }
         // The tab of that caption on a tab bar, clicked where the user sees it.
@@ -404,10 +433,13 @@ QJsonObject answer(const QJsonObject& request)
         return QJsonObject{{"ok", true}};
     }
     if (op == QLatin1String("click")) {
-        const QPoint at = request.contains("x")
-                              ? QPoint(request.value("x").toInt(), request.value("y").toInt())
-                              : w->rect().center();
-        later(w, [at](QWidget* target) { sendMouse(target, at); });
+        if (request.contains("x")) {
+            const QPoint at(request.value("x").toInt(), request.value("y").toInt());
+            later(w, [at](QWidget* target) { sendMouse(target, at); });
+        } else {
+            laterWhenLaidOut(w,
+                             [](QWidget* target) { sendMouse(target, target->rect().center()); });
+        }
         return QJsonObject{{"ok", true}};
     }
     if (op == QLatin1String("dblclick")) {
