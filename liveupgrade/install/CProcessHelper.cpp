@@ -105,6 +105,10 @@ bool CProcessHelper::FindProcessByExeName(const QString& name, qint64* pid) cons
         bool ok = false;
         const qint64 id = entry.toLongLong(&ok);
         if (!ok || id == self || !processAlive(id)) continue;
+        // Only this account's own programs are closed: another member of the household may
+        // run the same program at the same time, and theirs is neither ours to end nor one we
+        // could wait for.
+        if (QFileInfo(QStringLiteral("/proc/%1").arg(id)).ownerId() != ::geteuid()) continue;
         QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).symLinkTarget();
         if (exe.isEmpty()) {
             QFile comm(QStringLiteral("/proc/%1/comm").arg(id));

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
 
 #include "UpdaterTestSupport.h"
 #include "liveupgrade/app/CUpdaterApp.h"
 #include "liveupgrade/install/CProcessHelper.h"
 #include "liveupgrade/pages/CUpdateWizardDlg.h"
+#include "platform/testing/Accounts.h"
 
 using namespace liveupgrade;
 
@@ -145,6 +150,53 @@ TEST_F(CloseApps, TheClosingPageClosesAtOnceWithoutACheckBox)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 20000));
     EXPECT_EQ(app.m_ReturnCode, 3);
     EXPECT_TRUE(fake.state() == QProcess::NotRunning || fake.waitForFinished(5000));
+}
+
+// The process of account running program, 0 while there is none.
+qint64 processOf(const platform::testing::Account& account, const QString& program)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (QFileInfo(QStringLiteral("/proc/") + entry).ownerId() != account.uid ||
+            !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        if (cmdline.readAll().split('\0').value(0) == QFile::encodeName(program))
+            return entry.toLongLong();
+    }
+    return 0;
+}
+
+// Another member of the household runs the same program at the same time: it is neither taken
+// for this account's own, nor ended, nor waited for.
+TEST_F(CloseApps, AnotherAccountsProgramOfTheSameNameIsLeftAlone)
+{
+    QString why;
+    const std::vector<platform::testing::Account> accounts =
+        platform::testing::householdAccounts(&why);
+    if (accounts.empty()) GTEST_SKIP() << why.toStdString();
+    const platform::testing::Account& mother = accounts[0];
+    const QString program =
+        platform::testing::makeHouseholdFolder(QStringLiteral("close")) + "lu6fakeapp";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LU6FAKEAPP), program));
+    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+    QProcess hers;
+    const QStringList command = platform::testing::commandAs(
+        mother, {program, QStringLiteral("--nobus")},
+        {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("HOME=/nonexistent")});
+    hers.start(command.first(), command.mid(1));
+    ASSERT_TRUE(hers.waitForStarted(10000));
+    qint64 pid = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pid = processOf(mother, program)) > 0; }, 20000));
+
+    EXPECT_FALSE(CProcessHelper().IsProgramRunning(QStringLiteral("LU6FAKEAPP")));
+    EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
+                     {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP")},
+                     {QStringLiteral("CloseTimeout"), QStringLiteral("1")},
+                     {QStringLiteral("TerminateTimeout"), QStringLiteral("1")}}),
+              1);
+    EXPECT_EQ(processOf(mother, program), pid) << "her program was ended";
+    platform::testing::signalAs(mother, pid, SIGKILL);
+    hers.waitForFinished(10000);
 }
 
 TEST_F(CloseApps, OtherActionsDoNothing)
