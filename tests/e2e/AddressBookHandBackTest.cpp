@@ -168,7 +168,8 @@ TEST_F(HandBack, AnEditInThePostcardProgramsAddressBookReachesTheSocialBooksList
     };
     ASSERT_TRUE(waitFor([&] { return book.messageBox() == kCardSave || stored(); }, 60));
     if (book.messageBox() == kCardSave) ASSERT_TRUE(book.answerJapanese("Yes"));
-    ASSERT_TRUE(waitFor(stored, 60));
+    // The windows then shown tell whether the question still stands or the list did not follow.
+    ASSERT_TRUE(waitFor(stored, 60)) << book.describe().toStdString();
     ASSERT_TRUE(book.click("btnClose"));
     ASSERT_TRUE(waitFor([&] { return !book.shown("edtNote"); }, 20))
         << book.describe().toStdString();
