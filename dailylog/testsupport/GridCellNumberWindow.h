@@ -10,20 +10,12 @@
 #include <functional>
 #include <optional>
 
+#include "dailylog/testsupport/GridCellEditor.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/SuiteNumberBoxes.h"
 
 // The suite's number cases typed into one cell of a window's grid, through the cell's editor.
 namespace dailylog::test {
-
-// The grid's open editor: the newest shown, as an editor the move closed may still be shown.
-inline QLineEdit* shownCellEditor(platform::flexgrid::FlexGrid* grid)
-{
-    QLineEdit* open = nullptr;
-    for (QLineEdit* x : grid->findChildren<QLineEdit*>("flexEditor"))
-        if (x->isVisible()) open = x;
-    return open;
-}
 
 // The case window over the cell (row, col) of `grid` in `view`. Opening it runs `start` (what
 // a case starts from, when given), empties the cell and opens its editor. Taking a case presses

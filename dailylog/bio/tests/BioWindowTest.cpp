@@ -22,6 +22,7 @@
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/FamilyMonth.h"
+#include "dailylog/testsupport/GridCellEditor.h"
 #include "dailylog/testsupport/GridCellNumberWindow.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/familyctl/ComFamily.h"
@@ -74,13 +75,7 @@ protected:
 
     static void typeCell(FlexGrid* g, int row, int col, const QString& text)
     {
-        g->setRow(row);
-        g->setCol(col);
-        g->EditCell();
-        QCoreApplication::processEvents();
-        QLineEdit* e = nullptr;
-        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
-            if (x->isVisible()) e = x;
+        QLineEdit* e = test::openCellEditor(g, row, col);
         ASSERT_NE(e, nullptr);
         e->selectAll();
         QTest::keyClicks(e, text);

@@ -24,6 +24,7 @@
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/health/tests/PagePair.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/GridCellEditor.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -71,13 +72,7 @@ protected:
 
     static void typeCell(FlexGrid* g, int row, int col, const QString& text)
     {
-        g->setRow(row);
-        g->setCol(col);
-        g->EditCell();
-        QCoreApplication::processEvents();
-        QLineEdit* e = nullptr;
-        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
-            if (x->isVisible()) e = x;
+        QLineEdit* e = test::openCellEditor(g, row, col);
         ASSERT_NE(e, nullptr);
         QTest::keyClicks(e, text);
         QTest::keyClick(e, Qt::Key_Return);
