@@ -12,15 +12,25 @@
 #include "common/ui/basModalShow.h"
 #include "dailylog/app/clsNikka.h"
 #include "dailylog/app/frmNikka.h"
+#include "dailylog/data/NikkaRecords.h"
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 
+// The families of the health tests: two members for the health view and its graphs, and the
+// daily log of one member started on its health tab.
+namespace dailylog::test {
+
+// 太郎, born 15 March 2000, and 花子, whose birthday is not known.
+inline QList<KazokuMember> twoHealthMembers()
+{
+    return {{1, QStringLiteral("太郎"), {}, 0, 0, 20000315, 2},
+            {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+}
+
 // The daily log of one member, 太郎 born 2 April 1970, started on its health tab as the family
 // starts it: every message box is kept with its title and answered from `answers` (OK once none
 // is left), and the navigator is off, so that nothing asks the recipe book.
-namespace dailylog::test {
-
 class HealthLogTest : public NikkaTest
 {
 protected:

@@ -37,6 +37,7 @@
 #include "dailylog/health/tests/PagePair.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/GridCellEditor.h"
+#include "dailylog/testsupport/HealthLogFixture.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
@@ -57,8 +58,7 @@ protected:
     {
         NikkaTest::SetUp();
         SubRegisterProgramWindows();
-        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 20000315, 2},
-                    {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+        m_family = test::twoHealthMembers();
         mb::SetMsgBoxAnswerer([this](const mb::MsgBoxRequest& r) {
             shownMessages.append(r.prompt);
             return answers.isEmpty() ? int16_t(mb::vbOK) : answers.takeFirst();

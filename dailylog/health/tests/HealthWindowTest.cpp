@@ -25,6 +25,7 @@
 #include "dailylog/health/tests/PagePair.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/GridCellEditor.h"
+#include "dailylog/testsupport/HealthLogFixture.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -142,8 +143,7 @@ protected:
 TEST_F(HealthWindowTest, ANewUserRegistersTypesAndFindsEverythingAgain)
 {
     platform::familyctl::ComFamily::SetEditor([this](QWidget*, const QString&, int16_t) {
-        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 20000315, 2},
-                    {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+        m_family = test::twoHealthMembers();
         return true;
     });
     auto w = open();
