@@ -22,6 +22,8 @@
 #include "dailylog/data/basIniIO.h"
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/FamilyMonth.h"
+#include "dailylog/testsupport/GridCellEditor.h"
+#include "dailylog/testsupport/GridCellNumberWindow.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -73,13 +75,7 @@ protected:
 
     static void typeCell(FlexGrid* g, int row, int col, const QString& text)
     {
-        g->setRow(row);
-        g->setCol(col);
-        g->EditCell();
-        QCoreApplication::processEvents();
-        QLineEdit* e = nullptr;
-        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
-            if (x->isVisible()) e = x;
+        QLineEdit* e = test::openCellEditor(g, row, col);
         ASSERT_NE(e, nullptr);
         e->selectAll();
         QTest::keyClicks(e, text);
@@ -201,39 +197,21 @@ TEST_F(BioWindowTest, TheBirthDateReadsTheSuitesNumberCases)
     auto view = open();
     auto* grid = view->findChild<FlexGrid*>(QStringLiteral("grdName"));
     ASSERT_NE(grid, nullptr);
-    const auto editor = [grid]() -> QLineEdit* {
-        QLineEdit* open = nullptr;  // the newest: an editor the move closed may still be shown
-        for (QLineEdit* x : grid->findChildren<QLineEdit*>("flexEditor"))
-            if (x->isVisible()) open = x;
-        return open;
-    };
     grid->setRow(1);
     grid->setCol(3);
     QCoreApplication::processEvents();
-    platform::testing::SuiteNumberWindow window;
-    window.open = [&]() -> QWidget* {
-        // Each case starts from a birth in 1800: a refusal leaves it.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        typeCell(grid, 1, 3, QStringLiteral("1800"));
-        grid->setTextMatrix(1, 3, QString());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!grid->isEditing()) grid->EditCell();
-        QCoreApplication::processEvents();
-        return editor() != nullptr ? view.get() : nullptr;
-    };
-    window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
-        QTest::keyClick(editor(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-        if (grid->isEditing()) {
-            EXPECT_EQ(grid->TextMatrix(1, 3), QString()) << "nothing stored";
-            QTest::keyClick(editor(), Qt::Key_Escape);
-            QCoreApplication::processEvents();
-            return std::nullopt;
-        }
-        const int year = platform::vb::dateFromSerial(view->slot(0).birth).year();
-        if (year == 1800) return std::nullopt;
-        return year;
-    };
+    const auto window = test::gridCellNumberWindow(
+        view.get(), grid, 1, 3,
+        [&]() -> std::optional<double> {
+            const int year = platform::vb::dateFromSerial(view->slot(0).birth).year();
+            if (year == 1800) return std::nullopt;
+            return year;
+        },
+        [&] {
+            // Each case starts from a birth in 1800: a refusal leaves it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            typeCell(grid, 1, 3, QStringLiteral("1800"));
+        });
     platform::testing::expectSuiteNumberCases(row, window, shownMessages);
 }
 

@@ -28,6 +28,8 @@
 #include "dailylog/eco/frmMemoCmb.h"
 #include "dailylog/eco/frmMemoSet.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/GridCellEditor.h"
+#include "dailylog/testsupport/GridCellNumberWindow.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/SuiteNumberBoxes.h"
@@ -73,13 +75,7 @@ protected:
 
     static void typeCell(FlexGrid* g, int row, int col, const QString& text)
     {
-        g->setRow(row);
-        g->setCol(col);
-        g->EditCell();
-        QCoreApplication::processEvents();
-        QLineEdit* e = nullptr;
-        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
-            if (x->isVisible()) e = x;
+        QLineEdit* e = test::openCellEditor(g, row, col);
         ASSERT_NE(e, nullptr);
         e->selectAll();
         bool ascii = true;
@@ -649,12 +645,6 @@ TEST_F(EcoWindowTest, TheMetersAndCountsReadTheSuitesNumberCases)
     basIniIO::SubSaveEcoStart();
     auto view = open();
     auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
-    const auto editor = [grid]() -> QLineEdit* {
-        QLineEdit* open = nullptr;  // the newest: an editor the move closed may still be shown
-        for (QLineEdit* x : grid->findChildren<QLineEdit*>("flexEditor"))
-            if (x->isVisible()) open = x;
-        return open;
-    };
     // The day's cell is the current one before the cases, so that opening it moves nothing.
     grid->setRow(4);
     grid->setCol(2);
@@ -665,24 +655,9 @@ TEST_F(EcoWindowTest, TheMetersAndCountsReadTheSuitesNumberCases)
     platform::testing::forEachSuiteNumberBox("frmEcoCheck", [&](const SuiteNumberBox& b) {
         platform::testing::SuiteNumberWindow window;
         if (QLatin1String(b.box) == QLatin1String("flexEditor")) {
-            window.open = [&]() -> QWidget* {
-                grid->setTextMatrix(4, 2, QString());
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                if (!grid->isEditing()) grid->EditCell();
-                QCoreApplication::processEvents();
-                return editor() != nullptr ? view.get() : nullptr;
-            };
-            window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
-                QTest::keyClick(editor(), Qt::Key_Return);
-                QCoreApplication::processEvents();
-                if (grid->isEditing()) {
-                    EXPECT_EQ(grid->TextMatrix(4, 2), QString()) << "nothing stored";
-                    QTest::keyClick(editor(), Qt::Key_Escape);
-                    QCoreApplication::processEvents();
-                    return std::nullopt;
-                }
-                return grid->TextMatrix(4, 2).toDouble();
-            };
+            window = test::gridCellNumberWindow(view.get(), grid, 4, 2, [grid] {
+                return std::optional<double>(grid->TextMatrix(4, 2).toDouble());
+            });
         } else {
             auto* box = find<QLineEdit>(view.get(), QString::fromLatin1(b.box));
             const int index = QString::fromLatin1(b.box).right(1).toInt();

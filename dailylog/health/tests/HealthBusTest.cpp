@@ -12,6 +12,7 @@
 #include "dailylog/health/DnaviExchange.h"
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/GridCellEditor.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/BusClient.h"
@@ -49,13 +50,7 @@ protected:
 
     static void typeCell(FlexGrid* g, int row, int col, const QString& text)
     {
-        g->setRow(row);
-        g->setCol(col);
-        g->EditCell();
-        QCoreApplication::processEvents();
-        QLineEdit* e = nullptr;
-        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
-            if (x->isVisible()) e = x;
+        QLineEdit* e = test::openCellEditor(g, row, col);
         ASSERT_NE(e, nullptr);
         QTest::keyClicks(e, text);
         QTest::keyClick(e, Qt::Key_Return);

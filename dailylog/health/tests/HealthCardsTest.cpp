@@ -36,6 +36,8 @@
 #include "dailylog/health/frmKenkouDialogs.h"
 #include "dailylog/health/tests/PagePair.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/GridCellEditor.h"
+#include "dailylog/testsupport/HealthLogFixture.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
@@ -56,8 +58,7 @@ protected:
     {
         NikkaTest::SetUp();
         SubRegisterProgramWindows();
-        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 20000315, 2},
-                    {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+        m_family = test::twoHealthMembers();
         mb::SetMsgBoxAnswerer([this](const mb::MsgBoxRequest& r) {
             shownMessages.append(r.prompt);
             return answers.isEmpty() ? int16_t(mb::vbOK) : answers.takeFirst();
@@ -106,13 +107,7 @@ protected:
     }
     static void typeCell(FlexGrid* g, int row, int col, const QString& text)
     {
-        g->setRow(row);
-        g->setCol(col);
-        g->EditCell();
-        QCoreApplication::processEvents();
-        QLineEdit* e = nullptr;
-        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
-            if (x->isVisible()) e = x;
+        QLineEdit* e = test::openCellEditor(g, row, col);
         ASSERT_NE(e, nullptr);
         QTest::keyClicks(e, text);
         QTest::keyClick(e, Qt::Key_Return);

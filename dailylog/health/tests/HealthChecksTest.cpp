@@ -27,6 +27,7 @@
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/health/tests/PagePair.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/HealthLogFixture.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/ui/Twips.h"
 
@@ -40,47 +41,14 @@ namespace mb = common::basModalShow;
 
 using dailylog::test::waitFor;
 
-class HealthChecksTest : public test::NikkaTest
+class HealthChecksTest : public test::HealthLogTest
 {
 protected:
-    void SetUp() override
-    {
-        NikkaTest::SetUp();
-        SubRegisterProgramWindows();
-        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 19700402, 2}};
-        mb::SetMsgBoxAnswerer([this](const mb::MsgBoxRequest& r) {
-            shownMessages.append(r.prompt);
-            titles.append(r.title);
-            return answers.isEmpty() ? int16_t(mb::vbOK) : answers.takeFirst();
-        });
-        // The navigator off, so that nothing asks the recipe book.
-        ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/SetKenko.mdb", dataFolder() + "SetKenko.mdb"));
-        exec(dataFolder() + "SetKenko.mdb",
-             "INSERT INTO 健康設定 VALUES(1,1,1,1,'',0,0,0,0,0,0,1,0,0,0)");
-    }
-    void TearDown() override
-    {
-        if (cls) {
-            answers = {mb::vbNo, mb::vbNo};
-            cls->FncEndCheck(0);
-            cls.reset();
-        }
-        NikkaTest::TearDown();
-    }
-
     // The daily log started on its health tab, turned to the health check page.
     frmKenkou* openChecks()
     {
-        cls = std::make_unique<clsNikka>();
-        cls->MainShow(QStringLiteral("4"));
-        main = cls->mainWindow();
-        EXPECT_NE(main, nullptr);
-        if (!main) return nullptr;
-        auto* view = qobject_cast<frmKenkou*>(main->CurTabForm());
-        EXPECT_NE(view, nullptr);
+        frmKenkou* view = openHealthLog();
         if (!view) return nullptr;
-        auto* person = find<QComboBox>(view, "cboKenkou");
-        EXPECT_TRUE(waitFor([person] { return !person->currentText().isEmpty(); }));
         auto* tabs = find<QTabBar>(view, "tabKenkou");
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
         EXPECT_EQ(common::cards::cardState().CardType, 212);
@@ -180,11 +148,6 @@ protected:
         addCheck(w, "64", "1", "10", "105",
                  QStringLiteral("昭和"));  // 5, typed in 昭和: stored as 1989-01-10
     }
-
-    std::unique_ptr<clsNikka> cls;
-    frmNikka* main = nullptr;
-    QList<int16_t> answers;
-    QStringList titles;
 };
 
 TEST_F(HealthChecksTest, ThePageMenuWalksTheChecksInDateOrderAndStopsAtBothEnds)

@@ -24,6 +24,8 @@
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/health/tests/PagePair.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/GridCellEditor.h"
+#include "dailylog/testsupport/HealthLogFixture.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -71,13 +73,7 @@ protected:
 
     static void typeCell(FlexGrid* g, int row, int col, const QString& text)
     {
-        g->setRow(row);
-        g->setCol(col);
-        g->EditCell();
-        QCoreApplication::processEvents();
-        QLineEdit* e = nullptr;
-        for (QLineEdit* x : g->findChildren<QLineEdit*>("flexEditor"))
-            if (x->isVisible()) e = x;
+        QLineEdit* e = test::openCellEditor(g, row, col);
         ASSERT_NE(e, nullptr);
         QTest::keyClicks(e, text);
         QTest::keyClick(e, Qt::Key_Return);
@@ -147,8 +143,7 @@ protected:
 TEST_F(HealthWindowTest, ANewUserRegistersTypesAndFindsEverythingAgain)
 {
     platform::familyctl::ComFamily::SetEditor([this](QWidget*, const QString&, int16_t) {
-        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 20000315, 2},
-                    {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+        m_family = test::twoHealthMembers();
         return true;
     });
     auto w = open();

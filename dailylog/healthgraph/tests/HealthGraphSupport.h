@@ -22,6 +22,7 @@
 #include "common/ui/basModalShow.h"
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/HealthLogFixture.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
@@ -39,8 +40,7 @@ protected:
     {
         NikkaTest::SetUp();
         SubRegisterProgramWindows();
-        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 20000315, 2},
-                    {2, QStringLiteral("花子"), {}, 0, 0, 0, 1}};
+        m_family = dailylog::test::twoHealthMembers();
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 shownMessages.append(r.prompt);

@@ -26,6 +26,7 @@
 #include "dailylog/health/frmKenkou.h"
 #include "dailylog/healthgraph/frmPrintKenkou.h"
 #include "dailylog/program/NikkaProgram.h"
+#include "dailylog/testsupport/HealthLogFixture.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
@@ -38,22 +39,13 @@ namespace mb = common::basModalShow;
 
 using dailylog::test::waitFor;
 
-class PrintBesideTheLog : public dailylog::test::NikkaTest
+class PrintBesideTheLog : public dailylog::test::HealthLogTest
 {
 protected:
     void SetUp() override
     {
-        NikkaTest::SetUp();
-        SubRegisterProgramWindows();
-        m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 19700402, 2}};
-        mb::SetMsgBoxAnswerer([this](const mb::MsgBoxRequest& r) {
-            shownMessages.append(r.prompt);
-            return answers.isEmpty() ? int16_t(mb::vbOK) : answers.takeFirst();
-        });
-        // The navigator off, so that nothing asks the recipe book.
-        ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/SetKenko.mdb", dataFolder() + "SetKenko.mdb"));
-        exec(dataFolder() + "SetKenko.mdb",
-             "INSERT INTO 健康設定 VALUES(1,1,1,1,'',0,0,0,0,0,0,1,0,0,0)");
+        HealthLogTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(
             platform::printer::systemPrinter().setDevice(platform::printer::kPdfPrinterName));
         common::PrnTarget = nullptr;
@@ -62,29 +54,9 @@ protected:
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frmPrintKenkou")) w->close();
-        if (cls) {
-            answers = {mb::vbNo, mb::vbNo};
-            cls->FncEndCheck(0);
-            cls.reset();
-        }
+        endLog();
         common::PrnTarget = nullptr;
-        NikkaTest::TearDown();
-    }
-
-    // The daily log started on its health tab, on the day page of its member.
-    health::frmKenkou* openLog()
-    {
-        cls = std::make_unique<clsNikka>();
-        cls->MainShow(QStringLiteral("4"));
-        main = cls->mainWindow();
-        EXPECT_NE(main, nullptr);
-        if (!main) return nullptr;
-        auto* view = qobject_cast<health::frmKenkou*>(main->CurTabForm());
-        EXPECT_NE(view, nullptr);
-        if (!view) return nullptr;
-        auto* person = view->findChild<QComboBox*>(QStringLiteral("cboKenkou"));
-        EXPECT_TRUE(waitFor([person] { return !person->currentText().isEmpty(); }));
-        return view;
+        HealthLogTest::TearDown();
     }
     template <typename T>
     static T* find(QWidget* w, const char* name)
@@ -110,15 +82,11 @@ protected:
                 found.append(w);
         return found;
     }
-
-    std::unique_ptr<clsNikka> cls;
-    frmNikka* main = nullptr;
-    QList<int16_t> answers;
 };
 
 TEST_F(PrintBesideTheLog, TheMainWindowWaitsWhileThePrintIsUpAndTheDialogPrints)
 {
-    health::frmKenkou* view = openLog();
+    health::frmKenkou* view = openHealthLog();
     ASSERT_NE(view, nullptr);
     view->book().dayTable[3][1] = 60.5F;
     auto* tabs = find<QTabBar>(view, "tabKenkou");
@@ -184,7 +152,7 @@ TEST_F(PrintBesideTheLog, TheMainWindowWaitsWhileThePrintIsUpAndTheDialogPrints)
 // print is up: only the main window waits.
 TEST_F(PrintBesideTheLog, TheMemoWindowStaysUsableBehindThePrint)
 {
-    health::frmKenkou* view = openLog();
+    health::frmKenkou* view = openHealthLog();
     ASSERT_NE(view, nullptr);
     auto* tabs = find<QTabBar>(view, "tabKenkou");
     windowClick(tabs, tabs->tabRect(4).center());

@@ -69,6 +69,7 @@
 #include "homeledger/setup/frmSyokiSet.h"
 #include "homeledger/testsupport/CashMonthFixture.h"
 #include "homeledger/testsupport/CashYear.h"
+#include "homeledger/testsupport/CellNumberWindow.h"
 #include "homeledger/testsupport/GridTyping.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
@@ -326,30 +327,17 @@ TEST_F(Window, TheAmountsReadTheSuitesNumberCases)
         const SuitouCol kind = name == QStringLiteral("収入") ? SuitouCol::In : SuitouCol::Out;
         const int col = w->FncColOf(kind);
         ASSERT_EQ(g->TextMatrix(0, col).trimmed(), name);
-        platform::testing::SuiteNumberWindow window;
-        window.open = [&]() -> QWidget* {
-            typeInto(*w, 1, kind, QStringLiteral("-"));
-            w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price = 0;
-            // The editors of the cells left go, so that the one opened is the box tried.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            g->Select(1, col);
-            QCoreApplication::processEvents();
-            QTest::keyClick(g->viewport(), Qt::Key_F2);
-            if (!QTest::qWaitFor([&] { return g->isEditing() && editor(g) != nullptr; }, 5000))
-                return nullptr;
-            return w.get();
-        };
-        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
-            QTest::keyClick(editor(g), Qt::Key_Return);
-            QCoreApplication::processEvents();
-            if (g->isEditing()) {
-                QTest::keyClick(editor(g), Qt::Key_Escape);
-                QCoreApplication::processEvents();
-            }
-            const int32_t price = w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price;
-            if (price == 0) return std::nullopt;
-            return price;
-        };
+        const auto window = cashtest::cellNumberWindow(
+            w.get(), g, 1, col,
+            [&] {
+                typeInto(*w, 1, kind, QStringLiteral("-"));
+                w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price = 0;
+            },
+            [&]() -> std::optional<double> {
+                const int32_t price = w->book().SuitouTbl[size_t(w->FncRowIndex(1))].Price;
+                if (price == 0) return std::nullopt;
+                return price;
+            });
         platform::testing::expectSuiteNumberCases(b, window, prompts);
     });
 }

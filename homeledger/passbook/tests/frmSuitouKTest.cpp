@@ -51,6 +51,7 @@
 #include "homeledger/passbook/frmSuitouK.h"
 #include "homeledger/passbook/tests/PassbookFixture.h"
 #include "homeledger/program/KakeiProgram.h"
+#include "homeledger/testsupport/CellNumberWindow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
@@ -456,33 +457,19 @@ TEST_F(Window, TheAmountsReadTheSuitesNumberCases)
         const auto price = [&]() -> int32_t& {
             return w->book().Suitou[size_t(w->FncRowIndex(row))].Price;
         };
-        platform::testing::SuiteNumberWindow window;
-        window.open = [&]() -> QWidget* {
-            price() = kept;
-            // The editors of the cells left go, so that the one opened is the box tried.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            g->Select(row, col);
-            QCoreApplication::processEvents();
-            QTest::keyClick(g->viewport(), Qt::Key_F2);
-            if (!QTest::qWaitFor([&] { return g->isEditing() && editor(g) != nullptr; }, 5000))
-                return nullptr;
-            // The cell edited is the one asked for, not one beside it, and its editor is the
-            // only one the window holds.
-            EXPECT_EQ(g->Row(), row);
-            EXPECT_EQ(g->Col(), col);
-            EXPECT_EQ(w->findChild<QLineEdit*>("flexEditor"), editor(g));
-            return w.get();
-        };
-        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
-            QTest::keyClick(editor(g), Qt::Key_Return);
-            QCoreApplication::processEvents();
-            if (g->isEditing()) {
-                QTest::keyClick(editor(g), Qt::Key_Escape);
-                QCoreApplication::processEvents();
-            }
-            if (price() == kept) return std::nullopt;
-            return price();
-        };
+        const auto window = cashtest::cellNumberWindow(
+            w.get(), g, row, col, [&] { price() = kept; },
+            [&]() -> std::optional<double> {
+                if (price() == kept) return std::nullopt;
+                return price();
+            },
+            [&] {
+                // The cell edited is the one asked for, not one beside it, and its editor is the
+                // only one the window holds.
+                EXPECT_EQ(g->Row(), row);
+                EXPECT_EQ(g->Col(), col);
+                EXPECT_EQ(w->findChild<QLineEdit*>("flexEditor"), editor(g));
+            });
         platform::testing::expectSuiteNumberCases(b, window, prompts);
     };
     platform::testing::forEachSuiteNumberBox("frmSuitouK", tryBox);
@@ -524,28 +511,13 @@ TEST_F(Window, TheCountsReadTheSuitesNumberCases)
             SuitouRecord& r = w->book().Suitou[size_t(w->FncRowIndex(row))];
             return pack ? r.PackBunryo : r.HmkBunryo;
         };
-        platform::testing::SuiteNumberWindow window;
-        window.open = [&]() -> QWidget* {
-            count() = kept;
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            g->Select(row, col);
-            QCoreApplication::processEvents();
-            QTest::keyClick(g->viewport(), Qt::Key_F2);
-            if (!QTest::qWaitFor([&] { return g->isEditing() && editor(g) != nullptr; }, 5000))
-                return nullptr;
-            EXPECT_EQ(g->Col(), col);
-            return w.get();
-        };
-        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
-            QTest::keyClick(editor(g), Qt::Key_Return);
-            QCoreApplication::processEvents();
-            if (g->isEditing()) {
-                QTest::keyClick(editor(g), Qt::Key_Escape);
-                QCoreApplication::processEvents();
-            }
-            if (count() == kept) return std::nullopt;
-            return count();
-        };
+        const auto window = cashtest::cellNumberWindow(
+            w.get(), g, row, col, [&] { count() = kept; },
+            [&]() -> std::optional<double> {
+                if (count() == kept) return std::nullopt;
+                return count();
+            },
+            [&] { EXPECT_EQ(g->Col(), col); });
         platform::testing::expectSuiteNumberCases(b, window, prompts);
         // A count pasted past the column's places goes in not at all, never cut to them.
         ASSERT_NE(window.open(), nullptr);
