@@ -16,33 +16,12 @@
 #include <future>
 #include <thread>
 
-#include "platform/testing/ProbeClient.h"
-#include "platform/uiprobe/UiProbe.h"
+#include "platform/uiprobe/tests/ProbeOfThisProgram.h"
 
 namespace platform::uiprobe {
 namespace {
 
-QString answerSocket()
-{
-    static QTemporaryDir folder;
-    static const bool started = [] {
-        qputenv("LUMORA6_UI_PROBE", folder.path().toUtf8());
-        return startIfAsked(QStringLiteral("answertest"));
-    }();
-    EXPECT_TRUE(started);
-    return folder.filePath(QStringLiteral("answertest.sock"));
-}
-
-// Asked from a thread of the test's own, as the end-to-end tests ask from their process; this
-// thread is the program's and runs its loops meanwhile.
-QJsonObject askBeside(const QJsonObject& request)
-{
-    auto reply = std::async(std::launch::async,
-                            [request] { return testing::callProbe(answerSocket(), request); });
-    while (reply.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-        QApplication::processEvents();
-    return reply.get();
-}
+using test::call;
 
 // Runs the program's loop until the condition holds, for at most that many milliseconds.
 template <class F>
@@ -62,7 +41,6 @@ constexpr int kLaidOutAfterMs = 300;
 
 TEST(UiProbeAnswer, ABoxWhoseButtonHasNoHeightYetIsAnsweredOnceItIsLaidOut)
 {
-    answerSocket();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("最大値は 41 です"),
                     QMessageBox::NoButton);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
@@ -74,7 +52,7 @@ TEST(UiProbeAnswer, ABoxWhoseButtonHasNoHeightYetIsAnsweredOnceItIsLaidOut)
             ok->setMaximumHeight(QWIDGETSIZE_MAX);
             ok->setMinimumHeight(height);
         });
-        EXPECT_TRUE(askBeside({{"op", "answer"}, {"button", "Ok"}}).value("ok").toBool());
+        EXPECT_TRUE(call({{"op", "answer"}, {"button", "Ok"}}).value("ok").toBool());
         // Closed here if the answer was lost, so that the failure is told.
         QTimer::singleShot(5000, &box, [&box] { box.done(0); });
     });
@@ -84,7 +62,6 @@ TEST(UiProbeAnswer, ABoxWhoseButtonHasNoHeightYetIsAnsweredOnceItIsLaidOut)
 
 TEST(UiProbeAnswer, AButtonClickedByItsNameBeforeItHasItsSizeIsClickedOnceItHasIt)
 {
-    answerSocket();
     QDialog form;
     form.setObjectName(QStringLiteral("form"));
     form.resize(200, 100);
@@ -96,7 +73,7 @@ TEST(UiProbeAnswer, AButtonClickedByItsNameBeforeItHasItsSizeIsClickedOnceItHasI
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTimer::singleShot(kLaidOutAfterMs, button, [button] { button->setGeometry(10, 10, 80, 24); });
-    EXPECT_TRUE(askBeside({{"op", "click"}, {"name", "cmdSet"}}).value("ok").toBool());
+    EXPECT_TRUE(call({{"op", "click"}, {"name", "cmdSet"}}).value("ok").toBool());
     EXPECT_TRUE(runUntil([&] { return clicks > 0; }, 5000)) << "the click found no button";
     runUntil([] { return false; }, 100);
     EXPECT_EQ(clicks, 1);

@@ -14,8 +14,7 @@
 #include <QVBoxLayout>
 #include <future>
 
-#include "platform/testing/ProbeClient.h"
-#include "platform/uiprobe/UiProbe.h"
+#include "platform/uiprobe/tests/ProbeOfThisProgram.h"
 
 namespace platform::uiprobe {
 namespace {
@@ -97,28 +96,7 @@ protected:
     }
 };
 
-// The probe of this test program, listening in a folder of its own.
-QString probeSocket()
-{
-    static QTemporaryDir folder;
-    static const bool started = [] {
-        qputenv("LUMORA6_UI_PROBE", folder.path().toUtf8());
-        return startIfAsked(QStringLiteral("probetest"));
-    }();
-    EXPECT_TRUE(started);
-    return folder.filePath(QStringLiteral("probetest.sock"));
-}
-
-// One request from another thread, as the test program asks; this thread answers meanwhile.
-QJsonObject call(const QJsonObject& request)
-{
-    const QString socket = probeSocket();
-    auto reply = std::async(std::launch::async,
-                            [socket, request] { return testing::callProbe(socket, request); });
-    while (reply.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-        QApplication::processEvents();
-    return reply.get();
-}
+using test::call;
 
 TEST(UiProbeDrag, ReachesTheTargetWhetherThePressOrTheMoveStartsTheDrag)
 {
