@@ -534,6 +534,27 @@ TEST_F(Records, SaveAsNewTakesTheNextNumberAndKeepsTheOriginal)
     EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"), QStringLiteral("RecSeqCd=2")), 5);
 }
 
+// A golf score left uncorrected when the family turns to the leisure tab stays in its hidden box
+// for the golf card; the leisure card, which has no such box, is stored as it is.
+TEST_F(Records, AFigureLeftOnAnotherKindsCardDoesNotStopThisCard)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("一郎"));
+    auto* out = get<QLineEdit>(QStringLiteral("txtDataNum_0"));
+    platform::testing::putInto(out, platform::testing::InputWay::Commit, QStringLiteral("1e3"));
+    EXPECT_EQ(asked,
+              std::vector<QString>{platform::text::notANumberMessage(QStringLiteral("OUT"))});
+    asked.clear();
+    showKind(402);
+    ASSERT_FALSE(out->isVisibleTo(win));
+    type(QStringLiteral("txtData_0"), QStringLiteral("海の家"));
+    type(QStringLiteral("txtKingaku_0"), QStringLiteral("3000"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(402);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->GetRcCount(QStringLiteral("レジャーメイン"), QStringLiteral("Price=3000")), 1);
+}
+
 TEST_F(Records, AGolfCardNeedsAName)
 {
     type(QStringLiteral("txtDataNum_0"), QStringLiteral("45"));
