@@ -1607,6 +1607,28 @@ TEST_F(SafeKeeper, AccountNumbersAreMaskedInTheListAndOnTheSheetUnlessAsked)
     }
 }
 
+// A date part left uncorrected on the health-insurance card's second date stays in its hidden box
+// when the family turns to the deposits; the deposit card, which has no second date, is stored.
+TEST_F(SafeKeeper, ADatePartLeftOnAnotherKindsCardDoesNotStopThisCard)
+{
+    open();
+    tab(4);
+    auto* day = get<QLineEdit>(QStringLiteral("txtHi_1"));
+    platform::testing::putInto(day, platform::testing::InputWay::Paste, QStringLiteral("1e3"));
+    EXPECT_EQ(asked,
+              std::vector<QString>{common::numberbox::FncNotANumberMessage(QStringLiteral("日"))});
+    asked.clear();
+    tab(0);
+    ASSERT_FALSE(day->isVisibleTo(win));
+    type(QStringLiteral("txtData_0"), QStringLiteral("定期預金"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("15"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(501);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->GetRcCount(QStringLiteral("預金メイン"), QString()), 1);
+}
+
 // The date parts and the days of the month as the suite tries every number box, and with a yen
 // sign, two lines pasted or a point for a separator: storing the card keeps the figure read, or
 // it is refused naming the box and nothing is stored.
