@@ -684,6 +684,8 @@ TEST_F(Records, TheGolfCardsFiguresReadTheSuitesNumberCases)
             return stored;
         };
         platform::testing::expectSuiteNumberCases(b, window, told);
+        platform::testing::expectSuiteNumberCases(b, window, told,
+                                                  platform::testing::suiteNumberPastedCases(b));
     }
     shelltest::answerFromQueue(asked, answers);
 }
