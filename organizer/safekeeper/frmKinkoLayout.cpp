@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "common/cards/CardForms.h"
@@ -256,9 +257,16 @@ void frmKinko::buildPool()
         day->setMaxLength(2);
         common::numberbox::SubNumberBox(day, QStringLiteral("日"),
                                         common::numberbox::NumberKind::Whole);
-        connect(day, &QLineEdit::textChanged, this, [day] {
-            // A day of the month above 31 is cut back to its first digit.
-            if (day->text().toInt() > 31) day->setText(day->text().left(1));
+        // A day of the month above 31 typed is cut back to its first digit; put in at once (a
+        // paste, a commit) it goes in not at all, as a figure too long for its box does: its
+        // first digit would be another day.
+        auto last = std::make_shared<QString>();
+        connect(day, &QLineEdit::textChanged, this, [day, last](const QString& text) {
+            if (text.toInt() > 31) {
+                day->setText(text.size() == last->size() + 1 ? text.left(1) : *last);
+                return;
+            }
+            *last = text;
         });
         txtDay[size_t(k)] = day;
         lblDay[size_t(k)] =

@@ -500,6 +500,17 @@ TEST_F(SafeKeeper, BadInputIsCutOrEmptied)
             EXPECT_TRUE(asked.empty());
     }
     get<QLineEdit>(QStringLiteral("txtDay_1"))->clear();
+    // Put in at once, a day above 31 goes in not at all: its first digit would be another day.
+    for (const auto way :
+         {platform::testing::InputWay::Paste, platform::testing::InputWay::Commit}) {
+        SCOPED_TRACE(platform::testing::inputWayName(way));
+        auto* day = get<QLineEdit>(QStringLiteral("txtDay_0"));
+        platform::testing::putInto(day, way, QStringLiteral("３２"));
+        EXPECT_EQ(day->text(), QString());
+        platform::testing::putInto(day, way, QStringLiteral("３１"));
+        EXPECT_EQ(day->text(), QStringLiteral("31"));
+        day->clear();
+    }
     tab(0);
     auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
     QTest::keyClicks(amount, QStringLiteral("1x2"));
