@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <vector>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardsData.h"
@@ -567,8 +568,31 @@ void frmKiroku::SubCardChk()
     probe.control = layout.required;
     if (!trimBlanks(fieldText(probe)).isEmpty()) {
         // A figure the family has not corrected is told naming its box, never stored as 0.
-        const bool numbers = common::numberbox::FncCheckNumberBoxes(this);
-        card().CheckAnswer = numbers ? QStringLiteral("t") : QStringLiteral("f");
+        // Only the kind's own boxes count: a box of another kind (the golf scores), hidden,
+        // keeps what was put in it until that kind's card is cleared.
+        std::vector<QLineEdit*> boxes;
+        for (const KirokuField& f : layout.fields) {
+            if (f.input == In::Date) boxes.insert(boxes.end(), {m_nen, m_tuki, m_hi});
+            if (f.input == In::Amount || f.input == In::Num)
+                if (auto* e = findChild<QLineEdit*>(f.control)) boxes.push_back(e);
+            // A grades cell still open in its editor.
+            if (f.input == In::Grid)
+                for (QLineEdit* e : grdSeiseki->findChildren<QLineEdit*>())
+                    if (common::numberbox::FncIsNumberBox(e) && e->isVisibleTo(grdSeiseki))
+                        boxes.push_back(e);
+        }
+        for (QLineEdit* box : boxes) {
+            double value = 0;
+            if (common::numberbox::FncReadBox(box, value) != common::numberbox::Read::Refused)
+                continue;
+            if (box->isVisible()) {
+                box->setFocus();
+                box->selectAll();
+            }
+            card().CheckAnswer = QStringLiteral("f");
+            return;
+        }
+        card().CheckAnswer = QStringLiteral("t");
         return;
     }
     QString name = layout.requiredName;

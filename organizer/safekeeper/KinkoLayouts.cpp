@@ -100,7 +100,7 @@ KinkoLayout cardLayout()
          fld(R::Day, "txtDay_0", 5400, 2230, 500, 330, 2, "lbl_11", "締日", "SimeDay", "", 0),
          // The debit month takes the 6 bytes its key filter allows, whatever kind came before.
          fld(R::Tuki, "cboTuki_0", 6200, 2230, 0, 0, 6, "lbl_12", "引落日", "HikiMonth"),
-         fld(R::Day, "txtDay_1", 7400, 2230, 500, 330, 2, "", "", "HikiDay", "", 1),
+         fld(R::Day, "txtDay_1", 7400, 2230, 500, 330, 2, "", "引落日", "HikiDay", "", 1),
          fld(R::Multi, "txtDataB_1", 5400, 2780, 2490, 900, 90, "lbl_13", "紛失連絡先", "Contact"),
          fld(R::Multi, "txtDataB_2", 5400, 3880, 2490, 900, 100, "lbl_15", "特徴", "Tokutyo"),
          urlField("lbl_6", 4980)},
@@ -172,7 +172,7 @@ KinkoLayout nenkinLayout()
              nameField(R::Siten, 5400, 1280, "lbl_6", "支店名"),
              fld(R::Num, "txtDataNum_2", 5400, 1980, 2235, 330, 20, "lbl_7", "口座番号", "KouzaNo"),
              fld(R::Tuki, "cboTuki_0", 5400, 2680, 0, 0, 6, "lbl_8", "受取日", "UkeMonth"),
-             fld(R::Day, "txtDay_0", 6555, 2680, 500, 330, 2, "", "", "UkeDay", "", 0),
+             fld(R::Day, "txtDay_0", 6555, 2680, 500, 330, 2, "", "受取日", "UkeDay", "", 0),
              urlField("lbl_10", 4080)},
             11};
 }

@@ -36,6 +36,7 @@
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
@@ -188,9 +189,11 @@ bool frmKinko::eventFilter(QObject* watched, QEvent* event)
                           std::find(txtHi.begin(), txtHi.end(), box) != txtHi.end();
     const bool amount = std::find(txtKingaku.begin(), txtKingaku.end(), box) != txtKingaku.end();
     const bool count = box == txtDataNum[1] && state().CardType == 507;
+    // The date parts read through the suite's number reader, which keeps a wrong key for the
+    // family to correct (a dropped key lets the keys after it make another figure).
     if (type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((datePart || amount || count) && !isDigitKey(key)) return true;
+        if ((amount || count) && !isDigitKey(key)) return true;
     }
     if (type == QEvent::KeyRelease && datePart) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -198,11 +201,13 @@ bool frmKinko::eventFilter(QObject* watched, QEvent* event)
         for (size_t r = 0; r < 2; ++r) {
             if (box == txtNen[r]) {
                 cc::basOrb::SubEraYearCheck(cboReki[r]->currentIndex(), txtNen[r]);
-                if (digit && txtNen[r]->text().size() >= txtNen[r]->maxLength())
+                if (digit &&
+                    txtNen[r]->text().size() >= common::numberbox::FncNumberBoxLength(txtNen[r]))
                     txtTuki[r]->setFocus();
             } else if (box == txtTuki[r]) {
                 cc::basOrb::SubChkMonthInput(txtTuki[r]);
-                if (digit && txtTuki[r]->text().size() >= txtTuki[r]->maxLength())
+                if (digit &&
+                    txtTuki[r]->text().size() >= common::numberbox::FncNumberBoxLength(txtTuki[r]))
                     txtHi[r]->setFocus();
             } else if (box == txtHi[r]) {
                 cc::basOrb::SubChkDayInput(cboReki[r]->currentIndex(), txtNen[r]->text(),
@@ -210,9 +215,12 @@ bool frmKinko::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (type == QEvent::FocusOut && datePart) {
-        // Leaving a date part shows it as a plain number: 07 becomes 7, 0 nothing.
-        const int64_t v = valueOf(box->text());
+    if (type == QEvent::FocusOut && datePart &&
+        platform::text::readNumber(box->text(), platform::text::NumberKind::Whole).status !=
+            platform::text::NumberReading::NotANumber) {
+        // Leaving a date part shows it as a plain number: 07 becomes 7, 0 nothing. A text that
+        // is no number stays as it is, for the family to correct.
+        const auto v = int64_t(common::numberbox::FncBoxNumber(box));
         const QString tidy = v == 0 ? QString() : QString::number(v);
         if (box->text() != tidy) box->setText(tidy);
     }
@@ -224,7 +232,7 @@ void frmKinko::SubEraClicked(int row)
     const size_t r = size_t(row);
     if (!txtNen[r]->text().trimmed().isEmpty())
         cc::basOrb::SubRekiChange(txtNen[r], txtTuki[r], txtHi[r], cboReki[r], m_eraBefore[r]);
-    txtNen[r]->setMaxLength(cboReki[r]->currentIndex() == 0 ? 4 : 2);
+    common::numberbox::SubNumberBoxLength(txtNen[r], cboReki[r]->currentIndex() == 0 ? 4 : 2);
     m_eraBefore[r] = trimBlanks(cboReki[r]->currentText());
     markChanged();
     if (txtNen[r]->isVisible() && isEnabled()) txtNen[r]->setFocus();
@@ -515,8 +523,17 @@ void frmKinko::SubKindLayout(int16_t kind, bool show, bool refresh)
         }
         // The PIN of a payment card is not shown on screen except while it is edited.
         txtDataNum[1]->setEchoMode(kind == 502 ? QLineEdit::PasswordEchoOnEdit : QLineEdit::Normal);
-        for (const KinkoField& f : layout.fields)
-            if (f.limit > 0) common::basApi::SubLimitText(control(f.control), f.limit);
+        for (const KinkoField& f : layout.fields) {
+            // A day's places are its number box's own limit (a byte limit would cut a pasted
+            // figure to its first digits, a smaller figure); it is named by its caption.
+            if (f.role == Role::Day) {
+                auto* day = txtDay[size_t(f.index)];
+                common::numberbox::SubNumberBoxLength(day, f.limit);
+                common::numberbox::SubNumberBoxName(day, f.caption);
+            } else if (f.limit > 0) {
+                common::basApi::SubLimitText(control(f.control), f.limit);
+            }
+        }
     }
     btnGazou->setProperty("TabIndex", next);
 }
@@ -559,6 +576,27 @@ void frmKinko::SubCardChk()
     if (fields.empty()) return;
     const KinkoField& f = fields.front();
     if (!trimBlanks(fieldText(f)).isEmpty()) {
+        // A date part or a day the family has not corrected is told naming its box, never
+        // stored as 0. Only the kind's own boxes count: a box of another kind, hidden, keeps
+        // what was put in it until that kind's card is cleared.
+        std::vector<QLineEdit*> boxes;
+        for (const KinkoField& field : fields) {
+            const auto k = size_t(field.index);
+            if (field.role == Role::Date)
+                boxes.insert(boxes.end(), {txtNen[k], txtTuki[k], txtHi[k]});
+            if (field.role == Role::Day) boxes.push_back(txtDay[k]);
+        }
+        for (QLineEdit* box : boxes) {
+            double value = 0;
+            if (common::numberbox::FncReadBox(box, value) != common::numberbox::Read::Refused)
+                continue;
+            if (box->isVisible()) {
+                box->setFocus();
+                box->selectAll();
+            }
+            state().CheckAnswer = QStringLiteral("f");
+            return;
+        }
         state().CheckAnswer = QStringLiteral("t");
         return;
     }

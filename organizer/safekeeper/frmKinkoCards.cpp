@@ -32,6 +32,7 @@
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
@@ -187,9 +188,10 @@ void frmKinko::SubCardGet()
                 uint8_t flag = 0;
                 int16_t y = 0, m = 0, d = 0;
                 cc::basCard::SubGetCardDate(trimBlanks(cboReki[r]->currentText()),
-                                            int16_t(valueOf(txtNen[r]->text())),
-                                            int16_t(valueOf(txtTuki[r]->text())),
-                                            int16_t(valueOf(txtHi[r]->text())), flag, y, m, d);
+                                            int16_t(common::numberbox::FncBoxNumber(txtNen[r])),
+                                            int16_t(common::numberbox::FncBoxNumber(txtTuki[r])),
+                                            int16_t(common::numberbox::FncBoxNumber(txtHi[r])),
+                                            flag, y, m, d);
                 records::SubSetNumber(kind, f.extra, flag);
                 records::SubSetDate(kind, f.column, y, m, d);
                 // The payment card shows the date again as it is stored (30 February becomes
@@ -214,6 +216,11 @@ void frmKinko::SubCardGet()
                 break;
             }
             case Role::Day:
+                // Read as the suite's number boxes read (checked before saving).
+                records::SubSetNumber(
+                    kind, f.column,
+                    int64_t(common::numberbox::FncBoxNumber(txtDay[size_t(f.index)])));
+                break;
             case Role::Count:
                 records::SubSetNumber(kind, f.column, valueOf(fieldText(f)));
                 break;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "common/cards/CardForms.h"
@@ -32,6 +33,7 @@
 #include "common/print/basPrint3.h"
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/UiMetrics.h"
@@ -237,8 +239,11 @@ void frmKinko::buildPool()
             parts[p]->setGeometry(twips(lefts[p], 0, widths[p], 330));
             parts[p]->show();
             parts[p]->installEventFilter(this);
-            QLineEdit* part = parts[p];
-            connect(part, &QLineEdit::textChanged, this, [this, part] { numberCheck(part); });
+            // Read through the suite's number reader: full-width digits are taken, what is no
+            // number is told naming the part and kept for correcting; storing the card refuses
+            // it.
+            common::numberbox::SubNumberBox(parts[p], QString::fromUtf8(units[p]),
+                                            common::numberbox::NumberKind::Whole);
             auto* u = new QLabel(QString::fromUtf8(units[p]), box);
             u->setGeometry(twips(lefts[p] + widths[p], 40, 200, 250));
         }
@@ -247,10 +252,21 @@ void frmKinko::buildPool()
     for (int k = 0; k < 2; ++k) {
         QLineEdit* day = line(picPage, QStringLiteral("txtDay_%1").arg(k), false);
         day->installEventFilter(this);
-        connect(day, &QLineEdit::textChanged, this, [this, day] {
-            numberCheck(day);
-            // A day of the month above 31 is cut back to its first digit.
-            if (day->text().toInt() > 31) day->setText(day->text().left(1));
+        // A day of the month, read as the date parts are; its name is its caption on the card
+        // shown.
+        day->setMaxLength(2);
+        common::numberbox::SubNumberBox(day, QStringLiteral("日"),
+                                        common::numberbox::NumberKind::Whole);
+        // A day of the month above 31 typed is cut back to its first digit; put in at once (a
+        // paste, a commit) it goes in not at all, as a figure too long for its box does: its
+        // first digit would be another day.
+        auto last = std::make_shared<QString>();
+        connect(day, &QLineEdit::textChanged, this, [day, last](const QString& text) {
+            if (text.toInt() > 31) {
+                day->setText(text.size() == last->size() + 1 ? text.left(1) : *last);
+                return;
+            }
+            *last = text;
         });
         txtDay[size_t(k)] = day;
         lblDay[size_t(k)] =

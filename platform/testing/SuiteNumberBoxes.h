@@ -217,6 +217,32 @@ inline std::vector<SuiteNumberCase> suiteNumberCases(const SuiteNumberBox& box)
     return cases;
 }
 
+// More of what a family puts into a box, for the windows that try them too: an amount written
+// with its yen sign, a text of two lines pasted, and (in a box of whole figures) a point where
+// a thousands separator was meant ("3.000"). None of them is a number: each is told at once
+// naming the box and refused when the window takes it.
+inline std::vector<SuiteNumberCase> suiteNumberPastedCases(const SuiteNumberBox& box)
+{
+    const QString figure = QString::fromLatin1(box.figure);
+    const bool decimal = box.kind == platform::text::NumberKind::Decimal;
+    std::vector<SuiteNumberCase> cases;
+    // The yen sign full-width, and as the half-width backslash a Japanese font draws as one.
+    const QString amount = decimal ? figure : detail::grouped(figure);
+    for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
+        cases.push_back({way, QChar(char16_t(0xFFE5)) + amount, std::nullopt});
+        cases.push_back({way, QStringLiteral("\\") + amount, std::nullopt});
+    }
+    cases.push_back({InputWay::Paste, figure + QStringLiteral("\n") + figure, std::nullopt});
+    cases.push_back({InputWay::Paste, figure + QStringLiteral("\r\n1"), std::nullopt});
+    if (!decimal && figure.size() >= 4) {
+        QString point = detail::grouped(figure);
+        point.replace(u',', u'.');
+        for (const InputWay way : {InputWay::Commit, InputWay::Paste})
+            cases.push_back({way, point, std::nullopt});
+    }
+    return cases;
+}
+
 // One window as the cases need it: `open` shows the window as a person opens it, the other
 // boxes filled so that only the box tried decides, and gives it; `take` asks the window to take
 // what it holds (presses OK, or leaves the box) and gives the figure the box stored, as the box
@@ -232,10 +258,10 @@ struct SuiteNumberWindow
 // text that is no number is told at once naming the box, stays in the box as put, and the window
 // refuses it naming the box again, storing nothing.
 inline void expectSuiteNumberCases(const SuiteNumberBox& box, const SuiteNumberWindow& window,
-                                   QStringList& messages)
+                                   QStringList& messages, const std::vector<SuiteNumberCase>& cases)
 {
     const QString message = platform::text::notANumberMessage(QString::fromUtf8(box.name));
-    for (const SuiteNumberCase& c : suiteNumberCases(box)) {
+    for (const SuiteNumberCase& c : cases) {
         SCOPED_TRACE(std::string(box.box) + " " + inputWayName(c.way) + " " + c.text.toStdString());
         QWidget* w = window.open();
         ASSERT_NE(w, nullptr);
@@ -271,6 +297,13 @@ inline void expectSuiteNumberCases(const SuiteNumberBox& box, const SuiteNumberW
         }
         window.close();
     }
+}
+
+// The suite's cases for the box (suiteNumberCases).
+inline void expectSuiteNumberCases(const SuiteNumberBox& box, const SuiteNumberWindow& window,
+                                   QStringList& messages)
+{
+    expectSuiteNumberCases(box, window, messages, suiteNumberCases(box));
 }
 
 }  // namespace platform::testing

@@ -534,6 +534,27 @@ TEST_F(Records, SaveAsNewTakesTheNextNumberAndKeepsTheOriginal)
     EXPECT_EQ(count(401, QStringLiteral("ゴルフスコア"), QStringLiteral("RecSeqCd=2")), 5);
 }
 
+// A golf score left uncorrected when the family turns to the leisure tab stays in its hidden box
+// for the golf card; the leisure card, which has no such box, is stored as it is.
+TEST_F(Records, AFigureLeftOnAnotherKindsCardDoesNotStopThisCard)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("一郎"));
+    auto* out = get<QLineEdit>(QStringLiteral("txtDataNum_0"));
+    platform::testing::putInto(out, platform::testing::InputWay::Commit, QStringLiteral("1e3"));
+    EXPECT_EQ(asked,
+              std::vector<QString>{platform::text::notANumberMessage(QStringLiteral("OUT"))});
+    asked.clear();
+    showKind(402);
+    ASSERT_FALSE(out->isVisibleTo(win));
+    type(QStringLiteral("txtData_0"), QStringLiteral("海の家"));
+    type(QStringLiteral("txtKingaku_0"), QStringLiteral("3000"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(402);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->GetRcCount(QStringLiteral("レジャーメイン"), QStringLiteral("Price=3000")), 1);
+}
+
 TEST_F(Records, AGolfCardNeedsAName)
 {
     type(QStringLiteral("txtDataNum_0"), QStringLiteral("45"));
@@ -663,6 +684,83 @@ TEST_F(Records, TheGolfCardsFiguresReadTheSuitesNumberCases)
             return stored;
         };
         platform::testing::expectSuiteNumberCases(b, window, told);
+        platform::testing::expectSuiteNumberCases(b, window, told,
+                                                  platform::testing::suiteNumberPastedCases(b));
+    }
+    shelltest::answerFromQueue(asked, answers);
+}
+
+// The leisure and gourmet cards' amount and date parts as the suite tries every number box, and
+// with a yen sign, two lines pasted or a point for a separator: storing the card keeps the figure
+// read, or it is refused naming the box by its caption on the card and nothing is stored.
+TEST_F(Records, TheLeisureAndGourmetCardsFiguresReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    using K = platform::text::NumberKind;
+    struct Kind
+    {
+        int16_t kind;
+        const char* table;
+        const char* dateColumn;
+    };
+    const Kind kinds[] = {{402, "レジャーメイン", "RejyaDate"},
+                          {403, "グルメメイン", "GurumeDate"}};
+    const SuiteNumberBox rows[] = {
+        {"organizer", "frmKiroku", "txtKingaku_0", "金額", K::Whole, "3000"},
+        {"organizer", "frmKiroku", "txtNen_0", "年", K::Whole, "2004"},
+        {"organizer", "frmKiroku", "txtTuki_0", "月", K::Whole, "5"},
+        {"organizer", "frmKiroku", "txtHi_0", "日", K::Whole, "15"},
+    };
+    QStringList told;
+    common::basModalShow::SetMsgBoxAnswerer([&told](const common::basModalShow::MsgBoxRequest& r) {
+        told.push_back(r.prompt);
+        return int16_t(common::basModalShow::vbOK);
+    });
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        showKind(k.kind);
+        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(k.kind);
+        ASSERT_TRUE(db);
+        const QString table = QString::fromUtf8(k.table);
+        const QString dateColumn = QString::fromLatin1(k.dateColumn);
+        for (const SuiteNumberBox& b : rows) {
+            SCOPED_TRACE(b.box);
+            platform::testing::SuiteNumberWindow window;
+            window.open = [&]() -> QWidget* {
+                type(QStringLiteral("txtData_0"), QStringLiteral("海の家"));
+                for (const char* box : {"txtKingaku_0", "txtNen_0", "txtTuki_0", "txtHi_0"})
+                    get<QLineEdit>(QString::fromLatin1(box))->clear();
+                type(QStringLiteral("txtNen_0"), QStringLiteral("2004"));
+                type(QStringLiteral("txtTuki_0"), QStringLiteral("5"));
+                type(QStringLiteral("txtHi_0"), QStringLiteral("15"));
+                get<QLineEdit>(QString::fromLatin1(b.box))->clear();
+                return win;
+            };
+            window.take = [&](const SuiteNumberBox& box) -> std::optional<double> {
+                const int32_t before = db->GetRcCount(table, QString());
+                click(QStringLiteral("imgToolIcon_1"));
+                if (db->GetRcCount(table, QString()) == before) return std::nullopt;
+                const int16_t h =
+                    db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                               QStringLiteral(" ORDER BY RecSeqCd DESC"));
+                if (h < 1) return std::nullopt;
+                const QString name = QString::fromLatin1(box.box);
+                double stored = 0;
+                if (name == QLatin1String("txtKingaku_0")) {
+                    stored = db->GetData(h, QStringLiteral("Price"), 0).toDouble();
+                } else {
+                    const int date = db->GetData(h, dateColumn, 0).toInt();
+                    stored = name == QLatin1String("txtNen_0")    ? date / 10000
+                             : name == QLatin1String("txtTuki_0") ? date / 100 % 100
+                                                                  : date % 100;
+                }
+                db->RcClose(h);
+                return stored;
+            };
+            platform::testing::expectSuiteNumberCases(b, window, told);
+            platform::testing::expectSuiteNumberCases(b, window, told,
+                                                      platform::testing::suiteNumberPastedCases(b));
+        }
     }
     shelltest::answerFromQueue(asked, answers);
 }

@@ -31,6 +31,7 @@
 #include "common/db/OrbBox.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/app/OrbShell.h"
 #include "organizer/app/clsSeiri.h"
@@ -55,6 +56,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/registry/Registry.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -298,7 +300,7 @@ TEST_F(SafeKeeper, ChangingTheEraConvertsTheYear)
         type(QStringLiteral("txtHi_0"), c.day);
         era(0, c.to);
         EXPECT_EQ(text(QStringLiteral("txtNen_0")), c.yearAfter);
-        EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(),
+        EXPECT_EQ(common::numberbox::FncNumberBoxLength(get<QLineEdit>(QStringLiteral("txtNen_0"))),
                   c.to == QStringLiteral("西暦") ? 4 : 2);
         EXPECT_EQ(cc::cardState().ChgFlg, 1);
     }
@@ -375,7 +377,7 @@ TEST_F(SafeKeeper, AnAddedListCardShowsAChoiceGoneFromItsListAndClearsToTheWeste
     for (const char* name : {"txtNen_0", "txtTuki_0", "txtHi_0", "txtData_0", "cboData_0"})
         EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
     EXPECT_EQ(choice->currentIndex(), 0);
-    EXPECT_EQ(get<QLineEdit>(QStringLiteral("txtNen_0"))->maxLength(), 4);
+    EXPECT_EQ(common::numberbox::FncNumberBoxLength(get<QLineEdit>(QStringLiteral("txtNen_0"))), 4);
     EXPECT_EQ(text(QStringLiteral("lblHukidasi")), QString());
     EXPECT_EQ(cc::cardState().PhotoNm, QString());
 }
@@ -477,13 +479,37 @@ TEST_F(SafeKeeper, BadInputIsCutOrEmptied)
         QString box;
         QString typed;
         QString left;
+        const char* told;  // the name the refusal gives, or nothing
     };
-    const Case cases[] = {{QStringLiteral("txtDay_0"), QStringLiteral("32"), QStringLiteral("3")},
-                          {QStringLiteral("txtDay_0"), QStringLiteral("31"), QStringLiteral("31")},
-                          {QStringLiteral("txtDay_1"), QStringLiteral("3a"), QString()}};
+    // A day that is no number stays for correcting, told naming the day: a dropped key would let
+    // the keys after it make another day.
+    const Case cases[] = {
+        {QStringLiteral("txtDay_0"), QStringLiteral("32"), QStringLiteral("3"), nullptr},
+        {QStringLiteral("txtDay_0"), QStringLiteral("31"), QStringLiteral("31"), nullptr},
+        {QStringLiteral("txtDay_1"), QStringLiteral("3a"), QStringLiteral("3a"), "引落日"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.box.toStdString() + " " + c.typed.toStdString());
+        asked.clear();
         type(c.box, c.typed);
-        EXPECT_EQ(text(c.box), c.left) << c.box.toStdString() << " " << c.typed.toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(text(c.box), c.left);
+        if (c.told)
+            EXPECT_EQ(asked, std::vector<QString>{common::numberbox::FncNotANumberMessage(
+                                 QString::fromUtf8(c.told))});
+        else
+            EXPECT_TRUE(asked.empty());
+    }
+    get<QLineEdit>(QStringLiteral("txtDay_1"))->clear();
+    // Put in at once, a day above 31 goes in not at all: its first digit would be another day.
+    for (const auto way :
+         {platform::testing::InputWay::Paste, platform::testing::InputWay::Commit}) {
+        SCOPED_TRACE(platform::testing::inputWayName(way));
+        auto* day = get<QLineEdit>(QStringLiteral("txtDay_0"));
+        platform::testing::putInto(day, way, QStringLiteral("３２"));
+        EXPECT_EQ(day->text(), QString());
+        platform::testing::putInto(day, way, QStringLiteral("３１"));
+        EXPECT_EQ(day->text(), QStringLiteral("31"));
+        day->clear();
     }
     tab(0);
     auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
@@ -1312,9 +1338,17 @@ TEST_F(SafeKeeper, DateBoxesCutWhatCannotBeAndTidyOnLeaving)
     month->setText(QStringLiteral("00"));
     QApplication::sendEvent(month, &out);
     EXPECT_EQ(month->text(), QString());
+    // A letter is no key dropped: it stays for correcting, told naming the day, and leaving the
+    // box keeps it as it is.
     auto* day = get<QLineEdit>(QStringLiteral("txtHi_0"));
+    asked.clear();
     QTest::keyClicks(day, QStringLiteral("x"));
-    EXPECT_EQ(day->text(), QString());
+    QApplication::processEvents();
+    EXPECT_EQ(day->text(), QStringLiteral("x"));
+    EXPECT_EQ(asked,
+              std::vector<QString>{common::numberbox::FncNotANumberMessage(QStringLiteral("日"))});
+    QApplication::sendEvent(day, &out);
+    EXPECT_EQ(day->text(), QStringLiteral("x"));
 }
 
 // A typed day that the month cannot hold is cut back to its first digit.
@@ -1582,6 +1616,146 @@ TEST_F(SafeKeeper, AccountNumbersAreMaskedInTheListAndOnTheSheetUnlessAsked)
         common::frmPrCancel::Unload();
         asked.clear();
     }
+}
+
+// A date part left uncorrected on the health-insurance card's second date stays in its hidden box
+// when the family turns to the deposits; the deposit card, which has no second date, is stored.
+TEST_F(SafeKeeper, ADatePartLeftOnAnotherKindsCardDoesNotStopThisCard)
+{
+    open();
+    tab(4);
+    auto* day = get<QLineEdit>(QStringLiteral("txtHi_1"));
+    platform::testing::putInto(day, platform::testing::InputWay::Paste, QStringLiteral("1e3"));
+    EXPECT_EQ(asked,
+              std::vector<QString>{common::numberbox::FncNotANumberMessage(QStringLiteral("日"))});
+    asked.clear();
+    tab(0);
+    ASSERT_FALSE(day->isVisibleTo(win));
+    type(QStringLiteral("txtData_0"), QStringLiteral("定期預金"));
+    type(QStringLiteral("txtHi_0"), QStringLiteral("15"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(501);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->GetRcCount(QStringLiteral("預金メイン"), QString()), 1);
+}
+
+// The date parts and the days of the month as the suite tries every number box, and with a yen
+// sign, two lines pasted or a point for a separator: storing the card keeps the figure read, or
+// it is refused naming the box and nothing is stored.
+TEST_F(SafeKeeper, TheDateBoxesReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    using K = platform::text::NumberKind;
+    struct Row
+    {
+        int16_t tab;
+        const char* table;
+        const char* required;  // the kind's first field, which a card needs
+        const char* column;    // a date column (yyyymmdd) or a day's
+        SuiteNumberBox box;
+    };
+    const Row rows[] = {
+        {0,
+         "預金メイン",
+         "txtData_0",
+         "StartDate",
+         {"organizer", "frmKinko", "txtNen_0", "年", K::Whole, "2004"}},
+        {0,
+         "預金メイン",
+         "txtData_0",
+         "StartDate",
+         {"organizer", "frmKinko", "txtTuki_0", "月", K::Whole, "5"}},
+        {0,
+         "預金メイン",
+         "txtData_0",
+         "StartDate",
+         {"organizer", "frmKinko", "txtHi_0", "日", K::Whole, "15"}},
+        {4,
+         "健康保険証メイン",
+         "txtData_0",
+         "LimitDate",
+         {"organizer", "frmKinko", "txtNen_1", "年", K::Whole, "2004"}},
+        {4,
+         "健康保険証メイン",
+         "txtData_0",
+         "LimitDate",
+         {"organizer", "frmKinko", "txtTuki_1", "月", K::Whole, "5"}},
+        {4,
+         "健康保険証メイン",
+         "txtData_0",
+         "LimitDate",
+         {"organizer", "frmKinko", "txtHi_1", "日", K::Whole, "15"}},
+        {1,
+         "カードメイン",
+         "cboData_0",
+         "SimeDay",
+         {"organizer", "frmKinko", "txtDay_0", "締日", K::Whole, "20"}},
+        {1,
+         "カードメイン",
+         "cboData_0",
+         "HikiDay",
+         {"organizer", "frmKinko", "txtDay_1", "引落日", K::Whole, "27"}},
+        {5,
+         "年金メイン",
+         "txtData_0",
+         "UkeDay",
+         {"organizer", "frmKinko", "txtDay_0", "受取日", K::Whole, "15"}},
+    };
+    open();
+    QStringList told;
+    ms::SetMsgBoxAnswerer([&told](const ms::MsgBoxRequest& r) {
+        told.push_back(r.prompt);
+        return int16_t(ms::vbOK);
+    });
+    for (const Row& row : rows) {
+        const SuiteNumberBox& b = row.box;
+        SCOPED_TRACE(std::to_string(501 + row.tab) + " " + b.box);
+        tab(row.tab);
+        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(int16_t(501 + row.tab));
+        ASSERT_TRUE(db);
+        const QString table = QString::fromUtf8(row.table);
+        const QString box = QString::fromLatin1(b.box);
+        const bool datePart = !box.startsWith(QLatin1String("txtDay"));
+        const QString dateRow = box.right(1);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            type(QString::fromLatin1(row.required), QStringLiteral("普通"));
+            if (datePart) {
+                era(dateRow.toInt(), QStringLiteral("西暦"));
+                for (const char* part : {"txtNen_", "txtTuki_", "txtHi_"})
+                    get<QLineEdit>(QString::fromLatin1(part) + dateRow)->clear();
+                type(QStringLiteral("txtNen_") + dateRow, QStringLiteral("2004"));
+                type(QStringLiteral("txtTuki_") + dateRow, QStringLiteral("5"));
+                type(QStringLiteral("txtHi_") + dateRow, QStringLiteral("15"));
+            }
+            get<QLineEdit>(box)->clear();
+            return win;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            const int32_t before = db->GetRcCount(table, QString());
+            click(QStringLiteral("imgToolIcon_1"));
+            if (db->GetRcCount(table, QString()) == before) return std::nullopt;
+            const int16_t h =
+                db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                           QStringLiteral(" ORDER BY RecSeqCd DESC"));
+            if (h < 1) return std::nullopt;
+            const int value = db->GetData(h, QString::fromLatin1(row.column), 0).toInt();
+            db->RcClose(h);
+            if (!datePart) return value;
+            if (box.startsWith(QLatin1String("txtNen"))) return value / 10000;
+            if (box.startsWith(QLatin1String("txtTuki"))) return value / 100 % 100;
+            return value % 100;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, told);
+        platform::testing::expectSuiteNumberCases(b, window, told,
+                                                  platform::testing::suiteNumberPastedCases(b));
+    }
+    // What is asked after the test goes where the fixture's own answers go.
+    ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+        asked.push_back(r.prompt);
+        return int16_t(ms::vbOK);
+    });
 }
 
 }  // namespace
