@@ -14,6 +14,8 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/basLifeMain.h"
+#include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/money/frmKakeibo.h"
 #include "lifeplanner/money/frmKoumoku.h"
@@ -111,6 +113,20 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
     lbl0->setObjectName(QStringLiteral("lbl0"));
     auto* lbl2 = new QLabel(QStringLiteral("(注)千円以下は四捨五入されます。"), this);
     lbl2->setObjectName(QStringLiteral("lbl2"));
+    // The two words around the total stand out in the system's highlight colour; the total
+    // itself sits in a white box.
+    for (QLabel* l : {lbl1, lbl0}) {
+        QFont bold = l->font();
+        bold.setBold(true);
+        l->setFont(bold);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::Highlight));
+        l->setPalette(pal);
+    }
+    QPalette white = lblGoukei->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    lblGoukei->setPalette(white);
+    lblGoukei->setAutoFillBackground(true);
     totals->addWidget(lbl1);
     totals->addWidget(lblGoukei);
     totals->addWidget(lbl0);
@@ -177,7 +193,14 @@ void frmCyochiku::formLoad()
 {
     m_loaded = true;
     const LifeState& s = life();
-    common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("chokin"), 0, 0, 0, 0, s.LifeIni());
+    // First opened at the main window's top left corner.
+    int32_t top = 0, left = 0;
+    if (QWidget* main = basLifeMain::MainForm()) {
+        top = platform::ui::pixelsToTwipsY(main->y());
+        left = platform::ui::pixelsToTwipsX(main->x());
+    }
+    common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("chokin"), top, left, 0, 0,
+                                          s.LifeIni());
     SubChokinRead();
 }
 

@@ -23,6 +23,8 @@
 #include "common/text/NumberBox.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/basLifeMain.h"
+#include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/app/tests/ToolStripProbe.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
@@ -1055,6 +1057,36 @@ TEST_F(frmMoneyTest, TheSavingsListTakesHoldersFromTheFamilyRegistrysMemberList)
         open |= w->isVisible() && w->objectName() == QStringLiteral("frmFamilySelect");
     EXPECT_FALSE(open);
     EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+}
+
+// Opened for the first time, the savings list stands at the main window's top left corner, its
+// total between two bold words in the highlight colour, in a white box.
+TEST_F(frmMoneyTest, TheSavingsListFirstOpensAtTheMainWindowsCornerWithItsTotalMarked)
+{
+    frmMain main;
+    main.setGeometry(platform::ui::twipsToPixelsX(1500), platform::ui::twipsToPixelsY(1200),
+                     platform::ui::twipsToPixelsX(9000), platform::ui::twipsToPixelsY(7000));
+    basLifeMain::SubSetMainForm(&main);
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NEAR(list->x(), main.x(), 1);
+    EXPECT_NEAR(list->y(), main.y(), 1);
+    for (const char* name : {"lbl1", "lbl0"}) {
+        auto* l = list->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_TRUE(l->font().bold()) << name;
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Highlight))
+            << name;
+    }
+    auto* total = list->findChild<QLabel*>(QStringLiteral("lblGoukei"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(total->autoFillBackground());
+    EXPECT_EQ(total->palette().color(QPalette::Window), QColor(Qt::white));
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+    basLifeMain::SubSetMainForm(nullptr);
 }
 
 }  // namespace
