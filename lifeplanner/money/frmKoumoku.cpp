@@ -82,10 +82,17 @@ frmKoumoku::frmKoumoku(QWidget* owner) : QDialog(owner)
         // At most 16 CP932 bytes, so eight full-width characters.
         const QString cut = common::basMoji::FncCutByte(text, 16);
         if (cut != text) txtKoumoku->setText(cut);
-        cmdDelete->setEnabled(false);
-        cmdUpdate->setEnabled(m_pickedFlg == 1);
-        cmdInsart->setEnabled(true);
+        typedButtons();
     });
+}
+
+void frmKoumoku::typedButtons()
+{
+    // Once the family works in the box the picked name is no longer the one shown: it can be
+    // changed to what is typed, not deleted.
+    cmdDelete->setEnabled(false);
+    cmdUpdate->setEnabled(m_pickedFlg == 1);
+    cmdInsart->setEnabled(true);
 }
 
 bool frmKoumoku::eventFilter(QObject* watched, QEvent* event)
@@ -98,6 +105,8 @@ bool frmKoumoku::eventFilter(QObject* watched, QEvent* event)
             if (txtKoumoku->hasFocus()) txtKoumoku->selectAll();
         });
     }
+    // Every key let go in the box counts, a caret move as much as a typed character.
+    if (watched == txtKoumoku && event->type() == QEvent::KeyRelease) typedButtons();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -55,6 +55,7 @@ private:
     void cmdUpdate_Click();
     void cmdDelete_Click();
     void resetButtons();
+    void typedButtons();
     QString section() const;
     common::clsDBIO* db() const;
 

@@ -287,6 +287,38 @@ TEST_F(frmMoneyTest, TheNameBoxOfTheItemListTakesJapaneseAndOffersItsNameWhole)
     clickButton(k, "cmdClose");
 }
 
+// Any key let go in the name box, a caret move too, leaves the picked name to be changed, no
+// longer to be deleted.
+TEST_F(frmMoneyTest, AKeyInTheItemNameBoxTurnsDeleteOffAndChangeOn)
+{
+    open();
+    clickCell(grids[1], 0, 0);
+    auto* k = dialog<frmKoumoku>(frmKoumoku::kFormName);
+    ASSERT_NE(k, nullptr);
+    clickButton(k, "cmdKirikae");
+    auto* text = k->findChild<QLineEdit*>(QStringLiteral("txtKoumoku"));
+    ASSERT_NE(text, nullptr);
+    auto* insert = k->findChild<QPushButton*>(QStringLiteral("cmdInsart"));
+    auto* update = k->findChild<QPushButton*>(QStringLiteral("cmdUpdate"));
+    auto* remove = k->findChild<QPushButton*>(QStringLiteral("cmdDelete"));
+    ASSERT_TRUE(insert && update && remove);
+    // Before any name is picked a key offers registering only.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }, 2000));
+    QTest::keyClick(text, Qt::Key_Right);
+    EXPECT_TRUE(insert->isEnabled());
+    EXPECT_FALSE(update->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    pickName(QStringLiteral("給与"));
+    ASSERT_TRUE(remove->isEnabled());
+    ASSERT_TRUE(update->isEnabled());
+    QTest::keyClick(text, Qt::Key_End);
+    EXPECT_EQ(text->text(), QStringLiteral("給与"));
+    EXPECT_TRUE(insert->isEnabled());
+    EXPECT_TRUE(update->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    clickButton(k, "cmdClose");
+}
+
 TEST_F(frmMoneyTest, EnteringAFreeExpenseRowsYearOpensItsAmountWithTheInputMethodOff)
 {
     open();
