@@ -1,10 +1,12 @@
 #include "lifeplanner/money/frmCyochiku.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/db/clsDBIO.h"
@@ -160,6 +162,16 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
     connect(cmdClose, &QPushButton::clicked, this, &frmCyochiku::cmdClose_Click);
     connect(cmdKakeibo, &QPushButton::clicked, this, &frmCyochiku::openLedger);
     connect(grdFirstSave, &FlexGrid::Click, this, &frmCyochiku::gridClick);
+    // Typing starts at once in the cell the keyboard reaches; a click decides for itself (the
+    // first two columns open their pickers).
+    connect(grdFirstSave, &FlexGrid::MouseDown, this,
+            [this](int, int, double, double) { m_mouseDown = true; });
+    connect(grdFirstSave, &FlexGrid::MouseUp, this,
+            [this](int, int, double, double) { m_mouseDown = false; });
+    connect(grdFirstSave, &FlexGrid::AfterRowColChange, this, [this](int, int, int row, int) {
+        if (row >= 1 && grdFirstSave->hasFocus() && !m_mouseDown) startEditing();
+    });
+    grdFirstSave->installEventFilter(this);
     connect(grdFirstSave, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
         int16_t code = int16_t(key);
         if (code == 8 || code == 13 || col == 3) return;  // the amount is a number box
@@ -182,6 +194,24 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
 }
 
 frmCyochiku::~frmCyochiku() = default;
+
+void frmCyochiku::startEditing()
+{
+    if (grdFirstSave->Row() >= 1 && !grdFirstSave->isEditing()) grdFirstSave->EditCell();
+}
+
+bool frmCyochiku::eventFilter(QObject* watched, QEvent* event)
+{
+    // Coming back into the list with the Tab key edits the cell where the family left it.
+    if (watched == grdFirstSave && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (grdFirstSave->hasFocus()) startEditing();
+            });
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void frmCyochiku::showEvent(QShowEvent* event)
 {

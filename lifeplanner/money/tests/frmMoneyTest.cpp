@@ -1121,5 +1121,49 @@ TEST_F(frmMoneyTest, TheSavingsListFirstOpensAtTheMainWindowsCornerWithItsTotalM
     basLifeMain::SubSetMainForm(nullptr);
 }
 
+// Moving to a cell of the savings list by the keyboard, or coming back into the list with the
+// Tab key, starts typing into the cell at once.
+TEST_F(frmMoneyTest, TheSavingsListEditsTheCellTheKeyboardReaches)
+{
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    clickCell(grid, 1, 2);
+    auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("flexEditor"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_FALSE(grid->isEditing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }, 2000));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Row(), 2);
+    ASSERT_TRUE(grid->isEditing());
+    editor = qobject_cast<QLineEdit*>(grid->EditWindow());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("xyz"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("xyz"));
+
+    auto* ledger = list->findChild<QPushButton*>(QStringLiteral("cmdKakeibo"));
+    ledger->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ledger->hasFocus(); }, 2000));
+    QTest::keyClick(ledger, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->isEditing());
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 2);
+    QTest::keyClick(grid->EditWindow(), Qt::Key_Escape);
+    grid->setTextMatrix(1, 2, QString());
+    grid->setTextMatrix(2, 2, QString());
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+}
+
 }  // namespace
 }  // namespace lifeplanner
