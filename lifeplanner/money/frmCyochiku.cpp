@@ -49,11 +49,14 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("初期貯蓄一覧表"));
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
     QFont f(QStringLiteral("ＭＳ ゴシック"));
     f.setPointSizeF(9.75);
     setFont(f);
     auto* layout = new QVBoxLayout(this);
+    // A fixed border: the window keeps the size its contents give it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     grdFirstSave = new FlexGrid(this);
     grdFirstSave->setObjectName(QStringLiteral("grdFirstSave"));
     grdFirstSave->setCols(4);

@@ -29,11 +29,14 @@ frmKoumoku::frmKoumoku(QWidget* owner) : QDialog(owner)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("項目入力"));
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
     QFont f(QStringLiteral("ＭＳ ゴシック"));
     f.setPointSizeF(9.75);
     setFont(f);
     auto* layout = new QVBoxLayout(this);
+    // A fixed border: the window keeps the size its contents give it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     lstKoumoku = new QListWidget(this);
     lstKoumoku->setObjectName(QStringLiteral("lstKoumoku"));
     layout->addWidget(lstKoumoku);

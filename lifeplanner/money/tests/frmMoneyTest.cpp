@@ -1165,5 +1165,43 @@ TEST_F(frmMoneyTest, TheSavingsListEditsTheCellTheKeyboardReaches)
     EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
 }
 
+// The item list and the savings list have fixed borders: the family cannot resize them. The item
+// list grows by itself for its edit mode and shrinks back.
+TEST_F(frmMoneyTest, TheItemListAndTheSavingsListKeepTheirSize)
+{
+    const auto fixed = [](QWidget* w) {
+        return w->minimumSize() == w->maximumSize() && w->size() == w->minimumSize() &&
+               (w->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) != 0;
+    };
+    open();
+    clickCell(grids[1], 0, 0);
+    auto* names = dialog<frmKoumoku>(frmKoumoku::kFormName);
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(fixed(names)) << names->width() << "x" << names->height();
+    const int selecting = names->height();
+    clickButton(names, "cmdKirikae");
+    EXPECT_TRUE(fixed(names));
+    EXPECT_GT(names->height(), selecting);
+    EXPECT_TRUE(names->findChild<QLineEdit*>(QStringLiteral("txtKoumoku"))->isVisible());
+    clickButton(names, "cmdKirikae");
+    EXPECT_TRUE(fixed(names));
+    EXPECT_EQ(names->height(), selecting);
+    clickButton(names, "cmdClose");
+    ASSERT_EQ(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(fixed(list)) << list->width() << "x" << list->height();
+    // Rows added at the last line stay inside the grid.
+    const QSize before = list->size();
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    typeAmount(grid, grid->Rows() - 1, 2, QStringLiteral("a"));
+    EXPECT_EQ(list->size(), before);
+    grid->setTextMatrix(grid->Rows() - 6, 2, QString());
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+}
+
 }  // namespace
 }  // namespace lifeplanner
