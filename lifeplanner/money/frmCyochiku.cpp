@@ -303,14 +303,15 @@ void frmCyochiku::openKoumoku()
     dialog->setProFormLeft(platform::ui::pixelsToTwipsX(x() + width()));
     dialog->setIniFile(life().LifeIni());
     dialog->setWindowTitle(QStringLiteral("商品名"));
-    m_koumokuRow = grdFirstSave->Row();
+    // The list stays usable while the names are open: a pick goes into the product cell the
+    // family is in then, and into none when the family has gone on to another column.
     connect(dialog, &frmKoumoku::LstClick, this, [this](uint8_t, const QString& name) {
-        if (m_koumokuRow < 1) return;
-        grdFirstSave->setTextMatrix(m_koumokuRow, 1, name);
-        if (m_koumokuRow == grdFirstSave->Rows() - 1)
-            grdFirstSave->setRows(grdFirstSave->Rows() + 5);
+        const int row = grdFirstSave->Row();
+        if (row < 1 || grdFirstSave->Col() != 1) return;
+        grdFirstSave->setTextMatrix(row, 1, name);
+        if (row == grdFirstSave->Rows() - 1) grdFirstSave->setRows(grdFirstSave->Rows() + 5);
         // The line goes on with its financial institution.
-        grdFirstSave->Select(m_koumokuRow, 2);
+        grdFirstSave->Select(row, 2);
         grdFirstSave->EditCell();
     });
     m_evtKoumoku = dialog;

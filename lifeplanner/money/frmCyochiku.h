@@ -80,7 +80,6 @@ private:
     QPushButton* cmdClose = nullptr;
     platform::familyctl::ComFamily* m_family = nullptr;
     QPointer<frmKoumoku> m_evtKoumoku;
-    int m_koumokuRow = -1;
 };
 
 }  // namespace lifeplanner

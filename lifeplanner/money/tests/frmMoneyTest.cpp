@@ -1203,5 +1203,40 @@ TEST_F(frmMoneyTest, TheItemListAndTheSavingsListKeepTheirSize)
     EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
 }
 
+// A product name picked while the item list is open goes into the product cell the family is in;
+// once the family has moved on to another column the pick places nothing.
+TEST_F(frmMoneyTest, APickedProductGoesIntoTheCurrentProductCellOnly)
+{
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    clickCell(grid, 3, 1);
+    ASSERT_NE(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    // The family goes on to an institution cell, the item list still open beside the list.
+    clickCell(grid, 2, 2);
+    ASSERT_TRUE(grid->isEditing());
+    pickName(QStringLiteral("定期預金"));
+    EXPECT_EQ(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), QString()) << r;
+    if (grid->isEditing()) QTest::keyClick(grid->EditWindow(), Qt::Key_Escape);
+
+    clickCell(grid, 4, 1);
+    ASSERT_NE(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    clickCell(grid, 1, 1);
+    pickName(QStringLiteral("定期預金"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("定期預金"));
+    EXPECT_EQ(grid->TextMatrix(4, 1), QString());
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_TRUE(grid->isEditing());
+    QTest::keyClick(grid->EditWindow(), Qt::Key_Escape);
+    grid->setTextMatrix(1, 1, QString());
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+}
+
 }  // namespace
 }  // namespace lifeplanner
