@@ -240,6 +240,10 @@ void frmKeisan::openLedger()
     connect(ledger, &frmKakeibo1::ULoadForm, this, [this] {
         m_evtKakeibo1 = nullptr;
         setEnabled(true);
+        if (m_unloaded) return;  // closed together with the dialog
+        // The dialog is active again: the family goes on in the amount, as at its opening.
+        activateWindow();
+        txtKingaku->setFocus();
     });
     m_evtKakeibo1 = ledger;
     setEnabled(false);

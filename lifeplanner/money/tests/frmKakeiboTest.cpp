@@ -285,7 +285,7 @@ TEST_F(frmKakeiboTest, AnItemClickedSendsItsAmountToTheRateDialog)
 }
 
 // While the ledger data is open the rate dialog cannot be closed by its close box; once the
-// ledger is closed it can.
+// ledger is closed it can, and the amount has the focus again.
 TEST_F(frmKakeiboTest, TheRateDialogKeepsOpenWhileItsLedgerDataIsOpen)
 {
     ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
@@ -320,6 +320,9 @@ TEST_F(frmKakeiboTest, TheRateDialogKeepsOpenWhileItsLedgerDataIsOpen)
     EXPECT_EQ(shown<frmKakeibo1>(), ledger);
     click(ledger, "cmdClose");
     ASSERT_TRUE(keisan->isEnabled());
+    // Back from the ledger data the family types on in the amount.
+    auto* amount = keisan->findChild<QLineEdit*>(QStringLiteral("txtKingaku"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return amount->hasFocus(); }, 2000));
     keisan->close();
     QApplication::processEvents();
     EXPECT_EQ(unloaded.count(), 1);
