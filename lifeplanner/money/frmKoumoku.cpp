@@ -190,6 +190,7 @@ void frmKoumoku::lstKoumoku_Click(int row)
         box::FncMsgBox(
             QStringLiteral("この項目はすでに設定されています。\r\n同じ項目は設定できません。"),
             box::vbOKOnly, QString());
+    m_closingAfterPick = true;
     close();
 }
 
@@ -271,7 +272,8 @@ void frmKoumoku::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
         m_unloaded = true;
-        if (event->spontaneous()) m_result = 1;
+        // Only a pick reports what its opener answered; any other close took no name.
+        if (!m_closingAfterPick) m_result = 1;
         if (!m_iniFile.isEmpty()) common::basUniChgAnsi::SubSaveFormPos(this, section(), m_iniFile);
         emit ULoadForm(m_result);
     }

@@ -70,6 +70,7 @@ private:
     int16_t m_result = 1;
     bool m_loaded = false;
     bool m_unloaded = false;
+    bool m_closingAfterPick = false;  // the close after a click in selection mode
 
     QListWidget* lstKoumoku = nullptr;
     QPushButton* cmdKirikae = nullptr;

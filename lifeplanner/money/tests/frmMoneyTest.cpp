@@ -1238,5 +1238,30 @@ TEST_F(frmMoneyTest, APickedProductGoesIntoTheCurrentProductCellOnly)
     EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
 }
 
+// Closing the item list, by its close box or with the money sheet, takes no name: no rate
+// dialog follows for the row.
+TEST_F(frmMoneyTest, AnItemListClosedWithoutAPickOpensNoRateDialog)
+{
+    open();
+    clickCell(grids[1], 0, 0);
+    auto* names = dialog<frmKoumoku>(frmKoumoku::kFormName);
+    ASSERT_NE(names, nullptr);
+    names->close();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    EXPECT_EQ(dialog<frmKeisan>(frmKeisan::kFormName), nullptr);
+    EXPECT_TRUE(sheet->isEnabled());
+
+    clickCell(grids[1], 0, 0);
+    ASSERT_NE(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    int16_t cancel = -1;
+    sheet->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    EXPECT_EQ(dialog<frmKeisan>(frmKeisan::kFormName), nullptr);
+    sheet = nullptr;
+}
+
 }  // namespace
 }  // namespace lifeplanner
