@@ -1154,8 +1154,7 @@ TEST_F(frmMoneyTest, TheSavingsListEditsTheCellTheKeyboardReaches)
     ledger->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ledger->hasFocus(); }, 2000));
     QTest::keyClick(ledger, Qt::Key_Backtab, Qt::ShiftModifier);
-    QApplication::processEvents();
-    ASSERT_TRUE(grid->isEditing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isEditing(); }, 2000));
     EXPECT_EQ(grid->Row(), 2);
     EXPECT_EQ(grid->Col(), 2);
     QTest::keyClick(grid->EditWindow(), Qt::Key_Escape);
