@@ -1,10 +1,12 @@
 #include "lifeplanner/money/frmCyochiku.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/db/clsDBIO.h"
@@ -14,6 +16,8 @@
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/basLifeMain.h"
+#include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/money/frmKakeibo.h"
 #include "lifeplanner/money/frmKoumoku.h"
@@ -45,11 +49,14 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("初期貯蓄一覧表"));
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
     QFont f(QStringLiteral("ＭＳ ゴシック"));
     f.setPointSizeF(9.75);
     setFont(f);
     auto* layout = new QVBoxLayout(this);
+    // A fixed border: the window keeps the size its contents give it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     grdFirstSave = new FlexGrid(this);
     grdFirstSave->setObjectName(QStringLiteral("grdFirstSave"));
     grdFirstSave->setCols(4);
@@ -111,6 +118,20 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
     lbl0->setObjectName(QStringLiteral("lbl0"));
     auto* lbl2 = new QLabel(QStringLiteral("(注)千円以下は四捨五入されます。"), this);
     lbl2->setObjectName(QStringLiteral("lbl2"));
+    // The two words around the total stand out in the system's highlight colour; the total
+    // itself sits in a white box.
+    for (QLabel* l : {lbl1, lbl0}) {
+        QFont bold = l->font();
+        bold.setBold(true);
+        l->setFont(bold);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::Highlight));
+        l->setPalette(pal);
+    }
+    QPalette white = lblGoukei->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    lblGoukei->setPalette(white);
+    lblGoukei->setAutoFillBackground(true);
     totals->addWidget(lbl1);
     totals->addWidget(lblGoukei);
     totals->addWidget(lbl0);
@@ -144,6 +165,16 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
     connect(cmdClose, &QPushButton::clicked, this, &frmCyochiku::cmdClose_Click);
     connect(cmdKakeibo, &QPushButton::clicked, this, &frmCyochiku::openLedger);
     connect(grdFirstSave, &FlexGrid::Click, this, &frmCyochiku::gridClick);
+    // Typing starts at once in the cell the keyboard reaches; a click decides for itself (the
+    // first two columns open their pickers).
+    connect(grdFirstSave, &FlexGrid::MouseDown, this,
+            [this](int, int, double, double) { m_mouseDown = true; });
+    connect(grdFirstSave, &FlexGrid::MouseUp, this,
+            [this](int, int, double, double) { m_mouseDown = false; });
+    connect(grdFirstSave, &FlexGrid::AfterRowColChange, this, [this](int, int, int row, int) {
+        if (row >= 1 && grdFirstSave->hasFocus() && !m_mouseDown) startEditing();
+    });
+    grdFirstSave->installEventFilter(this);
     connect(grdFirstSave, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
         int16_t code = int16_t(key);
         if (code == 8 || code == 13 || col == 3) return;  // the amount is a number box
@@ -167,6 +198,24 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
 
 frmCyochiku::~frmCyochiku() = default;
 
+void frmCyochiku::startEditing()
+{
+    if (grdFirstSave->Row() >= 1 && !grdFirstSave->isEditing()) grdFirstSave->EditCell();
+}
+
+bool frmCyochiku::eventFilter(QObject* watched, QEvent* event)
+{
+    // Coming back into the list with the Tab key edits the cell where the family left it.
+    if (watched == grdFirstSave && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (grdFirstSave->hasFocus()) startEditing();
+            });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmCyochiku::showEvent(QShowEvent* event)
 {
     if (!m_loaded) formLoad();
@@ -177,7 +226,14 @@ void frmCyochiku::formLoad()
 {
     m_loaded = true;
     const LifeState& s = life();
-    common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("chokin"), 0, 0, 0, 0, s.LifeIni());
+    // First opened at the main window's top left corner.
+    int32_t top = 0, left = 0;
+    if (QWidget* main = basLifeMain::MainForm()) {
+        top = platform::ui::pixelsToTwipsY(main->y());
+        left = platform::ui::pixelsToTwipsX(main->x());
+    }
+    common::basUniChgAnsi::SubLoadFormPos(this, QStringLiteral("chokin"), top, left, 0, 0,
+                                          s.LifeIni());
     SubChokinRead();
 }
 
@@ -247,14 +303,15 @@ void frmCyochiku::openKoumoku()
     dialog->setProFormLeft(platform::ui::pixelsToTwipsX(x() + width()));
     dialog->setIniFile(life().LifeIni());
     dialog->setWindowTitle(QStringLiteral("商品名"));
-    m_koumokuRow = grdFirstSave->Row();
+    // The list stays usable while the names are open: a pick goes into the product cell the
+    // family is in then, and into none when the family has gone on to another column.
     connect(dialog, &frmKoumoku::LstClick, this, [this](uint8_t, const QString& name) {
-        if (m_koumokuRow < 1) return;
-        grdFirstSave->setTextMatrix(m_koumokuRow, 1, name);
-        if (m_koumokuRow == grdFirstSave->Rows() - 1)
-            grdFirstSave->setRows(grdFirstSave->Rows() + 5);
+        const int row = grdFirstSave->Row();
+        if (row < 1 || grdFirstSave->Col() != 1) return;
+        grdFirstSave->setTextMatrix(row, 1, name);
+        if (row == grdFirstSave->Rows() - 1) grdFirstSave->setRows(grdFirstSave->Rows() + 5);
         // The line goes on with its financial institution.
-        grdFirstSave->Select(m_koumokuRow, 2);
+        grdFirstSave->Select(row, 2);
         grdFirstSave->EditCell();
     });
     m_evtKoumoku = dialog;

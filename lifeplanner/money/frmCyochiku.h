@@ -49,9 +49,11 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void formLoad();
+    void startEditing();
     // The plan's stored lines into the grid, then the total.
     void SubChokinRead();
     void SubGoukeiDisp();
@@ -67,6 +69,8 @@ private:
     int32_t m_kojinCd = 0;
     int32_t m_total = 0;
     bool m_loaded = false;
+    // A button held on the grid: the click, not the cell change, decides what follows.
+    bool m_mouseDown = false;
     bool m_unloaded = false;
 
     platform::flexgrid::FlexGrid* grdFirstSave = nullptr;
@@ -76,7 +80,6 @@ private:
     QPushButton* cmdClose = nullptr;
     platform::familyctl::ComFamily* m_family = nullptr;
     QPointer<frmKoumoku> m_evtKoumoku;
-    int m_koumokuRow = -1;
 };
 
 }  // namespace lifeplanner

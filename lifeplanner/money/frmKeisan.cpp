@@ -215,13 +215,13 @@ void frmKeisan::cmdKeisan_Click()
     m_endYear = int16_t(to);
     m_kingaku = int32_t(kingaku);
     emit CmdClick(2, QString::number(int(from)));
-    close();
+    Unload();
 }
 
 void frmKeisan::cmdCancel_Click()
 {
     emit CmdClick(1, txtYearStart->text());
-    close();
+    Unload();
 }
 
 void frmKeisan::EvtKakeibo1_GrdClick(int32_t amount)
@@ -240,14 +240,30 @@ void frmKeisan::openLedger()
     connect(ledger, &frmKakeibo1::ULoadForm, this, [this] {
         m_evtKakeibo1 = nullptr;
         setEnabled(true);
+        if (m_unloaded) return;  // closed together with the dialog
+        // The dialog is active again: the family goes on in the amount, as at its opening.
+        activateWindow();
+        txtKingaku->setFocus();
     });
     m_evtKakeibo1 = ledger;
     setEnabled(false);
     ledger->show();
 }
 
+void frmKeisan::Unload()
+{
+    m_byProgram = true;
+    close();
+}
+
 void frmKeisan::closeEvent(QCloseEvent* event)
 {
+    // While the ledger data is open the dialog waits for it: its close box does nothing. Its own
+    // buttons, and the money sheet closing, still unload it and take the ledger with it.
+    if (!m_unloaded && m_evtKakeibo1 && !m_byProgram) {
+        event->ignore();
+        return;
+    }
     if (!m_unloaded) {
         m_unloaded = true;
         if (!m_iniFile.isEmpty())

@@ -37,6 +37,9 @@ public:
 
     void cmdKeisan_Click();
     void cmdCancel_Click();
+    // Closes the dialog as its program does, also while the ledger data is open (which the
+    // close box does not).
+    void Unload();
     // An amount picked in the ledger data (10,000 yen).
     void EvtKakeibo1_GrdClick(int32_t amount);
 
@@ -65,6 +68,7 @@ private:
     int32_t m_kingaku = 0;
     bool m_loaded = false;
     bool m_unloaded = false;
+    bool m_byProgram = false;
     QPointer<frmKakeibo1> m_evtKakeibo1;
 
     QLabel* lblKind = nullptr;

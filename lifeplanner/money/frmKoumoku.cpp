@@ -29,11 +29,14 @@ frmKoumoku::frmKoumoku(QWidget* owner) : QDialog(owner)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("項目入力"));
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
     QFont f(QStringLiteral("ＭＳ ゴシック"));
     f.setPointSizeF(9.75);
     setFont(f);
     auto* layout = new QVBoxLayout(this);
+    // A fixed border: the window keeps the size its contents give it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     lstKoumoku = new QListWidget(this);
     lstKoumoku->setObjectName(QStringLiteral("lstKoumoku"));
     layout->addWidget(lstKoumoku);
@@ -82,10 +85,17 @@ frmKoumoku::frmKoumoku(QWidget* owner) : QDialog(owner)
         // At most 16 CP932 bytes, so eight full-width characters.
         const QString cut = common::basMoji::FncCutByte(text, 16);
         if (cut != text) txtKoumoku->setText(cut);
-        cmdDelete->setEnabled(false);
-        cmdUpdate->setEnabled(m_pickedFlg == 1);
-        cmdInsart->setEnabled(true);
+        typedButtons();
     });
+}
+
+void frmKoumoku::typedButtons()
+{
+    // Once the family works in the box the picked name is no longer the one shown: it can be
+    // changed to what is typed, not deleted.
+    cmdDelete->setEnabled(false);
+    cmdUpdate->setEnabled(m_pickedFlg == 1);
+    cmdInsart->setEnabled(true);
 }
 
 bool frmKoumoku::eventFilter(QObject* watched, QEvent* event)
@@ -98,6 +108,8 @@ bool frmKoumoku::eventFilter(QObject* watched, QEvent* event)
             if (txtKoumoku->hasFocus()) txtKoumoku->selectAll();
         });
     }
+    // Every key let go in the box counts, a caret move as much as a typed character.
+    if (watched == txtKoumoku && event->type() == QEvent::KeyRelease) typedButtons();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -178,6 +190,7 @@ void frmKoumoku::lstKoumoku_Click(int row)
         box::FncMsgBox(
             QStringLiteral("この項目はすでに設定されています。\r\n同じ項目は設定できません。"),
             box::vbOKOnly, QString());
+    m_closingAfterPick = true;
     close();
 }
 
@@ -259,7 +272,8 @@ void frmKoumoku::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
         m_unloaded = true;
-        if (event->spontaneous()) m_result = 1;
+        // Only a pick reports what its opener answered; any other close took no name.
+        if (!m_closingAfterPick) m_result = 1;
         if (!m_iniFile.isEmpty()) common::basUniChgAnsi::SubSaveFormPos(this, section(), m_iniFile);
         emit ULoadForm(m_result);
     }

@@ -55,6 +55,7 @@ private:
     void cmdUpdate_Click();
     void cmdDelete_Click();
     void resetButtons();
+    void typedButtons();
     QString section() const;
     common::clsDBIO* db() const;
 
@@ -69,6 +70,7 @@ private:
     int16_t m_result = 1;
     bool m_loaded = false;
     bool m_unloaded = false;
+    bool m_closingAfterPick = false;  // the close after a click in selection mode
 
     QListWidget* lstKoumoku = nullptr;
     QPushButton* cmdKirikae = nullptr;

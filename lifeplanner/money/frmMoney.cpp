@@ -924,10 +924,10 @@ void frmMoney::closeEvent(QCloseEvent* event)
         return;
     }
     m_closing = true;
+    if (m_evtKeisan) m_evtKeisan->Unload();
     for (QWidget* w :
-         {static_cast<QWidget*>(m_evtLineGraph.data()), static_cast<QWidget*>(m_evtKeisan.data()),
-          static_cast<QWidget*>(m_evtPrSelect.data()), static_cast<QWidget*>(m_evtCyochiku.data()),
-          static_cast<QWidget*>(m_evtKoumoku.data())})
+         {static_cast<QWidget*>(m_evtLineGraph.data()), static_cast<QWidget*>(m_evtPrSelect.data()),
+          static_cast<QWidget*>(m_evtCyochiku.data()), static_cast<QWidget*>(m_evtKoumoku.data())})
         if (w) w->close();
     if (dbOpen() || !life().LifePath.isEmpty())
         common::basUniChgAnsi::SubSaveFormPos(this, QStringLiteral("money"), life().LifeIni());

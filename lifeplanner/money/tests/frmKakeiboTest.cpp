@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -281,6 +282,63 @@ TEST_F(frmKakeiboTest, AnItemClickedSendsItsAmountToTheRateDialog)
     click(ledger, "cmdClose");
     EXPECT_TRUE(keisan->isEnabled());
     keisan->close();
+}
+
+// While the ledger data is open the rate dialog cannot be closed by its close box; once the
+// ledger is closed it can, and the amount has the focus again.
+TEST_F(frmKakeiboTest, TheRateDialogKeepsOpenWhileItsLedgerDataIsOpen)
+{
+    ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_マネー"), QStringLiteral("1,1,1,'給与',0")));
+    sheet = common::WindowRegistry::CreateAs<frmMoney>(frmMoney::kFormName);
+    ASSERT_NE(sheet, nullptr);
+    sheet->resize(1100, 750);
+    sheet->show();
+    QApplication::processEvents();
+    // A click on the name of the named income row opens the rate dialog for it.
+    auto* income = sheet->findChild<FlexGrid*>(QStringLiteral("grdMoney1"));
+    ASSERT_NE(income, nullptr);
+    const auto clickName = [income] {
+        income->setFocus();
+        income->ShowCell(0, 0);
+        QApplication::processEvents();
+        QTest::mouseClick(income->viewport(), Qt::LeftButton, {},
+                          income->visualRect(income->model()->index(0, 0)).center());
+        QApplication::processEvents();
+    };
+    clickName();
+    auto* keisan = shown<frmKeisan>();
+    ASSERT_NE(keisan, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(keisan));
+    click(keisan, "cmdKakeibo");
+    auto* ledger = shown<frmKakeibo1>();
+    ASSERT_NE(ledger, nullptr);
+    QSignalSpy unloaded(keisan, &frmKeisan::ULoadForm);
+    keisan->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(keisan->isVisible());
+    EXPECT_EQ(unloaded.count(), 0);
+    EXPECT_EQ(shown<frmKakeibo1>(), ledger);
+    click(ledger, "cmdClose");
+    ASSERT_TRUE(keisan->isEnabled());
+    // Back from the ledger data the family types on in the amount.
+    auto* amount = keisan->findChild<QLineEdit*>(QStringLiteral("txtKingaku"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return amount->hasFocus(); }, 2000));
+    keisan->close();
+    QApplication::processEvents();
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_EQ(shown<frmKeisan>(), nullptr);
+    EXPECT_TRUE(sheet->isEnabled());
+
+    // The money sheet closing takes both with it.
+    clickName();
+    keisan = shown<frmKeisan>();
+    ASSERT_NE(keisan, nullptr);
+    click(keisan, "cmdKakeibo");
+    ASSERT_NE(shown<frmKakeibo1>(), nullptr);
+    sheet->close();
+    QApplication::processEvents();
+    EXPECT_EQ(shown<frmKeisan>(), nullptr);
+    EXPECT_EQ(shown<frmKakeibo1>(), nullptr);
 }
 
 TEST_F(frmKakeiboTest, TheLedgersAccountsFillTheSavingsList)

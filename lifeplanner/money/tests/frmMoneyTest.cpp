@@ -23,6 +23,8 @@
 #include "common/text/NumberBox.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "lifeplanner/app/basLifeMain.h"
+#include "lifeplanner/app/frmMain.h"
 #include "lifeplanner/app/tests/ToolStripProbe.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/data/LifeTemplates.h"
@@ -282,6 +284,38 @@ TEST_F(frmMoneyTest, TheNameBoxOfTheItemListTakesJapaneseAndOffersItsNameWhole)
         << text->selectedText().toStdString();
     QTest::keyClicks(text, QStringLiteral("abc"));
     EXPECT_EQ(text->text(), QStringLiteral("abc"));
+    clickButton(k, "cmdClose");
+}
+
+// Any key let go in the name box, a caret move too, leaves the picked name to be changed, no
+// longer to be deleted.
+TEST_F(frmMoneyTest, AKeyInTheItemNameBoxTurnsDeleteOffAndChangeOn)
+{
+    open();
+    clickCell(grids[1], 0, 0);
+    auto* k = dialog<frmKoumoku>(frmKoumoku::kFormName);
+    ASSERT_NE(k, nullptr);
+    clickButton(k, "cmdKirikae");
+    auto* text = k->findChild<QLineEdit*>(QStringLiteral("txtKoumoku"));
+    ASSERT_NE(text, nullptr);
+    auto* insert = k->findChild<QPushButton*>(QStringLiteral("cmdInsart"));
+    auto* update = k->findChild<QPushButton*>(QStringLiteral("cmdUpdate"));
+    auto* remove = k->findChild<QPushButton*>(QStringLiteral("cmdDelete"));
+    ASSERT_TRUE(insert && update && remove);
+    // Before any name is picked a key offers registering only.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }, 2000));
+    QTest::keyClick(text, Qt::Key_Right);
+    EXPECT_TRUE(insert->isEnabled());
+    EXPECT_FALSE(update->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    pickName(QStringLiteral("給与"));
+    ASSERT_TRUE(remove->isEnabled());
+    ASSERT_TRUE(update->isEnabled());
+    QTest::keyClick(text, Qt::Key_End);
+    EXPECT_EQ(text->text(), QStringLiteral("給与"));
+    EXPECT_TRUE(insert->isEnabled());
+    EXPECT_TRUE(update->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
     clickButton(k, "cmdClose");
 }
 
@@ -1055,6 +1089,177 @@ TEST_F(frmMoneyTest, TheSavingsListTakesHoldersFromTheFamilyRegistrysMemberList)
         open |= w->isVisible() && w->objectName() == QStringLiteral("frmFamilySelect");
     EXPECT_FALSE(open);
     EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+}
+
+// Opened for the first time, the savings list stands at the main window's top left corner, its
+// total between two bold words in the highlight colour, in a white box.
+TEST_F(frmMoneyTest, TheSavingsListFirstOpensAtTheMainWindowsCornerWithItsTotalMarked)
+{
+    frmMain main;
+    main.setGeometry(platform::ui::twipsToPixelsX(1500), platform::ui::twipsToPixelsY(1200),
+                     platform::ui::twipsToPixelsX(9000), platform::ui::twipsToPixelsY(7000));
+    basLifeMain::SubSetMainForm(&main);
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NEAR(list->x(), main.x(), 1);
+    EXPECT_NEAR(list->y(), main.y(), 1);
+    for (const char* name : {"lbl1", "lbl0"}) {
+        auto* l = list->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_TRUE(l->font().bold()) << name;
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Highlight))
+            << name;
+    }
+    auto* total = list->findChild<QLabel*>(QStringLiteral("lblGoukei"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_TRUE(total->autoFillBackground());
+    EXPECT_EQ(total->palette().color(QPalette::Window), QColor(Qt::white));
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+    basLifeMain::SubSetMainForm(nullptr);
+}
+
+// Moving to a cell of the savings list by the keyboard, or coming back into the list with the
+// Tab key, starts typing into the cell at once.
+TEST_F(frmMoneyTest, TheSavingsListEditsTheCellTheKeyboardReaches)
+{
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    clickCell(grid, 1, 2);
+    auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("flexEditor"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_FALSE(grid->isEditing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }, 2000));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Row(), 2);
+    ASSERT_TRUE(grid->isEditing());
+    editor = qobject_cast<QLineEdit*>(grid->EditWindow());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("xyz"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("xyz"));
+
+    auto* ledger = list->findChild<QPushButton*>(QStringLiteral("cmdKakeibo"));
+    ledger->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ledger->hasFocus(); }, 2000));
+    QTest::keyClick(ledger, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isEditing(); }, 2000));
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 2);
+    QTest::keyClick(grid->EditWindow(), Qt::Key_Escape);
+    grid->setTextMatrix(1, 2, QString());
+    grid->setTextMatrix(2, 2, QString());
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+}
+
+// The item list and the savings list have fixed borders: the family cannot resize them. The item
+// list grows by itself for its edit mode and shrinks back.
+TEST_F(frmMoneyTest, TheItemListAndTheSavingsListKeepTheirSize)
+{
+    const auto fixed = [](QWidget* w) {
+        return w->minimumSize() == w->maximumSize() && w->size() == w->minimumSize() &&
+               (w->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) != 0;
+    };
+    open();
+    clickCell(grids[1], 0, 0);
+    auto* names = dialog<frmKoumoku>(frmKoumoku::kFormName);
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(fixed(names)) << names->width() << "x" << names->height();
+    const int selecting = names->height();
+    clickButton(names, "cmdKirikae");
+    EXPECT_TRUE(fixed(names));
+    EXPECT_GT(names->height(), selecting);
+    EXPECT_TRUE(names->findChild<QLineEdit*>(QStringLiteral("txtKoumoku"))->isVisible());
+    clickButton(names, "cmdKirikae");
+    EXPECT_TRUE(fixed(names));
+    EXPECT_EQ(names->height(), selecting);
+    clickButton(names, "cmdClose");
+    ASSERT_EQ(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(fixed(list)) << list->width() << "x" << list->height();
+    // Rows added at the last line stay inside the grid.
+    const QSize before = list->size();
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    typeAmount(grid, grid->Rows() - 1, 2, QStringLiteral("a"));
+    EXPECT_EQ(list->size(), before);
+    grid->setTextMatrix(grid->Rows() - 6, 2, QString());
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+}
+
+// A product name picked while the item list is open goes into the product cell the family is in;
+// once the family has moved on to another column the pick places nothing.
+TEST_F(frmMoneyTest, APickedProductGoesIntoTheCurrentProductCellOnly)
+{
+    open();
+    triggerMenu("mnuToolItem1");
+    auto* list = dialog<frmCyochiku>(frmCyochiku::kFormName);
+    ASSERT_NE(list, nullptr);
+    auto* grid = list->findChild<FlexGrid*>(QStringLiteral("grdFirstSave"));
+    ASSERT_NE(grid, nullptr);
+    clickCell(grid, 3, 1);
+    ASSERT_NE(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    // The family goes on to an institution cell, the item list still open beside the list.
+    clickCell(grid, 2, 2);
+    ASSERT_TRUE(grid->isEditing());
+    pickName(QStringLiteral("定期預金"));
+    EXPECT_EQ(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), QString()) << r;
+    if (grid->isEditing()) QTest::keyClick(grid->EditWindow(), Qt::Key_Escape);
+
+    clickCell(grid, 4, 1);
+    ASSERT_NE(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    clickCell(grid, 1, 1);
+    pickName(QStringLiteral("定期預金"));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("定期預金"));
+    EXPECT_EQ(grid->TextMatrix(4, 1), QString());
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_TRUE(grid->isEditing());
+    QTest::keyClick(grid->EditWindow(), Qt::Key_Escape);
+    grid->setTextMatrix(1, 1, QString());
+    clickButton(list, "cmdClose");
+    EXPECT_EQ(dialog<frmCyochiku>(frmCyochiku::kFormName), nullptr);
+}
+
+// Closing the item list, by its close box or with the money sheet, takes no name: no rate
+// dialog follows for the row.
+TEST_F(frmMoneyTest, AnItemListClosedWithoutAPickOpensNoRateDialog)
+{
+    open();
+    clickCell(grids[1], 0, 0);
+    auto* names = dialog<frmKoumoku>(frmKoumoku::kFormName);
+    ASSERT_NE(names, nullptr);
+    names->close();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    EXPECT_EQ(dialog<frmKeisan>(frmKeisan::kFormName), nullptr);
+    EXPECT_TRUE(sheet->isEnabled());
+
+    clickCell(grids[1], 0, 0);
+    ASSERT_NE(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    int16_t cancel = -1;
+    sheet->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog<frmKoumoku>(frmKoumoku::kFormName), nullptr);
+    EXPECT_EQ(dialog<frmKeisan>(frmKeisan::kFormName), nullptr);
+    sheet = nullptr;
 }
 
 }  // namespace
