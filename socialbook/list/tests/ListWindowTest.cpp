@@ -531,6 +531,88 @@ TEST_F(ListWindow, NewBookFromTheSelector)
     EXPECT_EQ(shownNames(), QStringList{QStringLiteral("相田")});
 }
 
+// The naming dialog itself, as the selector's <<新規作成>> and the button 住所録名変更 open it:
+// its captions by mode, a blank name refused without a word, the trimmed name stored, and
+// ｷｬﾝｾﾙ closing at once while books exist.
+TEST_F(ListWindow, TheNamingDialogAsTheSelectorAndTheRenameButtonOpenIt)
+{
+    auto* books = control<QComboBox>(QStringLiteral("cboAddressNm"));
+    ASSERT_EQ(books->count(), 2);
+    const QString first = books->itemText(0);
+    struct Seen
+    {
+        QString title, line0, line1, text, button;
+        bool stayedOnBlank = false;
+    };
+    // Answers the dialog when it stands: the name typed (blank first), then the button pressed.
+    const auto answer = [](Seen& seen, const QString& name, const char* button) {
+        QTimer::singleShot(0, [&seen, name, button] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || d->objectName() != QStringLiteral("frmAddressNm")) return;
+            seen.title = d->windowTitle();
+            seen.line0 = d->findChild<QLabel*>(QStringLiteral("lbl_0"))->text();
+            seen.line1 = d->findChild<QLabel*>(QStringLiteral("lbl_1"))->text();
+            auto* box = d->findChild<QLineEdit*>(QStringLiteral("txtAddressNm"));
+            seen.text = box->text();
+            auto* ok = d->findChild<QPushButton*>(QStringLiteral("cmdEdit_0"));
+            seen.button = ok->text();
+            box->setText(QStringLiteral("  "));
+            ok->click();
+            seen.stayedOnBlank = QApplication::activeModalWidget() == d;
+            box->setText(name);
+            d->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+    };
+    Seen created;
+    answer(created, QStringLiteral(" 友人'会 "), "cmdEdit_0");
+    books->setCurrentIndex(1);
+    emit books->activated(1);
+    QApplication::processEvents();
+    EXPECT_EQ(created.title, QStringLiteral("住所録の作成"));
+    EXPECT_EQ(created.line0, QStringLiteral("住所録を作成します"));
+    EXPECT_EQ(created.line1, QStringLiteral("名前をつけてください（全角10文字以内）"));
+    EXPECT_EQ(created.text, QString());
+    EXPECT_EQ(created.button, QStringLiteral("作成"));
+    EXPECT_TRUE(created.stayedOnBlank);
+    ASSERT_EQ(books->count(), 3);
+    EXPECT_EQ(books->itemText(1), QStringLiteral("友人'会"));
+    EXPECT_EQ(books->currentIndex(), 1);
+    EXPECT_EQ(otukiai().ActiveAddressCd, 2);
+
+    Seen renamed;
+    answer(renamed, QStringLiteral("仕事 "), "cmdEdit_0");
+    click(QStringLiteral("cmdAddressNm"));
+    EXPECT_EQ(renamed.title, QStringLiteral("住所録名変更"));
+    EXPECT_EQ(renamed.line0, QStringLiteral("住所録名を変更します"));
+    EXPECT_EQ(renamed.line1, QStringLiteral("（全角10文字以内）"));
+    EXPECT_EQ(renamed.text, QStringLiteral("友人'会"));
+    EXPECT_EQ(renamed.button, QStringLiteral("変更"));
+    EXPECT_EQ(books->itemText(1), QStringLiteral("仕事"));
+    EXPECT_EQ(
+        scalar(dataFolder() + QStringLiteral("SetAdd.mdb"), QStringLiteral("SELECT AddressNm AS v"),
+               QStringLiteral("FROM 住所録設定 WHERE AddressCd=2"), QStringLiteral("v"))
+            .toString(),
+        QStringLiteral("仕事"));
+
+    // ｷｬﾝｾﾙ in rename mode and in create mode with books: closed at once, no question.
+    Seen kept;
+    answer(kept, QStringLiteral("別名"), "cmdEdit_1");
+    click(QStringLiteral("cmdAddressNm"));
+    EXPECT_EQ(books->itemText(1), QStringLiteral("仕事"));
+    Seen none;
+    answer(none, QStringLiteral("別名"), "cmdEdit_1");
+    asked.clear();
+    books->setCurrentIndex(2);
+    emit books->activated(2);
+    QApplication::processEvents();
+    EXPECT_EQ(none.title, QStringLiteral("住所録の作成"));
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
+    EXPECT_EQ(books->count(), 3);
+    EXPECT_EQ(books->currentIndex(), 0);
+    EXPECT_EQ(books->itemText(0), first);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 // The naming dialog waits for the family: what was refused before it (a FIFO planted where a
 // file of the book belongs) is told first, naming it.
 TEST_F(ListWindow, WhatWasRefusedIsToldBeforeTheNamingDialogWaits)
