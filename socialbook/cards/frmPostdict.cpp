@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -177,7 +178,11 @@ int16_t frmPostdict::FncSearch(const QString& keyword)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     long n = 0;
     if (pd::BeginPostdictSearch(keyword, m_dictionary) < 0) {
-        ms::FncMsgBox(msg::kPostdictMissing, ms::vbOKOnly, msg::kAppTitle);
+        // The failure's own text first, naming the file, then what it means for the search.
+        const QString reason = QFileInfo(m_dictionary).isFile()
+                                   ? QStringLiteral("ファイルを読み込めません: ")
+                                   : QStringLiteral("ファイルが見つかりません: ");
+        ms::FncMsgBox(reason + m_dictionary + msg::kPostdictMissing, ms::vbOKOnly, msg::kAppTitle);
     } else {
         n = pd::GetPostdictTotal();
         if (n > 32767) n = 0;
