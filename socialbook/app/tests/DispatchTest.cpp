@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -134,9 +136,13 @@ TEST_F(DispatchTest, NoBookTheNamingDialogAsksBeforeItCloses)
     });
     bool stayed = false;
     bool focused = false;
+    bool arrow = false;
     QTimer::singleShot(0, [&] {
         QWidget* d = QApplication::activeModalWidget();
         if (!d || d->objectName() != QStringLiteral("frmAddressNm")) return;
+        // The name is typed under the arrow, not the start's busy pointer.
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        arrow = !pointer || pointer->shape() == Qt::ArrowCursor;
         auto* cancel = d->findChild<QPushButton*>(QStringLiteral("cmdEdit_1"));
         cancel->click();
         stayed = QApplication::activeModalWidget() == d;
@@ -148,6 +154,8 @@ TEST_F(DispatchTest, NoBookTheNamingDialogAsksBeforeItCloses)
     cls.MainShow(QStringLiteral("0"));
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(focused);
+    EXPECT_TRUE(arrow);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     ASSERT_EQ(boxes.size(), 2);
     for (const ms::MsgBoxRequest& r : boxes) {
         EXPECT_EQ(r.prompt, QStringLiteral("住所録は、名前をつけないと使用できません。\r\n"
