@@ -50,6 +50,9 @@ frmPostdict::frmPostdict(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPostdict"));
     setWindowTitle(QStringLiteral("郵便番号辞書"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Shown modeless, it holds the program as a modal window does: the card window that opens
+    // it owns it and stays enabled for it, and a page turned there would take the address.
+    setWindowModality(Qt::ApplicationModal);
     auto* root = new QVBoxLayout(this);
     root->addWidget(new QLabel(
         QStringLiteral("郵便番号または、住所を入力して検索ボタンを押してください"), this));

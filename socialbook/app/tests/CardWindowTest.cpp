@@ -706,6 +706,14 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
         if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(cls->listWindow()->isEnabled());  // the other windows wait for the dialog
+    {
+        // The card window under it, its owner, takes no click either: its page stays.
+        auto* pages = find<QTabBar>(QStringLiteral("SSTab1"));
+        QTest::mouseClick(w()->windowHandle(), Qt::LeftButton, {},
+                          pages->mapTo(w(), pages->tabRect(0).center()));
+        QApplication::processEvents();
+        EXPECT_EQ(pages->currentIndex(), 1);
+    }
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());  // a fixed border
     // It stands in the middle of the screen, not over the card window.
     const QPoint middle = dialog->screen()->geometry().center();
