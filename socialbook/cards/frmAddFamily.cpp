@@ -1,5 +1,6 @@
 #include "socialbook/cards/frmAddFamily.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -91,6 +92,9 @@ frmAddFamily::frmAddFamily(QWidget* parent) : QDialog(parent)
     back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(back);
     setAutoFillBackground(true);
+    // Shown modeless, it holds the program as a modal window does: the card window that opens
+    // it owns it, stays enabled for it, and would take clicks otherwise.
+    setWindowModality(Qt::ApplicationModal);
     buildWindow();
     // A fixed border: the dialog keeps the size its entry and list need.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -297,7 +301,29 @@ void frmAddFamily::buildWindow()
 void frmAddFamily::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    holdProgram();
+}
+
+void frmAddFamily::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A window opened over the dialog (the notices window) enables the whole program again when
+    // it closes; the dialog holds the program once more each time it becomes the active window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_unloaded) holdProgram();
+}
+
+void frmAddFamily::holdProgram()
+{
     common::basUniChgAnsi::SubFormEnable(objectName(), false);
+    // The windows the dialog owns (the notices window, the choice-list editor) stay usable.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == this || !top->isVisible()) continue;
+        for (const QWidget* up = top->parentWidget(); up; up = up->parentWidget())
+            if (up == this) {
+                top->setEnabled(true);
+                break;
+            }
+    }
 }
 
 void frmAddFamily::setButtons(bool stored)

@@ -36,6 +36,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,6 +53,7 @@ private:
     void setButtons(bool stored);
     void setChanged() { m_changed = true; }
     void unload();
+    void holdProgram();
 
     int32_t m_cardNo = 0;
     int16_t m_editMode = 0;

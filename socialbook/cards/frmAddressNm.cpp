@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,7 +86,12 @@ void frmAddressNm::FncShowModal(QWidget* owner, int16_t& pEditMode, QString& pNa
 {
     if (owner && !parentWidget()) setParent(owner, windowFlags());
     m_result = 0;
+    // The family types the name under the arrow, though the program's start that opens the
+    // dialog (no book yet) still shows its busy pointer.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     exec();
+    if (busy) QGuiApplication::restoreOverrideCursor();
     pEditMode = m_result;
     pName = m_name;
 }

@@ -138,6 +138,15 @@ void frmOtuAdd::ProActMainTabIdx(int16_t pActMainTabIdx)
         (given ? QStringLiteral("「誰に」の住所録") : QStringLiteral("「誰から」の住所録")));
 }
 
+void frmOtuAdd::setVisible(bool visible)
+{
+    // Shown modeless so that the search can fill it, yet it holds the program like a modal
+    // window: its owner, the list window, stays enabled for it and would take clicks otherwise.
+    // Set at each show, as a change of the window's flags by its opener drops it.
+    if (visible && !isVisible()) setWindowModality(Qt::ApplicationModal);
+    QDialog::setVisible(visible);
+}
+
 void frmOtuAdd::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -50,6 +50,7 @@ public:
     void NotifyOtuAddSearch(const QStringList& pSearchRecNo, int16_t pRxx);
     void NotifyOtuAddSearch(QStringList& pRecSeqCd, int32_t& pDataNum) override;
     const QList<int32_t>& found() const { return m_found; }
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     // The cards found and the last index, for the list window's OtuToAddNotify.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,6 +50,9 @@ frmPostdict::frmPostdict(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmPostdict"));
     setWindowTitle(QStringLiteral("郵便番号辞書"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Shown modeless, it holds the program as a modal window does: the card window that opens
+    // it owns it and stays enabled for it, and a page turned there would take the address.
+    setWindowModality(Qt::ApplicationModal);
     auto* root = new QVBoxLayout(this);
     root->addWidget(new QLabel(
         QStringLiteral("郵便番号または、住所を入力して検索ボタンを押してください"), this));
@@ -177,7 +181,11 @@ int16_t frmPostdict::FncSearch(const QString& keyword)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     long n = 0;
     if (pd::BeginPostdictSearch(keyword, m_dictionary) < 0) {
-        ms::FncMsgBox(msg::kPostdictMissing, ms::vbOKOnly, msg::kAppTitle);
+        // The failure's own text first, naming the file, then what it means for the search.
+        const QString reason = QFileInfo(m_dictionary).isFile()
+                                   ? QStringLiteral("ファイルを読み込めません: ")
+                                   : QStringLiteral("ファイルが見つかりません: ");
+        ms::FncMsgBox(reason + m_dictionary + msg::kPostdictMissing, ms::vbOKOnly, msg::kAppTitle);
     } else {
         n = pd::GetPostdictTotal();
         if (n > 32767) n = 0;

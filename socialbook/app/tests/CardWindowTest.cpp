@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -705,6 +706,14 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
         if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(cls->listWindow()->isEnabled());  // the other windows wait for the dialog
+    {
+        // The card window under it, its owner, takes no click either: its page stays.
+        auto* pages = find<QTabBar>(QStringLiteral("SSTab1"));
+        QTest::mouseClick(w()->windowHandle(), Qt::LeftButton, {},
+                          pages->mapTo(w(), pages->tabRect(0).center()));
+        QApplication::processEvents();
+        EXPECT_EQ(pages->currentIndex(), 1);
+    }
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());  // a fixed border
     // It stands in the middle of the screen, not over the card window.
     const QPoint middle = dialog->screen()->geometry().center();
@@ -763,6 +772,34 @@ TEST_F(CardWindowTest, PostalCodesFillTheAddress)
     EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("1000001"));
 
     find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("0600042"));
+}
+
+// Without the dictionary the postal-code button tells the failure naming the file, then that
+// the search cannot run, and opens the dialog empty.
+TEST_F(CardWindowTest, AMissingDictionaryIsNamed)
+{
+    const QByteArray kept = qgetenv("SUITE_POSTAL_DICT");
+    const QString missing = dataFolder() + QStringLiteral("none/postdict.dat");
+    qputenv("SUITE_POSTAL_DICT", QFile::encodeName(missing));
+    open();
+    typeInto(QStringLiteral("AddTxt_2"), QStringLiteral("0600042"));
+    find<QPushButton>(QStringLiteral("btnZip_0"))->click();
+    QApplication::processEvents();
+    qputenv("SUITE_POSTAL_DICT", kept);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0],
+              QStringLiteral("ファイルが見つかりません: ") + missing +
+                  QStringLiteral("\r\n\r\n郵便番号検索に必要なファイルが見つかりません。"));
+    QWidget* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmPostdict") && top->isVisible()) dialog = top;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QListWidget*>(QStringLiteral("ListResult"))->count(), 0);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblMessage"))->text(),
+              QStringLiteral("0件"));
+    dialog->findChild<QPushButton*>(QStringLiteral("btn_1"))->click();
+    QApplication::processEvents();
     EXPECT_EQ(box(QStringLiteral("AddTxt_2"))->text(), QStringLiteral("0600042"));
 }
 

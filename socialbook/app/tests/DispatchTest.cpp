@@ -1,6 +1,11 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "common/cards/CardsState.h"
 #include "common/cards/basList.h"
@@ -112,6 +117,52 @@ TEST_F(DispatchTest, NoBookClosesBothWindowsWithOneEvent)
     clsOtukiai cls;
     QSignalSpy end(&cls, &clsOtukiai::OtukiaiEnd);
     cls.MainShow(QStringLiteral("0"));
+    EXPECT_EQ(end.count(), 1);
+    EXPECT_EQ(cls.mainWindow(), nullptr);
+    EXPECT_EQ(cls.listWindow(), nullptr);
+}
+
+// No book yet: the naming dialog's ｷｬﾝｾﾙ asks first; No keeps the dialog with the name box in
+// focus, Yes closes it and with it both windows.
+TEST_F(DispatchTest, NoBookTheNamingDialogAsksBeforeItCloses)
+{
+    exec(m_root + "Def/Orbdef/SetAdd.mdb", QStringLiteral("DELETE FROM 住所録設定"));
+    namespace ms = common::basModalShow;
+    QList<ms::MsgBoxRequest> boxes;
+    QList<int16_t> replies = {int16_t(ms::vbNo), int16_t(ms::vbYes)};
+    ms::SetMsgBoxAnswerer([&](const ms::MsgBoxRequest& r) {
+        boxes.append(r);
+        return replies.isEmpty() ? int16_t(ms::vbOK) : replies.takeFirst();
+    });
+    bool stayed = false;
+    bool focused = false;
+    bool arrow = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != QStringLiteral("frmAddressNm")) return;
+        // The name is typed under the arrow, not the start's busy pointer.
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        arrow = !pointer || pointer->shape() == Qt::ArrowCursor;
+        auto* cancel = d->findChild<QPushButton*>(QStringLiteral("cmdEdit_1"));
+        cancel->click();
+        stayed = QApplication::activeModalWidget() == d;
+        focused = d->focusWidget() == d->findChild<QLineEdit*>(QStringLiteral("txtAddressNm"));
+        cancel->click();
+    });
+    clsOtukiai cls;
+    QSignalSpy end(&cls, &clsOtukiai::OtukiaiEnd);
+    cls.MainShow(QStringLiteral("0"));
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(arrow);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(boxes.size(), 2);
+    for (const ms::MsgBoxRequest& r : boxes) {
+        EXPECT_EQ(r.prompt, QStringLiteral("住所録は、名前をつけないと使用できません。\r\n"
+                                           "画面を閉じてよろしいですか？"));
+        EXPECT_EQ(r.buttons & 0xF, ms::vbYesNo);
+        EXPECT_EQ(r.buttons & ms::vbDefaultButton2, ms::vbDefaultButton2);
+    }
     EXPECT_EQ(end.count(), 1);
     EXPECT_EQ(cls.mainWindow(), nullptr);
     EXPECT_EQ(cls.listWindow(), nullptr);

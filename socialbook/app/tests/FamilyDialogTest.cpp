@@ -1,7 +1,10 @@
 #include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/app/tests/CardWindowFixture.h"
@@ -227,6 +230,75 @@ TEST_F(FamilyDialogTest, TheKeyboardTurnsNoticeBoxesAndTheRelationShowsItsBeginn
     d->close();
     EXPECT_EQ(prompts.last(), QStringLiteral("変更を上書きしますか？"));
     EXPECT_TRUE(d->isVisible());
+    answers << int16_t(ms::vbNo);
+    d->close();
+    QApplication::processEvents();
+}
+
+// The dialog as it opens: its lists, its place from the suite's settings, and the notices
+// icon that opens the notices window on this month, owned by the dialog and usable in it.
+TEST_F(FamilyDialogTest, TheListsThePlaceAndTheNoticesIcon)
+{
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("安藤"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    auto* event = in<QComboBox>(d, QStringLiteral("cboGyouji_0"));
+    ASSERT_GE(event->count(), 4);
+    EXPECT_EQ(event->itemText(0), QString());
+    EXPECT_EQ(event->itemText(1), QStringLiteral("誕生日"));
+    EXPECT_EQ(event->itemText(2), QStringLiteral("法事"));
+    EXPECT_EQ(event->itemText(event->count() - 1), QStringLiteral("<<編集>>"));
+    auto* relation = in<QComboBox>(d, QStringLiteral("cboZokugara"));
+    EXPECT_EQ(relation->itemText(0), QString());
+    EXPECT_EQ(relation->itemText(relation->count() - 1), QStringLiteral("<<編集>>"));
+    EXPECT_EQ(in<QComboBox>(d, QStringLiteral("cboReki_1"))->currentText(), QStringLiteral("西暦"));
+    EXPECT_EQ(in<QLabel>(d, QStringLiteral("lblMainPersonNm"))->text(), QStringLiteral("安藤"));
+    EXPECT_EQ(d->pos(), QPoint(1410 / 15, 1335 / 15));
+
+    in<QToolButton>(d, QStringLiteral("imgToolIcon_0"))->click();
+    QApplication::processEvents();
+    QWidget* topics = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("frmAddTopics") && top->isVisible()) topics = top;
+    ASSERT_NE(topics, nullptr);
+    EXPECT_EQ(topics->parentWidget(), d);
+    EXPECT_TRUE(topics->isEnabled());
+    EXPECT_FALSE(topics->isModal());
+    const QDate start = QDate(1899, 12, 30).addDays(topics->property("SyokiDate").toLongLong());
+    EXPECT_EQ(start.year(), QDate::currentDate().year());
+    EXPECT_EQ(start.month(), QDate::currentDate().month());
+    // Back in the dialog, the notices window still works, and once it is closed the dialog
+    // holds the program again.
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    EXPECT_TRUE(topics->isEnabled());
+    EXPECT_FALSE(cls->listWindow()->isEnabled());
+    // Closed from its own close box, the window active again.
+    QApplication::setActiveWindow(topics);
+    QApplication::processEvents();
+    topics->close();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_FALSE(cls->listWindow()->isEnabled());
+    // The card window under it takes no click either: its page stays.
+    auto* pages = find<QTabBar>(QStringLiteral("SSTab1"));
+    ASSERT_EQ(pages->currentIndex(), 0);
+    QTest::mouseClick(w()->windowHandle(), Qt::LeftButton, {},
+                      pages->mapTo(w(), pages->tabRect(1).center()));
+    QApplication::processEvents();
+    EXPECT_EQ(pages->currentIndex(), 0);
+
+    // Moved and closed, it opens again where it was left.
+    d->move(100, 60);
+    answers << int16_t(ms::vbNo);
+    d->close();
+    QApplication::processEvents();
+    d = openFamily();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->pos(), QPoint(100, 60));
     answers << int16_t(ms::vbNo);
     d->close();
     QApplication::processEvents();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -154,7 +155,8 @@ protected:
         window->ListNotify(one, none);
     }
     QString ini() const { return dataFolder() + QStringLiteral("Orbwide6.ini"); }
-    int32_t addGift(int16_t kind, const QString& sina, int32_t date, int32_t price)
+    int32_t addGift(int16_t kind, const QString& sina, int32_t date, int32_t price,
+                    const QString& giver = QStringLiteral("伯母"))
     {
         OtukiaiState& s = otukiai();
         basMDBOtukiai::SubGiftClear();
@@ -165,7 +167,7 @@ protected:
         s.GiftRec.GiftMonth = int16_t(date / 100 % 100);
         s.GiftRec.GiftDay = int16_t(date % 100);
         s.GiftRec.SPrice = price;
-        s.GiftRec.FromPersonNm = QStringLiteral("伯母");
+        s.GiftRec.FromPersonNm = giver;
         EXPECT_TRUE(OtukiaiCards::FncCardStore(kind, false, QString(), QString()));
         return code;
     }
@@ -529,6 +531,88 @@ TEST_F(ListWindow, NewBookFromTheSelector)
     EXPECT_EQ(shownNames(), QStringList{QStringLiteral("相田")});
 }
 
+// The naming dialog itself, as the selector's <<新規作成>> and the button 住所録名変更 open it:
+// its captions by mode, a blank name refused without a word, the trimmed name stored, and
+// ｷｬﾝｾﾙ closing at once while books exist.
+TEST_F(ListWindow, TheNamingDialogAsTheSelectorAndTheRenameButtonOpenIt)
+{
+    auto* books = control<QComboBox>(QStringLiteral("cboAddressNm"));
+    ASSERT_EQ(books->count(), 2);
+    const QString first = books->itemText(0);
+    struct Seen
+    {
+        QString title, line0, line1, text, button;
+        bool stayedOnBlank = false;
+    };
+    // Answers the dialog when it stands: the name typed (blank first), then the button pressed.
+    const auto answer = [](Seen& seen, const QString& name, const char* button) {
+        QTimer::singleShot(0, [&seen, name, button] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || d->objectName() != QStringLiteral("frmAddressNm")) return;
+            seen.title = d->windowTitle();
+            seen.line0 = d->findChild<QLabel*>(QStringLiteral("lbl_0"))->text();
+            seen.line1 = d->findChild<QLabel*>(QStringLiteral("lbl_1"))->text();
+            auto* box = d->findChild<QLineEdit*>(QStringLiteral("txtAddressNm"));
+            seen.text = box->text();
+            auto* ok = d->findChild<QPushButton*>(QStringLiteral("cmdEdit_0"));
+            seen.button = ok->text();
+            box->setText(QStringLiteral("  "));
+            ok->click();
+            seen.stayedOnBlank = QApplication::activeModalWidget() == d;
+            box->setText(name);
+            d->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+    };
+    Seen created;
+    answer(created, QStringLiteral(" 友人'会 "), "cmdEdit_0");
+    books->setCurrentIndex(1);
+    emit books->activated(1);
+    QApplication::processEvents();
+    EXPECT_EQ(created.title, QStringLiteral("住所録の作成"));
+    EXPECT_EQ(created.line0, QStringLiteral("住所録を作成します"));
+    EXPECT_EQ(created.line1, QStringLiteral("名前をつけてください（全角10文字以内）"));
+    EXPECT_EQ(created.text, QString());
+    EXPECT_EQ(created.button, QStringLiteral("作成"));
+    EXPECT_TRUE(created.stayedOnBlank);
+    ASSERT_EQ(books->count(), 3);
+    EXPECT_EQ(books->itemText(1), QStringLiteral("友人'会"));
+    EXPECT_EQ(books->currentIndex(), 1);
+    EXPECT_EQ(otukiai().ActiveAddressCd, 2);
+
+    Seen renamed;
+    answer(renamed, QStringLiteral("仕事 "), "cmdEdit_0");
+    click(QStringLiteral("cmdAddressNm"));
+    EXPECT_EQ(renamed.title, QStringLiteral("住所録名変更"));
+    EXPECT_EQ(renamed.line0, QStringLiteral("住所録名を変更します"));
+    EXPECT_EQ(renamed.line1, QStringLiteral("（全角10文字以内）"));
+    EXPECT_EQ(renamed.text, QStringLiteral("友人'会"));
+    EXPECT_EQ(renamed.button, QStringLiteral("変更"));
+    EXPECT_EQ(books->itemText(1), QStringLiteral("仕事"));
+    EXPECT_EQ(
+        scalar(dataFolder() + QStringLiteral("SetAdd.mdb"), QStringLiteral("SELECT AddressNm AS v"),
+               QStringLiteral("FROM 住所録設定 WHERE AddressCd=2"), QStringLiteral("v"))
+            .toString(),
+        QStringLiteral("仕事"));
+
+    // ｷｬﾝｾﾙ in rename mode and in create mode with books: closed at once, no question.
+    Seen kept;
+    answer(kept, QStringLiteral("別名"), "cmdEdit_1");
+    click(QStringLiteral("cmdAddressNm"));
+    EXPECT_EQ(books->itemText(1), QStringLiteral("仕事"));
+    Seen none;
+    answer(none, QStringLiteral("別名"), "cmdEdit_1");
+    asked.clear();
+    books->setCurrentIndex(2);
+    emit books->activated(2);
+    QApplication::processEvents();
+    EXPECT_EQ(none.title, QStringLiteral("住所録の作成"));
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
+    EXPECT_EQ(books->count(), 3);
+    EXPECT_EQ(books->currentIndex(), 0);
+    EXPECT_EQ(books->itemText(0), first);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 // The naming dialog waits for the family: what was refused before it (a FIFO planted where a
 // file of the book belongs) is told first, naming it.
 TEST_F(ListWindow, WhatWasRefusedIsToldBeforeTheNamingDialogWaits)
@@ -632,6 +716,108 @@ TEST_F(ListWindow, GiftPartnersShowOnTheAddressListAlone)
     click(QStringLiteral("picTab98"));
     EXPECT_EQ(window->ListKanaTab(), 2);
     EXPECT_TRUE(control(QStringLiteral("picTab1"))->isVisible());
+}
+
+// 住所録へ from the gift list as the family uses it: with rows selected the choice of rows is
+// asked, and the search lists the selected givers' cards; ｷｬﾝｾﾙ and the close box start nothing.
+TEST_F(ListWindow, GiftPartnerSearchFromTheToolIconAndTheMenu)
+{
+    addCard(QStringLiteral("相田"), QStringLiteral("あいだ"), QStringLiteral("札幌市"));
+    addCard(QStringLiteral("井上"), QStringLiteral("いのうえ"));
+    const auto gift = [this](const QString& giver, const QString& sina) {
+        addGift(103, sina, 20050101, 1000, giver);
+    };
+    click(QStringLiteral("ImgMainTabIcon1"));
+    gift(QStringLiteral("相田"), QStringLiteral("茶"));
+    gift(QStringLiteral("井上"), QStringLiteral("菓子"));
+    gift(QStringLiteral("相田"), QStringLiteral("酒"));
+    refresh();
+    ASSERT_EQ(grid->Rows(), 4);
+    const auto searchWindow = []() -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("frmOtuAdd") && top->isVisible()) return top;
+        return nullptr;
+    };
+    // Row 2 (井上) selected: the choice is asked; 選択されているデータ searches it alone.
+    grid->setRow(2);
+    emit grid->Click();
+    for (int r = 1; r < grid->Rows(); ++r) grid->setIsSelected(r, r == 2);
+    QString choiceTitle;
+    QTimer::singleShot(0, [&choiceTitle] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != QStringLiteral("frmOtuAddSel")) return;
+        choiceTitle = modal->windowTitle();
+        modal->findChild<QRadioButton*>(QStringLiteral("opt_0"))->setChecked(true);
+        modal->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
+    });
+    click(QStringLiteral("imgToolIcon8"));
+    EXPECT_EQ(choiceTitle, QStringLiteral("住所録検索リスト作成"));
+    QWidget* search = searchWindow();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->windowTitle(), QStringLiteral("いただき物「誰から」の住所録"));
+    // While the search window stands, the list takes no click: the tab stays on いただき物.
+    {
+        // Through the window, as the window system hands a click to the program.
+        QWidget* icon = control<QToolButton>(QStringLiteral("ImgMainTabIcon2"));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          icon->mapTo(window, icon->rect().center()));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(window->ActMainTabIdx(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), search);
+    auto* found = search->findChild<fg::FlexGrid*>(QStringLiteral("Grid"));
+    ASSERT_EQ(found->Rows(), 2);
+    EXPECT_EQ(found->TextMatrix(1, 0), QStringLiteral("井上"));
+    EXPECT_EQ(search->findChild<QLabel*>(QStringLiteral("lblMessage"))->text(),
+              QStringLiteral("1件"));
+    search->findChild<QPushButton*>(QStringLiteral("btn_1"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(searchWindow(), nullptr);
+    EXPECT_TRUE(window->isEnabled());
+
+    // ｷｬﾝｾﾙ, and the choice's close box, start no search.
+    for (bool closeBox : {false, true}) {
+        QTimer::singleShot(0, [closeBox] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            if (closeBox)
+                modal->close();
+            else
+                modal->findChild<QPushButton*>(QStringLiteral("btn_1"))->click();
+        });
+        auto* menuEntry = window->findChild<QAction*>(QStringLiteral("mnuOptionItem1"));
+        ASSERT_NE(menuEntry, nullptr);
+        EXPECT_EQ(menuEntry->text(), QStringLiteral("住所録へ"));
+        menuEntry->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(searchWindow(), nullptr) << closeBox;
+    }
+
+    // Every row (the choice's default): the two givers once each; 住所録へ shows their cards.
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
+    });
+    click(QStringLiteral("imgToolIcon8"));
+    search = searchWindow();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->findChild<fg::FlexGrid*>(QStringLiteral("Grid"))->Rows(), 3);
+    EXPECT_EQ(search->findChild<fg::FlexGrid*>(QStringLiteral("Grid"))->TextMatrix(1, 1),
+              QStringLiteral("札幌市"));
+    answers.push_back(int16_t(ms::vbYes));
+    asked.clear();
+    search->findChild<QPushButton*>(QStringLiteral("btn_0"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(
+        asked,
+        QStringList{QStringLiteral("住所録に切り替えて、検索結果を表示します。よろしいですか。")});
+    EXPECT_EQ(searchWindow(), nullptr);
+    EXPECT_EQ(window->ActMainTabIdx(), 0);
+    EXPECT_EQ(window->ListKanaTab(), 99);
+    QStringList names = shownNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"井上", "相田"}));
+    EXPECT_TRUE(window->isEnabled());
 }
 
 // ---- printing ---------------------------------------------------------------------------------
