@@ -391,7 +391,10 @@ TEST_F(GraphWalk, TheGuideValuesOfThePerson)
     for (const auto& l : limits) {
         SCOPED_TRACE(l.box);
         ASSERT_NO_FATAL_FAILURE(retype(l.box, l.typed));
+        // The box's text tells whether the keys went in (a box full of an old figure takes no
+        // more digits) when no message comes.
         ASSERT_TRUE(waitFor([&] { return !log.messageBox().isEmpty(); }, 20))
+            << "the box holds \"" << text(log, QString::fromLatin1(l.box)).toStdString() << "\"\n"
             << log.describe().toStdString();
         EXPECT_EQ(log.messageBox(), QString::fromUtf8(l.message));
         ASSERT_TRUE(log.answerJapanese("Ok"));
