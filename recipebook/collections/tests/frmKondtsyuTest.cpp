@@ -559,6 +559,68 @@ TEST_F(CollectionWindow, EatingOutRowsAreNamedFromTheirOwnFile)
     EXPECT_EQ(cell(1, 4), QStringLiteral("人分"));
 }
 
+// A prepared kind's picture shows its name over the list, its first collection, and the
+// author's button for the three authors' kinds only.
+struct KindCase
+{
+    int position;
+    const char* kindName;
+    bool author;
+};
+
+class KindTabs : public CollectionWindow, public ::testing::WithParamInterface<KindCase>
+{
+};
+
+TEST_P(KindTabs, APreparedKindShowsItsFirstCollection)
+{
+    const KindCase& c = GetParam();
+    addCollection(c.position + 1, 1, QStringLiteral("一番目の献立"), {1, 2}, 2);
+    addCollection(c.position + 1, 2, QStringLiteral("二番目の献立"), {1}, 3);
+    open();
+    QTest::mouseClick(find<QToolButton>("imgMenu_5"), Qt::LeftButton);
+    ASSERT_EQ(w->kindIndex(), 5);
+    QTest::mouseClick(
+        find<QToolButton>(QStringLiteral("imgMenu_%1").arg(c.position).toLatin1().constData()),
+        Qt::LeftButton);
+    EXPECT_EQ(w->kindIndex(), c.position);
+    EXPECT_EQ(find<QLabel>("lblList")->text(),
+              QString::fromUtf8(c.kindName) + QStringLiteral("の献立集一覧"));
+    EXPECT_EQ(find<QListWidget>("lstTITLE")->currentRow(), 0);
+    EXPECT_EQ(find<QLineEdit>("txtTitle")->text(), QStringLiteral("一番目の献立"));
+    EXPECT_EQ(find<QPushButton>("cmdSyoukai")->isVisible(), c.author);
+    EXPECT_EQ(find<QPushButton>("btnPic_1")->text(), QStringLiteral("画像表示"));
+    // The shown kind's picture again changes nothing.
+    clickList(1);
+    ASSERT_EQ(find<QLineEdit>("txtTitle")->text(), QStringLiteral("二番目の献立"));
+    QTest::mouseClick(
+        find<QToolButton>(QStringLiteral("imgMenu_%1").arg(c.position).toLatin1().constData()),
+        Qt::LeftButton);
+    EXPECT_EQ(find<QLineEdit>("txtTitle")->text(), QStringLiteral("二番目の献立"));
+    EXPECT_EQ(find<QListWidget>("lstTITLE")->currentRow(), 1);
+    // The picture dialog of a prepared kind only shows.
+    click("btnPic_1");
+    auto* dialog = w->findChild<common::cards::frmPhoto*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    for (const char* name : {"cmdEdit_10", "cmdEdit_11", "cmdEdit_2"}) {
+        auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FALSE(b->isVisible()) << name;
+    }
+    dialog->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(CollectionWindow, KindTabs,
+                         ::testing::Values(KindCase{0, "朝霧真理子の季節の和食", true},
+                                           KindCase{1, "柚木健太郎の家族の洋食", true},
+                                           KindCase{2, "白石さくらの野菜たっぷり献立", true},
+                                           KindCase{3, "行事とおもてなしの献立", false},
+                                           KindCase{4, "お弁当の献立", false}),
+                         [](const auto& info) {
+                             return "Position" + std::to_string(info.param.position);
+                         });
+
 TEST_F(CollectionWindow, AnOwnPhotoIsTakenWithItsFullPath)
 {
     open();

@@ -130,6 +130,49 @@ TEST_F(PeriodDialog, AOneDayPeriodIsHandedOverAndTheDialogCloses)
     EXPECT_EQ(dialog.calendar(), nullptr);
 }
 
+TEST_F(PeriodDialog, TheCalendarSetsTheStartOnceAndTheEndAfterwards)
+{
+    frmKikanSet dialog;
+    dialog.show();
+    const int32_t today = dialog.rows().endDate();
+    pick(dialog, 20240110);
+    EXPECT_EQ(dialog.rows().startDate(), 20240110);
+    EXPECT_EQ(dialog.rows().endDate(), today);
+    EXPECT_EQ(dialog.rows().activeRow(), 2);
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("btnDay_3")->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>("btnDay_1")->isEnabled());
+    // Each further click sets the end, and the end row's list follows the month picked.
+    pick(dialog, 20240220);
+    EXPECT_EQ(dialog.rows().endDate(), 20240220);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cboDate_6")->count(), 29);
+    pick(dialog, 20240305);
+    EXPECT_EQ(dialog.rows().startDate(), 20240110);
+    EXPECT_EQ(dialog.rows().endDate(), 20240305);
+    EXPECT_EQ(dialog.rows().activeRow(), 2);
+    EXPECT_EQ(text(dialog, "lblDate_4"), QStringLiteral("2024年"));
+    EXPECT_EQ(text(dialog, "lblDate_5"), QStringLiteral("3月"));
+    EXPECT_EQ(text(dialog, "cboDate_6"), QStringLiteral("5日"));
+    EXPECT_EQ(text(dialog, "lblDate_7"), QStringLiteral("火"));
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cboDate_6")->count(), 31);
+    EXPECT_EQ(dialog.findChild<QComboBox*>("cboDate_2")->count(), 31);
+    EXPECT_TRUE(dialog.calendar() && dialog.calendar()->isVisible());
+}
+
+TEST_F(PeriodDialog, CancellingClosesTheDialogAndItsCalendarWithoutAPeriod)
+{
+    frmKikanSet dialog;
+    QSignalSpy started(&dialog, &frmKikanSet::GoStart);
+    QSignalSpy unloaded(&dialog, &RyoriChildWindow::ULoadForm);
+    dialog.show();
+    pick(dialog, 20240110);
+    press(dialog, QStringLiteral("cmdEdit_4"));
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(unloaded.size(), 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.calendar(), nullptr);
+    EXPECT_TRUE(shownMessages.isEmpty());
+}
+
 TEST_F(PeriodDialog, TheEndRowsDayListTakesTheInputWithItsFocus)
 {
     frmKikanSet dialog;
