@@ -402,9 +402,13 @@ QJsonObject answer(const QJsonObject& request)
     if (op == QLatin1String("find")) {
         const QPoint at = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint());
         const auto* button = qobject_cast<const QAbstractButton*>(w);
+        const auto* edit = qobject_cast<const QLineEdit*>(keyTarget(w));
         return QJsonObject{{"ok", true},
                            // An option's or a check box's state, as a person sees it ticked.
                            {"checked", button && button->isChecked()},
+                           // The text a person sees marked in a box, which the next key replaces.
+                           {"selected", edit ? edit->selectedText() : QString()},
+                           {"focus", w->hasFocus() || keyTarget(w)->hasFocus()},
                            {"class", QString::fromLatin1(w->metaObject()->className())},
                            {"text", textOf(w)},
                            {"enabled", w->isEnabled()},

@@ -367,10 +367,22 @@ TEST_F(GraphWalk, TheGuideValuesOfThePerson)
             << log.describe().toStdString();
         DesktopLookFit::settle(log);
     };
-    // A box's whole text replaced by what the family types.
+    // A box's whole text replaced by what the family types, once Ctrl+A has marked it all as a
+    // person sees it marked before typing.
     const auto retype = [&](const char* box, const char* typed) {
-        ASSERT_TRUE(log.key(QString::fromLatin1(box), QStringLiteral("Ctrl+A")));
-        ASSERT_TRUE(log.type(QString::fromLatin1(box), QString::fromUtf8(typed)));
+        const QString name = QString::fromLatin1(box);
+        ASSERT_TRUE(log.key(name, QStringLiteral("Ctrl+A")));
+        QJsonObject seen;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                seen = log.find(name);
+                return seen.value("selected").toString() == seen.value("text").toString();
+            },
+            20))
+            << "Ctrl+A left \"" << seen.value("text").toString().toStdString() << "\" with \""
+            << seen.value("selected").toString().toStdString() << "\" marked, focus "
+            << seen.value("focus").toBool();
+        ASSERT_TRUE(log.type(name, QString::fromUtf8(typed)));
     };
     ASSERT_NO_FATAL_FAILURE(openDialog());
     EXPECT_EQ(log.caption("frmMeyas"), person + QStringLiteral("さんの健康のめやす"));
