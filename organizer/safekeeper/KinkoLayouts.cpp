@@ -140,7 +140,7 @@ KinkoLayout hokenLayout()
          nameField(R::Siten, 5400, 1130, "lbl_7", "支店名"),
          fld(R::Num, "txtDataNum_1", 5400, 1680, 2235, 330, 20, "lbl_8", "口座番号", "KouzaNo"),
          fld(R::Tuki, "cboTuki_0", 5400, 2230, 0, 0, 13, "lbl_9", "保険料", "HokenPayRhythm"),
-         amountField(1, "", "", 6555, 2230, "HokenPay", "HokenPayTani"),
+         amountField(1, "", "保険料", 6555, 2230, "HokenPay", "HokenPayTani"),
          amountField(2, "lbl_10", "保険金額", 5400, 2780, "HokenCost", "HokenCostTani"),
          urlField("lbl_12", 3880)},
         13};
@@ -188,9 +188,10 @@ KinkoLayout buppinLayout()
              nameField(R::Place, 1840, 4780, "lbl_8", "保管場所"),
              amountField(0, "lbl_6", "購入金額", 5400, 1280, "Price", "PriceTani"),
              fld(R::Loan, "fraBuppin", 5445, 1710, 0, 0, 0, "", "", "RoonFlg"),
-             amountField(3, "", "", 5600, 2230, "RoonPrice", "RoonPriceTani"),
-             fld(R::Count, "txtDataNum_1", 8100, 2230, 420, 330, 2, "", "", "RoonCount"),
-             amountField(4, "", "", 5600, 2780, "BonusPrice", "BonusPriceTani"),
+             // The loan's boxes are named by their rows' names in the loan frame.
+             amountField(3, "", "支払い金額", 5600, 2230, "RoonPrice", "RoonPriceTani"),
+             fld(R::Count, "txtDataNum_1", 8100, 2230, 420, 330, 2, "", "回払い", "RoonCount"),
+             amountField(4, "", "ﾎﾞｰﾅｽ時", 5600, 2780, "BonusPrice", "BonusPriceTani"),
              amountField(1, "lbl_7", "時価", 5400, 4080, "GoingPrice", "GoingPriceTani"),
              urlField("lbl_9", 4780)},
             10};

@@ -38,7 +38,7 @@ struct KinkoField
     int width = 0, height = 0;  // 0: the control keeps its design size
     int limit = 0;              // CP932 bytes; 0 none
     QString label;              // caption label ("lbl_3"), empty for none
-    QString caption;            // the label's caption (added lists: item names); a day's name
+    QString caption;            // the caption (added lists: item names); a number box's name
     QString column;             // the card record's column (dates: the date column)
     QString extra;              // dates: the era flag column; amounts: the unit column
     int index = 0;              // dates: row 0 or 1; amounts: k of txtKingaku_k; days: k

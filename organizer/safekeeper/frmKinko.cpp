@@ -104,14 +104,6 @@ void frmKinko::markChanged()
     state().ChgFlg = 1;
 }
 
-void frmKinko::numberCheck(QLineEdit* box)
-{
-    const QString text = box->text();
-    bool number = false;
-    text.trimmed().toInt(&number);
-    if (!text.isEmpty() && (!number || text.trimmed().isEmpty())) box->clear();
-}
-
 void frmKinko::buildMenus()
 {
     CardCommands commands;
@@ -187,14 +179,9 @@ bool frmKinko::eventFilter(QObject* watched, QEvent* event)
     const bool datePart = std::find(txtNen.begin(), txtNen.end(), box) != txtNen.end() ||
                           std::find(txtTuki.begin(), txtTuki.end(), box) != txtTuki.end() ||
                           std::find(txtHi.begin(), txtHi.end(), box) != txtHi.end();
-    const bool amount = std::find(txtKingaku.begin(), txtKingaku.end(), box) != txtKingaku.end();
-    const bool count = box == txtDataNum[1] && state().CardType == 507;
-    // The date parts read through the suite's number reader, which keeps a wrong key for the
-    // family to correct (a dropped key lets the keys after it make another figure).
-    if (type == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if ((amount || count) && !isDigitKey(key)) return true;
-    }
+    // No key is dropped here: the date parts, the amounts and the number of instalments read
+    // through the suite's number reader, which keeps a wrong key for the family to correct (a
+    // dropped key lets the keys after it make another figure).
     if (type == QEvent::KeyRelease && datePart) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9;
@@ -523,19 +510,34 @@ void frmKinko::SubKindLayout(int16_t kind, bool show, bool refresh)
         }
         // The PIN of a payment card is not shown on screen except while it is edited.
         txtDataNum[1]->setEchoMode(kind == 502 ? QLineEdit::PasswordEchoOnEdit : QLineEdit::Normal);
+        SubCountBox(kind == 507);
         for (const KinkoField& f : layout.fields) {
-            // A day's places are its number box's own limit (a byte limit would cut a pasted
-            // figure to its first digits, a smaller figure); it is named by its caption.
-            if (f.role == Role::Day) {
-                auto* day = txtDay[size_t(f.index)];
-                common::numberbox::SubNumberBoxLength(day, f.limit);
-                common::numberbox::SubNumberBoxName(day, f.caption);
+            // A day's, an amount's or the instalments' places are its number box's own limit (a
+            // byte limit would cut a pasted figure to its first digits, a smaller figure); it is
+            // named by its caption on the card shown.
+            if (f.role == Role::Day || f.role == Role::Amount || f.role == Role::Count) {
+                auto* box = qobject_cast<QLineEdit*>(control(f.control));
+                common::numberbox::SubNumberBoxLength(box, f.limit);
+                common::numberbox::SubNumberBoxName(box, f.caption);
             } else if (f.limit > 0) {
                 common::basApi::SubLimitText(control(f.control), f.limit);
             }
         }
     }
     btnGazou->setProperty("TabIndex", next);
+}
+
+void frmKinko::SubCountBox(bool count)
+{
+    QLineEdit* box = txtDataNum[1];
+    const bool reading = box->validator() == m_countReader.data();
+    if (count == reading || m_countReader.isNull()) return;
+    const QValidator* before = box->validator();
+    // On the goods card the reader takes the box back from the byte limit another kind put on
+    // it (SubLimitText), which goes; off it, the reader is set aside, and the kind shown puts its
+    // own limit on the plain text box.
+    box->setValidator(count ? m_countReader.data() : nullptr);
+    if (count && before != nullptr) const_cast<QValidator*>(before)->deleteLater();
 }
 
 int64_t frmKinko::recordNumber(int16_t kind, const QString& column) const
@@ -576,15 +578,17 @@ void frmKinko::SubCardChk()
     if (fields.empty()) return;
     const KinkoField& f = fields.front();
     if (!trimBlanks(fieldText(f)).isEmpty()) {
-        // A date part or a day the family has not corrected is told naming its box, never
-        // stored as 0. Only the kind's own boxes count: a box of another kind, hidden, keeps
-        // what was put in it until that kind's card is cleared.
+        // A date part, a day, an amount or a count the family has not corrected is told naming its
+        // box, never stored as 0. Only the kind's own boxes count: a box of another kind, hidden,
+        // keeps what was put in it until that kind's card is cleared.
         std::vector<QLineEdit*> boxes;
         for (const KinkoField& field : fields) {
             const auto k = size_t(field.index);
             if (field.role == Role::Date)
                 boxes.insert(boxes.end(), {txtNen[k], txtTuki[k], txtHi[k]});
             if (field.role == Role::Day) boxes.push_back(txtDay[k]);
+            if (field.role == Role::Amount) boxes.push_back(txtKingaku[k]);
+            if (field.role == Role::Count) boxes.push_back(txtDataNum[1]);
         }
         for (QLineEdit* box : boxes) {
             double value = 0;

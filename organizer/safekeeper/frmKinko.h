@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QValidator>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -100,9 +101,10 @@ private:
     void SubEditChoices(QComboBox* box);
     void SubFamilyEdit();
     void SubUnitPicked(int k);
+    // txtDataNum_1 with the goods card's number reader on (count) or off (a text of the others).
+    void SubCountBox(bool count);
     void SubEraClicked(int row);
     void markChanged();
-    void numberCheck(QLineEdit* box);
     QString tabTitle() const;
     void saveTab();
     void unload();
@@ -117,6 +119,8 @@ private:
     std::array<QLineEdit*, 3> txtData{}, txtDataNum{};
     std::array<QPlainTextEdit*, 3> txtDataB{};
     std::array<QLineEdit*, 5> txtKingaku{};
+    // The goods card's number reader of txtDataNum_1, off the box while another kind shows it.
+    QPointer<const QValidator> m_countReader;
     std::array<QLabel*, 5> lblEn{};
     std::array<QComboBox*, 5> cboEn{}, cboData{};
     std::array<QComboBox*, 2> cboReki{};

@@ -205,12 +205,16 @@ void frmKinko::SubCardGet()
                 break;
             }
             case Role::Amount: {
-                const QString typed = txtKingaku[size_t(f.index)]->text().trimmed();
-                const int64_t amount = valueOf(typed);
+                // Read as the suite's number boxes read (checked before saving).
+                const QLineEdit* box = txtKingaku[size_t(f.index)];
+                const auto amount = int64_t(common::numberbox::FncBoxNumber(box));
                 records::SubSetNumber(kind, f.column, amount);
                 if (f.extra.isEmpty()) break;
                 // A deposit typed as 0 keeps its unit; every other amount of 0 is stored in 円.
-                const bool keepsUnit = kind == 501 ? !typed.isEmpty() : amount != 0;
+                const bool typed =
+                    platform::text::readNumber(box->text(), platform::text::NumberKind::Whole)
+                        .status != platform::text::NumberReading::Empty;
+                const bool keepsUnit = kind == 501 ? typed : amount != 0;
                 const int unit = cboEn[size_t(f.index)]->currentIndex();
                 records::SubSetNumber(kind, f.extra, keepsUnit && unit > 0 ? unit : 0);
                 break;
@@ -222,7 +226,8 @@ void frmKinko::SubCardGet()
                     int64_t(common::numberbox::FncBoxNumber(txtDay[size_t(f.index)])));
                 break;
             case Role::Count:
-                records::SubSetNumber(kind, f.column, valueOf(fieldText(f)));
+                records::SubSetNumber(kind, f.column,
+                                      int64_t(common::numberbox::FncBoxNumber(txtDataNum[1])));
                 break;
             case Role::Tuki: {
                 const QString typed = trimBlanks(cboTuki->currentText());

@@ -112,11 +112,13 @@ void frmKinko::buildPool()
         connect(b, &QPlainTextEdit::textChanged, this, &frmKinko::markChanged);
         txtDataB[size_t(i)] = b;
     }
-    // The number of instalments of the goods card is a whole number; elsewhere the box is text.
-    connect(txtDataNum[1], &QLineEdit::textChanged, this, [this] {
-        if (state().CardType == 507) numberCheck(txtDataNum[1]);
-    });
-    txtDataNum[1]->installEventFilter(this);
+    // The number of instalments of the goods card is a whole number read through the suite's
+    // number reader; elsewhere the same box is a text (a PIN, an account number). The reader is
+    // kept to be put back on the box whenever the goods card is shown (SubKindLayout).
+    txtDataNum[1]->setMaxLength(2);
+    common::numberbox::SubNumberBox(txtDataNum[1], QStringLiteral("回払い"),
+                                    common::numberbox::NumberKind::Whole);
+    m_countReader = txtDataNum[1]->validator();
 
     fraBuppin = new QGroupBox(QStringLiteral("ﾛｰﾝ"), picPage);
     fraBuppin->setObjectName(QStringLiteral("fraBuppin"));
@@ -164,8 +166,13 @@ void frmKinko::buildPool()
     for (int k = 0; k < 5; ++k) {
         QLineEdit* box = line(picPage, QStringLiteral("txtKingaku_%1").arg(k), false);
         box->setAlignment(Qt::AlignRight);
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, [this, box] { numberCheck(box); });
+        // Read through the suite's number reader: full-width digits and thousands separators
+        // are taken, what is no number is told naming the box (by its caption on the card shown)
+        // and kept for correcting; storing the card refuses it. Nine places, whole, as the
+        // amounts' Long columns hold them.
+        box->setMaxLength(9);
+        common::numberbox::SubNumberBox(box, QStringLiteral("金額"),
+                                        common::numberbox::NumberKind::Whole);
         txtKingaku[size_t(k)] = box;
         // The unit labels of the loan amounts lie in the loan frame.
         QWidget* owner = k >= 3 ? static_cast<QWidget*>(fraBuppin) : picPage;

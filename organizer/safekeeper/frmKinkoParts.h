@@ -85,15 +85,6 @@ inline QString trimLeft(const QString& text)
     return text.mid(first);
 }
 
-// The number at the start of a text, 0 when there is none (a box's value as it is collected).
-inline int64_t valueOf(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype n = 0;
-    while (n < t.size() && t[n].isDigit() && t[n].unicode() < 0x80) ++n;
-    return n == 0 ? 0 : t.left(std::min<qsizetype>(n, 18)).toLongLong();
-}
-
 // The first bytes of a text in the CP932 count (a full-width character counts 2), never
 // splitting a character.
 inline QString leftBytes(const QString& text, int bytes)
@@ -115,16 +106,6 @@ inline int16_t kindOfKoumoku(int16_t code)
     if (code >= 1 && code <= 7) return int16_t(500 + code);
     if (code >= 11 && code <= 14) return int16_t(497 + code);
     return 0;
-}
-
-inline bool isDigitKey(QKeyEvent* e)
-{
-    // Tab and Shift+Tab still move between the fields.
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return true;
-    const QString t = e->text();
-    if (t.isEmpty()) return true;  // navigation keys have no character
-    if (t == QStringLiteral("\b")) return true;
-    return t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
 }
 
 }  // namespace organizer::safekeeper::frmKinko_parts

@@ -438,7 +438,7 @@ TEST_F(SafeKeeper, EveryShowingOfTheGoodsCardEndsWithoutALoan)
         EXPECT_TRUE(price->isEnabled());
         type(QStringLiteral("txtKingaku_3"), QStringLiteral("3"));
         unit(3, 2);
-        type(QStringLiteral("txtDataNum_1"), QStringLiteral("1a2"));
+        type(QStringLiteral("txtDataNum_1"), QStringLiteral("12"));
         EXPECT_EQ(count->text(), QStringLiteral("12"));
         tab(6);
     }
@@ -511,14 +511,20 @@ TEST_F(SafeKeeper, BadInputIsCutOrEmptied)
         EXPECT_EQ(day->text(), QStringLiteral("31"));
         day->clear();
     }
+    // An amount that is no number, typed or pasted, stays whole for correcting, told naming the
+    // amount by its caption: a dropped key would make another amount ("1x2" 12), an emptied paste
+    // an amount of 0.
     tab(0);
     auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
-    QTest::keyClicks(amount, QStringLiteral("1x2"));
-    EXPECT_EQ(amount->text(), QStringLiteral("12"));
-    amount->setText(QStringLiteral("12a"));  // pasted
-    EXPECT_EQ(amount->text(), QString());
-    amount->setText(QStringLiteral("   "));
-    EXPECT_EQ(amount->text(), QString());
+    for (const auto way : {platform::testing::InputWay::Keys, platform::testing::InputWay::Paste}) {
+        SCOPED_TRACE(platform::testing::inputWayName(way));
+        asked.clear();
+        platform::testing::putInto(amount, way, QStringLiteral("1x2"));
+        EXPECT_EQ(amount->text(), QStringLiteral("1x2"));
+        EXPECT_EQ(asked, std::vector<QString>{
+                             common::numberbox::FncNotANumberMessage(QStringLiteral("預入金額"))});
+    }
+    amount->clear();
 }
 
 TEST_F(SafeKeeper, TypingIntoTheRhythmListStopsAtSixBytes)
@@ -1404,21 +1410,51 @@ TEST_F(SafeKeeper, TypingIntoTheBankListStopsAtTwentyBytes)
     EXPECT_EQ(bank->currentText(), QStringLiteral("みどり銀行駅前支店a"));
 }
 
-// The number of instalments takes digits only on the goods card; on the card card the same
-// box is a text.
+// The number of instalments is a number box on the goods card only: a letter there is told
+// naming the count and refused on storing; on the payment card and the insurance card the same
+// box is a text again (a PIN, an account number), with its own limit, taking letters and
+// telling nothing.
 TEST_F(SafeKeeper, TheInstalmentBoxTakesLettersOnlyOffTheGoodsCard)
 {
     open();
-    tab(1);
     auto* box = get<QLineEdit>(QStringLiteral("txtDataNum_1"));
-    box->clear();
-    QTest::keyClicks(box, QStringLiteral("a1"));
-    EXPECT_EQ(box->text(), QStringLiteral("a1"));
+    const auto asText = [&](int16_t kind, const QString& typed, const QString& kept) {
+        SCOPED_TRACE(kind);
+        tab(int16_t(kind - 501));
+        asked.clear();
+        platform::testing::putInto(box, platform::testing::InputWay::Keys, typed);
+        EXPECT_EQ(box->text(), kept);
+        platform::testing::putInto(box, platform::testing::InputWay::Commit, QStringLiteral("1e3"));
+        EXPECT_EQ(box->text(), QStringLiteral("1e3"));
+        EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+    };
+    asText(502, QStringLiteral("a1b2c"), QStringLiteral("a1b2"));  // four bytes
     tab(6);
     QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
-    box->clear();
-    QTest::keyClicks(box, QStringLiteral("a1"));
-    EXPECT_EQ(box->text(), QStringLiteral("1"));
+    asked.clear();
+    platform::testing::putInto(box, platform::testing::InputWay::Keys, QStringLiteral("a1"));
+    EXPECT_EQ(box->text(), QStringLiteral("a1"));
+    EXPECT_EQ(asked, std::vector<QString>{
+                         common::numberbox::FncNotANumberMessage(QStringLiteral("回払い"))});
+    type(QStringLiteral("txtData_0"), QStringLiteral("冷蔵庫"));
+    asked.clear();
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_EQ(asked, std::vector<QString>{
+                         common::numberbox::FncNotANumberMessage(QStringLiteral("回払い"))});
+    EXPECT_EQ(seiri().BuppinRec.RecSeqCd, 0);
+    // Two places, a full-width figure taken as it is meant.
+    platform::testing::putInto(box, platform::testing::InputWay::Commit, QStringLiteral("１２３"));
+    EXPECT_EQ(box->text(), QString());
+    platform::testing::putInto(box, platform::testing::InputWay::Commit, QStringLiteral("２４"));
+    EXPECT_EQ(box->text(), QStringLiteral("24"));
+    asText(504, QStringLiteral("a1-2"), QStringLiteral("a1-2"));
+    asText(502, QStringLiteral("x9"), QStringLiteral("x9"));
+    tab(6);
+    QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+    asked.clear();
+    platform::testing::putInto(box, platform::testing::InputWay::Paste, QStringLiteral("1e3"));
+    EXPECT_EQ(asked, std::vector<QString>{
+                         common::numberbox::FncNotANumberMessage(QStringLiteral("回払い"))});
 }
 
 // On a stored goods card, taking the loan away empties its boxes and putting it back brings
@@ -1618,26 +1654,39 @@ TEST_F(SafeKeeper, AccountNumbersAreMaskedInTheListAndOnTheSheetUnlessAsked)
     }
 }
 
-// A date part left uncorrected on the health-insurance card's second date stays in its hidden box
-// when the family turns to the deposits; the deposit card, which has no second date, is stored.
+// A date part left uncorrected on the health-insurance card's second date, or an amount on the
+// insurance card's sum insured, stays in its hidden box when the family turns to the deposits;
+// the deposit card, which has no such box, is stored.
 TEST_F(SafeKeeper, ADatePartLeftOnAnotherKindsCardDoesNotStopThisCard)
 {
+    struct Case
+    {
+        int16_t tab;
+        const char* box;
+        const char* name;
+    };
+    const Case cases[] = {{4, "txtHi_1", "日"}, {3, "txtKingaku_2", "保険金額"}};
     open();
-    tab(4);
-    auto* day = get<QLineEdit>(QStringLiteral("txtHi_1"));
-    platform::testing::putInto(day, platform::testing::InputWay::Paste, QStringLiteral("1e3"));
-    EXPECT_EQ(asked,
-              std::vector<QString>{common::numberbox::FncNotANumberMessage(QStringLiteral("日"))});
-    asked.clear();
-    tab(0);
-    ASSERT_FALSE(day->isVisibleTo(win));
-    type(QStringLiteral("txtData_0"), QStringLiteral("定期預金"));
-    type(QStringLiteral("txtHi_0"), QStringLiteral("15"));
-    click(QStringLiteral("imgToolIcon_1"));
-    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
-    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(501);
-    ASSERT_TRUE(db);
-    EXPECT_EQ(db->GetRcCount(QStringLiteral("預金メイン"), QString()), 1);
+    int32_t stored = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        tab(c.tab);
+        auto* left = get<QLineEdit>(QString::fromLatin1(c.box));
+        asked.clear();
+        platform::testing::putInto(left, platform::testing::InputWay::Paste, QStringLiteral("1e3"));
+        EXPECT_EQ(asked, std::vector<QString>{
+                             common::numberbox::FncNotANumberMessage(QString::fromUtf8(c.name))});
+        asked.clear();
+        tab(0);
+        ASSERT_FALSE(left->isVisibleTo(win));
+        type(QStringLiteral("txtData_0"), QStringLiteral("定期預金"));
+        type(QStringLiteral("txtHi_0"), QStringLiteral("15"));
+        click(QStringLiteral("imgToolIcon_1"));
+        EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(501);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(db->GetRcCount(QStringLiteral("預金メイン"), QString()), ++stored);
+    }
 }
 
 // The date parts and the days of the month as the suite tries every number box, and with a yen
@@ -1746,6 +1795,129 @@ TEST_F(SafeKeeper, TheDateBoxesReadTheSuitesNumberCases)
             if (box.startsWith(QLatin1String("txtNen"))) return value / 10000;
             if (box.startsWith(QLatin1String("txtTuki"))) return value / 100 % 100;
             return value % 100;
+        };
+        platform::testing::expectSuiteNumberCases(b, window, told);
+        platform::testing::expectSuiteNumberCases(b, window, told,
+                                                  platform::testing::suiteNumberPastedCases(b));
+    }
+    // What is asked after the test goes where the fixture's own answers go.
+    ms::SetMsgBoxAnswerer([this](const ms::MsgBoxRequest& r) {
+        asked.push_back(r.prompt);
+        return int16_t(ms::vbOK);
+    });
+}
+
+// The amounts and the goods card's number of instalments as the suite tries every number box,
+// and with a yen sign, two lines pasted or a point for a separator, each on every card kind that
+// shows it and named as that card labels it: storing the card keeps the figure read in its table,
+// or it is refused naming the box and nothing is stored.
+TEST_F(SafeKeeper, TheAmountBoxesReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    using K = platform::text::NumberKind;
+    struct Row
+    {
+        int16_t tab;
+        const char* table;
+        const char* column;
+        bool loan;  // a box of the goods card's loan frame, open only with a loan
+        SuiteNumberBox box;
+    };
+    const Row rows[] = {
+        {0,
+         "預金メイン",
+         "Balance",
+         false,
+         {"organizer", "frmKinko", "txtKingaku_0", "預入金額", K::Whole, "3000"}},
+        {2,
+         "株券メイン",
+         "Gakumen",
+         false,
+         {"organizer", "frmKinko", "txtKingaku_0", "額面金額", K::Whole, "50000"}},
+        {2,
+         "株券メイン",
+         "KabuNum",
+         false,
+         {"organizer", "frmKinko", "txtKingaku_1", "株数", K::Whole, "1000"}},
+        {2,
+         "株券メイン",
+         "Tanka",
+         false,
+         {"organizer", "frmKinko", "txtKingaku_2", "購入単価", K::Whole, "2500"}},
+        {3,
+         "保険メイン",
+         "MankiCost",
+         false,
+         {"organizer", "frmKinko", "txtKingaku_0", "満期額", K::Whole, "3000000"}},
+        {3,
+         "保険メイン",
+         "HokenPay",
+         false,
+         {"organizer", "frmKinko", "txtKingaku_1", "保険料", K::Whole, "12000"}},
+        {3,
+         "保険メイン",
+         "HokenCost",
+         false,
+         {"organizer", "frmKinko", "txtKingaku_2", "保険金額", K::Whole, "10000000"}},
+        {6,
+         "物品メイン",
+         "Price",
+         false,
+         {"organizer", "frmKinko", "txtKingaku_0", "購入金額", K::Whole, "98000"}},
+        {6,
+         "物品メイン",
+         "RoonPrice",
+         true,
+         {"organizer", "frmKinko", "txtKingaku_3", "支払い金額", K::Whole, "8000"}},
+        {6,
+         "物品メイン",
+         "RoonCount",
+         true,
+         {"organizer", "frmKinko", "txtDataNum_1", "回払い", K::Whole, "12"}},
+        {6,
+         "物品メイン",
+         "BonusPrice",
+         true,
+         {"organizer", "frmKinko", "txtKingaku_4", "ﾎﾞｰﾅｽ時", K::Whole, "20000"}},
+        {6,
+         "物品メイン",
+         "GoingPrice",
+         false,
+         {"organizer", "frmKinko", "txtKingaku_1", "時価", K::Whole, "50000"}},
+    };
+    open();
+    QStringList told;
+    ms::SetMsgBoxAnswerer([&told](const ms::MsgBoxRequest& r) {
+        told.push_back(r.prompt);
+        return int16_t(ms::vbOK);
+    });
+    for (const Row& row : rows) {
+        const SuiteNumberBox& b = row.box;
+        SCOPED_TRACE(std::to_string(501 + row.tab) + " " + b.box);
+        tab(row.tab);
+        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(int16_t(501 + row.tab));
+        ASSERT_TRUE(db);
+        const QString table = QString::fromUtf8(row.table);
+        const QString box = QString::fromLatin1(b.box);
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            type(QStringLiteral("txtData_0"), QStringLiteral("普通"));
+            if (row.loan)
+                QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+            get<QLineEdit>(box)->clear();
+            return win;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            const int32_t before = db->GetRcCount(table, QString());
+            click(QStringLiteral("imgToolIcon_1"));
+            if (db->GetRcCount(table, QString()) == before) return std::nullopt;
+            const int16_t h =
+                db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                           QStringLiteral(" ORDER BY RecSeqCd DESC"));
+            if (h < 1) return std::nullopt;
+            const double value = db->GetData(h, QString::fromLatin1(row.column), 0).toDouble();
+            db->RcClose(h);
+            return value;
         };
         platform::testing::expectSuiteNumberCases(b, window, told);
         platform::testing::expectSuiteNumberCases(b, window, told,
