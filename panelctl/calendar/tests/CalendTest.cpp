@@ -438,6 +438,46 @@ TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
     EXPECT_EQ(dialog->shownDay(), QDate(9999, 12, 15));
 }
 
+// The forward buttons: a day past the new month's end rolls over into the month after, and
+// only what would leave the year 9999 is refused, the day staying as it was.
+TEST_F(CalendTest, TheForwardButtonsRollOverAndRefuseOnlyWhatLeavesTheLastYear)
+{
+    struct Case
+    {
+        QDate today;
+        const char* button;
+        QDate shown;  // invalid: refused
+    };
+    const Case cases[] = {
+        {QDate(2024, 1, 31), "btnTugi_0", QDate(2024, 3, 2)},
+        {QDate(2023, 1, 31), "btnTugi_0", QDate(2023, 3, 3)},
+        {QDate(2024, 5, 31), "btnTugi_2", QDate(2024, 6, 1)},
+        {QDate(9999, 11, 15), "btnTugi_0", QDate(9999, 12, 15)},
+        {QDate(9999, 11, 15), "btnTugi_1", QDate()},
+        {QDate(9999, 12, 31), "btnTugi_2", QDate()},
+        {QDate(9999, 12, 15), "btnTugi_1", QDate()},
+    };
+    setToday(cases[0].today);
+    open1024();
+    for (const Case& c : cases) {
+        setToday(c.today);
+        w->DrawData();
+        shownMessages.clear();
+        frmCalMemo& dialog = openMemo(c.today.day());
+        ASSERT_EQ(dialog.shownDay(), c.today);
+        dialog.findChild<QPushButton*>(QLatin1String(c.button))->click();
+        const QString shown = c.today.toString(Qt::ISODate) + " " + c.button;
+        if (c.shown.isValid()) {
+            EXPECT_TRUE(shownMessages.isEmpty()) << shown.toStdString();
+            EXPECT_EQ(dialog.shownDay(), c.shown) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shownMessages, QStringList{QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。")})
+                << shown.toStdString();
+            EXPECT_EQ(dialog.shownDay(), c.today) << shown.toStdString();
+        }
+    }
+}
+
 TEST_F(CalendTest, ADayWithoutRowsOpensAnEmptyFirstPageAndClosingWritesNothing)
 {
     open1024();
