@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -326,6 +327,106 @@ TEST_F(CalendTest, APaletteStickerDraggedWithTheMouseLandsOnTheDay)
     EXPECT_EQ(w->width(), 518);
 }
 
+// The palette as the daily log's sticker list leaves it: four stickers a row, the weather icons
+// in a column of their own, a scroll range of the rows beyond the nine that show, the first
+// item framed, and one scroll unit one row.
+TEST_F(CalendTest, ThePaletteLaysOutScrollsByRowsAndFramesTheFirstItem)
+{
+    struct Case
+    {
+        int stickers, weather, scrollMax;
+    };
+    const Case cases[] = {{40, 5, 1}, {3, 12, 3}, {3, 4, 0}, {0, 3, 0}, {0, 0, 0}};
+    const QString file = dataFolder() + "Calender.mdb";
+    const QString sticker =
+        scalar(file, "SELECT TOP 1 SealNm FROM カレンダーシール WHERE SealFlg=1").toString();
+    const QString weather =
+        scalar(file, "SELECT TOP 1 SealNm FROM カレンダーシール WHERE SealFlg=2").toString();
+    for (const Case& c : cases) {
+        w.reset();
+        exec(file, "DELETE FROM カレンダーシール");
+        for (int i = 1; i <= c.stickers + c.weather; ++i) {
+            const bool isSticker = i <= c.stickers;
+            exec(file, QStringLiteral("INSERT INTO カレンダーシール VALUES(%1,%2,'%3',%4,0)")
+                           .arg(isSticker ? 1 : 2)
+                           .arg(i)
+                           .arg(isSticker ? sticker : weather)
+                           .arg(i));
+        }
+        open1024();
+        const QString shown = QStringLiteral("%1+%2").arg(c.stickers).arg(c.weather);
+        auto* scroll = w->findChild<QScrollBar*>(QStringLiteral("scrSeal"));
+        EXPECT_EQ(scroll->maximum(), c.scrollMax) << shown.toStdString();
+        auto* frame = w->findChild<QFrame*>(QStringLiteral("sheSealSel"));
+        const auto item = [&](const char* kind, int i) {
+            return w->findChild<QLabel*>(QLatin1String(kind) + QString::number(i));
+        };
+        QLabel* first = c.stickers > 0 ? item("imgSeal", 1) : item("imgTenki", 1);
+        if (c.stickers + c.weather == 0) {
+            EXPECT_FALSE(frame->isVisibleTo(w.get())) << shown.toStdString();
+            continue;
+        }
+        ASSERT_NE(first, nullptr) << shown.toStdString();
+        EXPECT_TRUE(frame->isVisibleTo(w.get())) << shown.toStdString();
+        EXPECT_TRUE(frame->geometry().contains(first->geometry())) << shown.toStdString();
+        if (c.stickers >= 5) {
+            EXPECT_EQ(item("imgSeal", 5)->x(), item("imgSeal", 1)->x());
+            EXPECT_GT(item("imgSeal", 5)->y(), item("imgSeal", 4)->y());
+            EXPECT_GT(item("imgTenki", 1)->x(), item("imgSeal", 4)->x());
+            EXPECT_EQ(item("imgTenki", 1)->y(), item("imgSeal", 1)->y());
+        }
+        if (c.scrollMax >= 2) {
+            const QPoint sealAt = item("imgSeal", 1)->pos();
+            const QPoint tenkiAt = item("imgTenki", 2)->pos();
+            const QPoint frameAt = frame->pos();
+            const int pitch = item("imgTenki", 2)->y() - item("imgTenki", 1)->y();
+            scroll->setValue(2);
+            scroll->setValue(1);
+            EXPECT_EQ(item("imgSeal", 1)->pos(), sealAt - QPoint(0, pitch));
+            EXPECT_EQ(item("imgTenki", 2)->pos(), tenkiAt - QPoint(0, pitch));
+            EXPECT_EQ(frame->pos(), frameAt - QPoint(0, pitch));
+            EXPECT_TRUE(frame->isVisibleTo(w.get()));
+        }
+    }
+}
+
+// The big button: entered well inside its edge it steps through its two animation pictures;
+// entered at the edge, or left for its box, it rests; a release off the picture opens nothing.
+TEST_F(CalendTest, TheBigButtonAnimatesOnlyWellInsideAndOpensOnlyOnARelease)
+{
+    open1024();
+    const auto image = [&](int k) {
+        return w->findChild<QLabel*>(QStringLiteral("imgBigBtn%1").arg(k));
+    };
+    const auto shownImage = [&] {
+        for (int k = 0; k <= 4; ++k)
+            if (image(k)->isVisibleTo(w.get())) return k;
+        return -1;
+    };
+    auto* box = w->findChild<QWidget*>(QStringLiteral("picSealCall"));
+    QLabel* rest = image(0);
+    QTest::mouseMove(rest, QPoint(1, 1));
+    EXPECT_EQ(shownImage(), 0);
+    QTest::mouseMove(rest, rest->rect().center());
+    EXPECT_EQ(shownImage(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownImage() == 3; }, 5000));
+    QTest::mouseMove(box, QPoint(1, 1));
+    EXPECT_EQ(shownImage(), 0);
+    // Left for the box before the first step: the pending step only stops.
+    QTest::mouseMove(rest, rest->rect().center());
+    EXPECT_EQ(shownImage(), 1);
+    QTest::mouseMove(box, QPoint(1, 1));
+    EXPECT_EQ(shownImage(), 0);
+    QTest::qWait(300);
+    EXPECT_EQ(shownImage(), 0);
+    // Pressed, then released off the picture: the released look, the palette stays shut.
+    QTest::mousePress(rest, Qt::LeftButton, {}, rest->rect().center());
+    EXPECT_EQ(shownImage(), 4);
+    QTest::mouseRelease(image(4), Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(shownImage(), 3);
+    EXPECT_EQ(w->width(), 518);
+}
+
 TEST_F(CalendTest, AWeatherIconGoesToTheWeatherCellAndAsksToReplace)
 {
     open1024();
@@ -436,6 +537,46 @@ TEST_F(CalendTest, TheMemoDialogMovesByYearAndStopsAtTheLastYear)
     dialog->findChild<QPushButton*>(QStringLiteral("btnTugi_0"))->click();
     EXPECT_TRUE(shownMessages.contains(QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。")));
     EXPECT_EQ(dialog->shownDay(), QDate(9999, 12, 15));
+}
+
+// The forward buttons: a day past the new month's end rolls over into the month after, and
+// only what would leave the year 9999 is refused, the day staying as it was.
+TEST_F(CalendTest, TheForwardButtonsRollOverAndRefuseOnlyWhatLeavesTheLastYear)
+{
+    struct Case
+    {
+        QDate today;
+        const char* button;
+        QDate shown;  // invalid: refused
+    };
+    const Case cases[] = {
+        {QDate(2024, 1, 31), "btnTugi_0", QDate(2024, 3, 2)},
+        {QDate(2023, 1, 31), "btnTugi_0", QDate(2023, 3, 3)},
+        {QDate(2024, 5, 31), "btnTugi_2", QDate(2024, 6, 1)},
+        {QDate(9999, 11, 15), "btnTugi_0", QDate(9999, 12, 15)},
+        {QDate(9999, 11, 15), "btnTugi_1", QDate()},
+        {QDate(9999, 12, 31), "btnTugi_2", QDate()},
+        {QDate(9999, 12, 15), "btnTugi_1", QDate()},
+    };
+    setToday(cases[0].today);
+    open1024();
+    for (const Case& c : cases) {
+        setToday(c.today);
+        w->DrawData();
+        shownMessages.clear();
+        frmCalMemo& dialog = openMemo(c.today.day());
+        ASSERT_EQ(dialog.shownDay(), c.today);
+        dialog.findChild<QPushButton*>(QLatin1String(c.button))->click();
+        const QString shown = c.today.toString(Qt::ISODate) + " " + c.button;
+        if (c.shown.isValid()) {
+            EXPECT_TRUE(shownMessages.isEmpty()) << shown.toStdString();
+            EXPECT_EQ(dialog.shownDay(), c.shown) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shownMessages, QStringList{QStringLiteral("ｶﾚﾝﾀﾞｰは9999年までです。")})
+                << shown.toStdString();
+            EXPECT_EQ(dialog.shownDay(), c.today) << shown.toStdString();
+        }
+    }
 }
 
 TEST_F(CalendTest, ADayWithoutRowsOpensAnEmptyFirstPageAndClosingWritesNothing)

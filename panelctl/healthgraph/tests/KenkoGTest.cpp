@@ -467,5 +467,61 @@ TEST_F(KenkoGTest, TheSettingsDialogRefusesNoNameAndStoresAChoice)
     EXPECT_TRUE(again.findChild<QRadioButton*>("opt1_2")->isChecked());
 }
 
+// Three shown members, the one of code 12 third in display order, and the stored settings
+// the dialog opens with: what it preselects, and that a cancel stores nothing.
+TEST_F(KenkoGTest, TheSettingsDialogPreselectsWhatIsStoredAndACancelStoresNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(m_root + "com"));
+    platform::jet::Error err;
+    auto db = platform::jet::Database::create(m_root + "com/Family.mdb", &err);
+    ASSERT_TRUE(db) << err.text.toStdString();
+    ASSERT_TRUE(db->execute(
+        "CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), BirthRekiFlg BYTE, "
+        "BirthDate LONG, SexFlg BYTE, IconCd SHORT, DispNo LONG, OLDKenkouCd LONG, "
+        "OLDKenkouNm TEXT(20), OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+        "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))",
+        &err));
+    ASSERT_TRUE(db->execute("CREATE TABLE 家族名 (FamilyNm TEXT(50))", &err));
+    for (const char* row :
+         {"3,'太郎',0,19750101,0,0,1", "12,'花子',0,19800101,1,0,3", "7,'次郎',0,20050101,0,0,2"})
+        ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO 家族メンバー VALUES(%1,0,'',0,'',0,"
+                                               "'',0,'')")
+                                    .arg(QLatin1String(row)),
+                                &err));
+    db.reset();
+    struct Case
+    {
+        const char *person, *type1, *type2;
+        int name, unit, option;
+        const char* secondCaption;
+    };
+    const Case cases[] = {
+        {"12", "2", "4", 3, 1, 3, "身長"}, {"12", "3", "5", 3, 2, 4, "身長"},
+        {"12", "7", "9", 3, 0, 0, "体温"}, {"12", "0", "2", 3, 0, 1, "体温"},
+        {"", "2", "3", -1, -1, 0, "体温"}, {"99", "2", "3", -1, -1, 0, "体温"},
+    };
+    const QString ini = m_root + "Panel/PanelSet.ini";
+    for (const Case& c : cases) {
+        setPerson(c.person, c.type1, c.type2);
+        frmKenkouSet dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.findChild<QComboBox*>("cboName")->count(), 4);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("cboName")->currentIndex(), c.name) << c.person;
+        EXPECT_EQ(dialog.findChild<QComboBox*>("cboGraphTani")->currentIndex(), c.unit) << c.type1;
+        EXPECT_TRUE(
+            dialog.findChild<QRadioButton*>(QStringLiteral("opt1_%1").arg(c.option))->isChecked())
+            << c.type2;
+        EXPECT_EQ(dialog.findChild<QRadioButton*>("opt1_1")->text(),
+                  QString::fromUtf8(c.secondCaption));
+        QSignalSpy spy(&dialog, &frmKenkouSet::UloadForm);
+        dialog.findChild<QPushButton*>("cmdOkCancel_1")->click();
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy[0][0].toInt(), 0);
+        EXPECT_FALSE(QFile::exists(ini));
+        EXPECT_EQ(kenkoG().gPerson, QLatin1String(c.person));
+    }
+}
+
 }  // namespace
 }  // namespace panelctl::healthgraph
