@@ -367,21 +367,16 @@ TEST_F(GraphWalk, TheGuideValuesOfThePerson)
             << log.describe().toStdString();
         DesktopLookFit::settle(log);
     };
-    // A box's whole text replaced by what the family types, once Ctrl+A has marked it all as a
-    // person sees it marked before typing.
+    // A box's whole text replaced by what the family types: emptied from its end with
+    // Backspace, then typed into once it shows empty. (A selection by Ctrl+A was sometimes gone
+    // again by the time the digits came, on a busy machine.)
     const auto retype = [&](const char* box, const char* typed) {
         const QString name = QString::fromLatin1(box);
-        ASSERT_TRUE(log.key(name, QStringLiteral("Ctrl+A")));
-        QJsonObject seen;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                seen = log.find(name);
-                return seen.value("selected").toString() == seen.value("text").toString();
-            },
-            20))
-            << "Ctrl+A left \"" << seen.value("text").toString().toStdString() << "\" with \""
-            << seen.value("selected").toString().toStdString() << "\" marked, focus "
-            << seen.value("focus").toBool();
+        ASSERT_TRUE(log.key(name, QStringLiteral("End")));
+        for (qsizetype i = text(log, name).size(); i > 0; --i)
+            ASSERT_TRUE(log.key(name, QStringLiteral("Backspace")));
+        ASSERT_TRUE(waitFor([&] { return text(log, name).isEmpty(); }, 20))
+            << "the box still holds \"" << text(log, name).toStdString() << "\"";
         ASSERT_TRUE(log.type(name, QString::fromUtf8(typed)));
     };
     ASSERT_NO_FATAL_FAILURE(openDialog());
