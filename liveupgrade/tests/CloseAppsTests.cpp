@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
@@ -175,8 +176,12 @@ TEST_F(CloseApps, AnotherAccountsProgramOfTheSameNameIsLeftAlone)
         platform::testing::householdAccounts(&why);
     if (accounts.empty()) GTEST_SKIP() << why.toStdString();
     const platform::testing::Account& mother = accounts[0];
-    const QString program =
-        platform::testing::makeHouseholdFolder(QStringLiteral("close")) + "lu6fakeapp";
+    // Her copy of the program under its own name, in a folder every account may enter (the
+    // test's account need not be of the household group).
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    const QString program = folder.filePath(QStringLiteral("lu6fakeapp"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(LU6FAKEAPP), program));
     ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
     QProcess hers;
