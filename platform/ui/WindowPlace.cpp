@@ -474,14 +474,8 @@ void lookAtFrame(QWidget* window, bool reported = false)
     if (!keptInWorkArea(window)) return;
     const QSize border = borderOf(window);
     // A move or a paint with the frame seen before is the family's or the program's own, but
-    // for the window manager's report of a place other than the one asked for. A window whose
-    // borders Qt has not read (it may never read them for a window shown again and again) is
-    // still brought inside when the window system shows its frame a border's width past the
-    // edge.
-    if (border == QSize(0, 0)) {
-        if (pastTheEdgeByItsBorder(window)) moveIntoWorkArea(window);
-        return;
-    }
+    // for the window manager's report of a place other than the one asked for.
+    if (border == QSize(0, 0)) return;
     if (window->property(kSeenBorder).toSize() == border) {
         if ((reported && answersAnOlderRequest(window)) || pastTheEdgeByItsBorder(window))
             moveIntoWorkArea(window);
