@@ -82,11 +82,12 @@ TEST_F(ItemComboHook, TheListIsOpenAfterTheLastKeystroke)
     sendComposition(m_combo->lineEdit(), QStringLiteral("こう"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return listOpen(); }, 1000));
     // Something closes the list while the input method finishes: 300 ms after the last
-    // keystroke it is opened again (a coarse timer may fire up to 5 % early).
+    // keystroke it is opened again (a coarse timer may fire up to 5 % early, and the clocks
+    // count whole milliseconds).
     m_combo->hidePopup();
     ASSERT_FALSE(listOpen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return listOpen(); }, 2000));
-    EXPECT_GE(sinceKeystroke.elapsed(), 285);
+    EXPECT_GE(sinceKeystroke.elapsed(), 300 * 95 / 100 - 1);
 }
 
 TEST_F(ItemComboHook, ACancelledCompositionEmptiesTheTextBox)
