@@ -153,19 +153,16 @@ protected:
     QString stillRunningAndLog() const
     {
         QStringList out;
-        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-            QFile cmd("/proc/" + pid + "/cmdline");
+        for (const auto& [pid, fields] : runningProcesses()) {
+            QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
             if (!cmd.open(QIODevice::ReadOnly)) continue;
             const QByteArray words = cmd.readAll().replace('\0', ' ');
             if (!words.startsWith(QFile::encodeName(m_prefix))) continue;
-            QFile stat("/proc/" + pid + "/stat");
-            QFile wchan("/proc/" + pid + "/wchan");
-            stat.open(QIODevice::ReadOnly);
+            QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
             wchan.open(QIODevice::ReadOnly);
             out << QStringLiteral("running %1: %2 (stat %3, waiting in %4)")
-                       .arg(pid, QString::fromLocal8Bit(words.trimmed()),
-                            QString::fromLatin1(stat.readAll().trimmed()).section(u' ', 2, 2),
-                            QString::fromLatin1(wchan.readAll()));
+                       .arg(QString::number(pid), QString::fromLocal8Bit(words.trimmed()),
+                            QString::fromLatin1(fields[0]), QString::fromLatin1(wchan.readAll()));
         }
         QFile log(m_root + "suite.log");
         if (log.open(QIODevice::ReadOnly)) {
