@@ -21,6 +21,33 @@ using namespace liveupgrade;
 
 namespace {
 
+// The stand-in's name in this run: closing goes by a program's name among the account's own
+// processes, and another run of these tests beside this one (as the same account) has its own
+// stand-in, which this run must neither find nor close.
+QString fakeName()
+{
+    static const QString name = QStringLiteral("lu6fake%1").arg(::getpid());
+    return name;
+}
+
+// The name as the updater's configuration writes it.
+QString fakeExe() { return fakeName().toUpper(); }
+
+// The stand-in under this run's name, copied once into a folder every account may enter (a
+// test runs it as another member of the household too).
+QString fakeProgram()
+{
+    static QTemporaryDir folder;
+    static const QString program = [] {
+        const QString copy = folder.filePath(fakeName());
+        if (!folder.isValid() || !QFile::copy(QStringLiteral(LU6FAKEAPP), copy)) return QString();
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(copy).constData(), 0755);
+        return copy;
+    }();
+    return program;
+}
+
 class CloseApps : public ::testing::Test
 {
 protected:
@@ -43,7 +70,7 @@ protected:
     {
         return QDBusConnection::sessionBus()
             .interface()
-            ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.lu6fakeapp"))
+            ->isServiceRegistered(QStringLiteral("jp.orvanta.Lumora6.") + fakeName())
             .value();
     }
 
@@ -52,7 +79,8 @@ protected:
         // The stand-in of the test before may still hold the name for a moment after it ended;
         // the new one could not take it then.
         ASSERT_TRUE(QTest::qWaitFor([] { return !registered(); }, 10000));
-        fake.start(QStringLiteral(LU6FAKEAPP), {mode});
+        ASSERT_FALSE(fakeProgram().isEmpty());
+        fake.start(fakeProgram(), {mode});
         ASSERT_TRUE(fake.waitForStarted(10000));
         if (mode != QLatin1String("--nobus")) ASSERT_TRUE(QTest::qWaitFor(registered, 10000));
     }
@@ -74,13 +102,13 @@ TEST_F(CloseApps, AProgramThatAgreesIsClosedThroughItsPublicClass)
     start(QStringLiteral("--accept"));
     CCommandDef find;
     find.m_FuncNo = 8;
-    find.m_Params.insert(QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP"));
+    find.m_Params.insert(QStringLiteral("ExeName"), fakeExe());
     EXPECT_EQ(app.executer.Execute(find), 1);
-    find.m_Params.insert(QStringLiteral("ExeName"), QStringLiteral("lu6fakeapp"));
+    find.m_Params.insert(QStringLiteral("ExeName"), fakeName());
     EXPECT_EQ(app.executer.Execute(find), 2);  // names are written in upper case
 
     EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
-                     {QStringLiteral("ExeName3"), QStringLiteral("LU6FAKEAPP")},
+                     {QStringLiteral("ExeName3"), fakeExe()},
                      {QStringLiteral("CloseTimeout"), QStringLiteral("10")}}),
               1);
     EXPECT_TRUE(fake.waitForFinished(5000));
@@ -92,19 +120,19 @@ TEST_F(CloseApps, AProgramThatRefusesIsNeverEndedByForce)
 {
     start(QStringLiteral("--refuse"));
     EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
-                     {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP")},
+                     {QStringLiteral("ExeName"), fakeExe()},
                      {QStringLiteral("CloseTimeout"), QStringLiteral("1")},
                      {QStringLiteral("TerminateTimeout"), QStringLiteral("1")}}),
               9);
     EXPECT_EQ(fake.state(), QProcess::Running);
-    EXPECT_TRUE(CProcessHelper().IsProgramRunning(QStringLiteral("LU6FAKEAPP")));
+    EXPECT_TRUE(CProcessHelper().IsProgramRunning(fakeExe()));
 }
 
 TEST_F(CloseApps, AProgramWithoutAPublicClassGetsTheEndRequest)
 {
     start(QStringLiteral("--nobus"));
     EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
-                     {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP.EXE")},
+                     {QStringLiteral("ExeName"), fakeExe() + QStringLiteral(".EXE")},
                      {QStringLiteral("Timeout"), QStringLiteral("5")},
                      {QStringLiteral("CloseTimeout"), QStringLiteral("30")}}),
               1);
@@ -130,17 +158,19 @@ TEST_F(CloseApps, TheClosingPageClosesAtOnceWithoutACheckBox)
 {
     start(QStringLiteral("--accept"));
     const QString folder = platform::testing::makeTempFolder(QStringLiteral("closepage"));
-    writeFile(folder + QStringLiteral("c.xconf"), R"(<Configure><ProductList/>
+    writeFile(folder + QStringLiteral("c.xconf"), QString::fromLatin1(R"(<Configure><ProductList/>
       <ConfigEntry mode="Close"><CommandDefinition>
         <Command id="close" type="dialog" dlgno="11" visible="true">
-          <Parameter name="Action">Close</Parameter><Parameter name="ExeName">LU6FAKEAPP</Parameter>
+          <Parameter name="Action">Close</Parameter><Parameter name="ExeName">%1</Parameter>
           <Parameter name="CloseTimeout">10</Parameter><Parameter name="GuidanceText2"></Parameter>
         </Command>
         <Command id="done" type="function" funcno="-1"><Parameter name="ReturnCode">3</Parameter></Command>
       </CommandDefinition><ActionTable initcmd="init">
         <Action id="0" cmdno="0" now="init" next="close"/>
         <Action id="1" cmdno="1" now="close" next="done"/>
-      </ActionTable></ConfigEntry></Configure>)");
+      </ActionTable></ConfigEntry></Configure>)")
+                                                      .arg(fakeExe())
+                                                      .toUtf8());
     ASSERT_TRUE(app.configuration.Load(folder + QStringLiteral("c.xconf")));
     app.m_pEntry = app.configuration.FindEntry(QStringLiteral("Close"));
     CUpdateWizardDlg wizard(&app);
@@ -176,14 +206,10 @@ TEST_F(CloseApps, AnotherAccountsProgramOfTheSameNameIsLeftAlone)
         platform::testing::householdAccounts(&why);
     if (accounts.empty()) GTEST_SKIP() << why.toStdString();
     const platform::testing::Account& mother = accounts[0];
-    // Her copy of the program under its own name, in a folder every account may enter (the
-    // test's account need not be of the household group).
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    const QString program = folder.filePath(QStringLiteral("lu6fakeapp"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(LU6FAKEAPP), program));
-    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+    // Her run of the same program (the test's account need not be of the household group: the
+    // stand-in lies in a folder every account may enter).
+    const QString program = fakeProgram();
+    ASSERT_FALSE(program.isEmpty());
     QProcess hers;
     const QStringList command = platform::testing::commandAs(
         mother, {program, QStringLiteral("--nobus")},
@@ -193,9 +219,9 @@ TEST_F(CloseApps, AnotherAccountsProgramOfTheSameNameIsLeftAlone)
     qint64 pid = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pid = processOf(mother, program)) > 0; }, 20000));
 
-    EXPECT_FALSE(CProcessHelper().IsProgramRunning(QStringLiteral("LU6FAKEAPP")));
+    EXPECT_FALSE(CProcessHelper().IsProgramRunning(fakeExe()));
     EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("Close")},
-                     {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP")},
+                     {QStringLiteral("ExeName"), fakeExe()},
                      {QStringLiteral("CloseTimeout"), QStringLiteral("1")},
                      {QStringLiteral("TerminateTimeout"), QStringLiteral("1")}}),
               1);
@@ -208,7 +234,7 @@ TEST_F(CloseApps, OtherActionsDoNothing)
 {
     start(QStringLiteral("--accept"));
     EXPECT_EQ(close({{QStringLiteral("Action"), QStringLiteral("close")},
-                     {QStringLiteral("ExeName"), QStringLiteral("LU6FAKEAPP")}}),
+                     {QStringLiteral("ExeName"), fakeExe()}}),
               1);
     EXPECT_EQ(fake.state(), QProcess::Running);
 }

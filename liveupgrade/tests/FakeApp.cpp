@@ -1,9 +1,10 @@
-// A stand-in for a suite program in the closing tests: it owns the bus name
-// jp.orvanta.Lumora6.lu6fakeapp and exports /clsFakeApp with FncEndCheck, which agrees
-// ("--accept", then the program ends) or refuses ("--refuse", as a window with unsaved changes
-// does). "--nobus" runs without a public class.
+// A stand-in for a suite program in the closing tests: it owns the bus name of its own file
+// name, as a suite program does (jp.orvanta.Lumora6.<name>), and exports /clsFakeApp with
+// FncEndCheck, which agrees ("--accept", then the program ends) or refuses ("--refuse", as a
+// window with unsaved changes does). "--nobus" runs without a public class.
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QTimer>
 
 class FakeClass : public QObject
@@ -32,7 +33,8 @@ int main(int argc, char** argv)
     if (!args.contains(QStringLiteral("--nobus"))) {
         QDBusConnection bus = QDBusConnection::sessionBus();
         bus.registerObject(QStringLiteral("/clsFakeApp"), &object, QDBusConnection::ExportAllSlots);
-        if (!bus.registerService(QStringLiteral("jp.orvanta.Lumora6.lu6fakeapp"))) return 2;
+        const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        if (!bus.registerService(QStringLiteral("jp.orvanta.Lumora6.") + name.toLower())) return 2;
     }
     return app.exec();
 }
