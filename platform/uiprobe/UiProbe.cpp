@@ -35,6 +35,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "platform/ui/SystemFrame.h"
 #include "platform/uiprobe/FitProbe.h"
 
 namespace platform::uiprobe {
@@ -323,6 +324,13 @@ QJsonObject answer(const QJsonObject& request)
                               // The window system's id of the window (0 before it has one):
                               // what a desktop's tools name it by.
                               {"id", windowIdOf(top)}};
+            // Where the window system shows its frame: a window the window manager or the
+            // program is still placing is not yet where the family will see it.
+            if (top->testAttribute(Qt::WA_WState_Created)) {
+                const QRect frame = platform::ui::systemFrameGeometry(top);
+                entry.insert(QStringLiteral("frame"),
+                             QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()});
+            }
             // A message box's buttons, as the user reads them.
             if (auto* box = qobject_cast<QMessageBox*>(top)) {
                 QJsonArray buttons;

@@ -6,6 +6,7 @@
 // the X server shows of the program: a top-level window the server shows for the program's
 // process that the program does not count as shown (a frame left mapped by a window that hid
 // itself) is a fault of its own.
+#include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 
@@ -65,18 +66,27 @@ public:
     {
     }
 
-    // Waits until what the program shows stands still: the same windows with the same texts
-    // on three looks in a row.
+    // Waits until what the program shows stands still: the same windows with the same texts,
+    // their frames where the window system shows them, on three looks in a row a second apart
+    // at the least. A busy window manager frames a window late, and the program then keeps it
+    // in the work area: the family looks at it once it stands.
     static bool settle(const Probe& probe, int seconds = 20)
     {
         QString last;
         int same = 0;
+        QElapsedTimer still;
+        still.start();
         return waitFor(
             [&] {
                 const QString now = probe.describe();
-                same = now == last ? same + 1 : 0;
+                if (now == last) {
+                    ++same;
+                } else {
+                    same = 0;
+                    still.restart();
+                }
                 last = now;
-                return same >= 2;
+                return same >= 2 && still.elapsed() >= 1000;
             },
             seconds);
     }
