@@ -64,12 +64,15 @@ protected:
         ASSERT_TRUE(waitFor([&] { return processEnded(socialPid); }, 60));
         ASSERT_TRUE(waitFor([&] { return card.shown("CMainFrame"); }, 90))
             << card.describe().toStdString() << "\n"
-            << messages().join('\n').toStdString();
+            << messages().join('\n').toStdString() << "\n"
+            << stillRunningAndLog().toStdString();
         for (const auto& c : cards)
             ASSERT_TRUE(waitFor(
                 [&] { return handBackGridHolds(book, "CAddressbooklistView", c.first); }, 60))
-                << book.describe().toStdString() << "\n"
-                << messages().join('\n').toStdString();
+                << "address book: " << book.describe().toStdString() << "\n"
+                << "postcard: " << card.describe().toStdString() << "\n"
+                << messages().join('\n').toStdString() << "\n"
+                << stillRunningAndLog().toStdString();
     }
     // The address book's row that shows the name, -1 when none does.
     int bookRow(const QString& name) const

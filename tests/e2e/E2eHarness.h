@@ -506,6 +506,30 @@ protected:
                           args);
     }
 
+    // The installed programs still running, each with its state, and the last lines the
+    // programs wrote: what a failed end is read by.
+    QString stillRunningAndLog() const
+    {
+        QStringList out;
+        for (const auto& [pid, fields] : runningProcesses()) {
+            QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (!cmd.open(QIODevice::ReadOnly)) continue;
+            const QByteArray words = cmd.readAll().replace('\0', ' ');
+            if (!words.startsWith(QFile::encodeName(m_prefix))) continue;
+            QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+            wchan.open(QIODevice::ReadOnly);
+            out << QStringLiteral("running %1: %2 (stat %3, waiting in %4)")
+                       .arg(QString::number(pid), QString::fromLocal8Bit(words.trimmed()),
+                            QString::fromLatin1(fields[0]), QString::fromLatin1(wchan.readAll()));
+        }
+        QFile log(m_root + "suite.log");
+        if (log.open(QIODevice::ReadOnly)) {
+            const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n');
+            out << lines.mid(qMax(qsizetype(0), lines.size() - 30)).join(u'\n');
+        }
+        return out.join(u'\n');
+    }
+
     QStringList messages() const
     {
         QFile f(m_root + "messages.log");
