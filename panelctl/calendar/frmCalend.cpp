@@ -631,8 +631,10 @@ void frmCalend::SubDrawCalData2()
 
 QPixmap frmCalend::PLUGIN_capture()
 {
-    const int w = visibleWidth();
-    const int h = mSizeType == 1 ? 342 : 216;
+    // The control's own size: while the palette stands open the widened part stays blank, the
+    // palette is never printed.
+    const int w = width();
+    const int h = height();
     QPixmap picture(w, h);
     picture.fill(palette().color(QPalette::Window));
     QPainter p(&picture);

@@ -870,6 +870,26 @@ TEST_F(CalendTest, TheCaptureHoldsTheVisibleCalendarWithItsFrame)
     EXPECT_EQ(QColor(shot.pixel(1, 100)), QColor(Qt::black));
 }
 
+TEST_F(CalendTest, TheCaptureWithThePaletteOpenIsTheControlsSizeAndLeavesThePaletteOut)
+{
+    open1024();
+    auto* rest = w->findChild<QLabel*>(QStringLiteral("imgBigBtn0"));
+    QTest::mousePress(rest, Qt::LeftButton, {}, rest->rect().center());
+    QTest::mouseRelease(w->findChild<QLabel*>(QStringLiteral("imgBigBtn4")), Qt::LeftButton, {},
+                        rest->rect().center());
+    ASSERT_GT(w->width(), 518) << "the palette did not open";
+    const QImage shot = w->PLUGIN_capture().toImage();
+    EXPECT_EQ(shot.size(), w->size());
+    const int last = shot.width() - 1;
+    for (const int x : {0, 1, last - 1, last})
+        EXPECT_EQ(QColor(shot.pixel(x, 100)), QColor(Qt::black)) << x;
+    const QColor blank = w->palette().color(QPalette::Window);
+    int drawn = 0;
+    for (int x = 520; x < last - 1; ++x)
+        for (int y = 2; y < shot.height() - 2; ++y) drawn += QColor(shot.pixel(x, y)) != blank;
+    EXPECT_EQ(drawn, 0) << "the palette shows in the picture";
+}
+
 TEST_F(CalendTest, NoCalendarFileShowsTheDaysAndMakesNone)
 {
     QFile::remove(dataFolder() + "Calender.mdb");
