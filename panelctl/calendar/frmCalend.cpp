@@ -727,6 +727,7 @@ bool frmCalend::eventFilter(QObject* watched, QEvent* event)
                 const auto* e = static_cast<QMouseEvent*>(event);
                 const int row = grdCal1->rowAt(e->position().toPoint().y());
                 const int col = grdCal1->columnAt(e->position().toPoint().x());
+                const bool pressedHere = m_pressRow == row && m_pressCol == col;
                 m_pressRow = -1;
                 if (mDblClickFlg) {
                     // The release that ends a double-click opens no memo.
@@ -737,6 +738,13 @@ bool frmCalend::eventFilter(QObject* watched, QEvent* event)
                 const int index = row / 3 * 7 + col / 5 + 1;
                 const int day = index - m_month.data.startIndex;
                 if (day < 1 || day > m_month.data.monthDays) return true;  // grey
+                // A press on a day's item takes it up at once; let go where it was taken, it
+                // counts as a click on the item and opens the day's memo without the delay.
+                if (pressedHere && FncItemSlot(row, col) != 0) {
+                    TimMemoShow.stop();
+                    SubCalMemoShow(index);
+                    return true;
+                }
                 mClickCol = col / 5;
                 mClickWeek = row / 3;
                 TimMemoShow.start();

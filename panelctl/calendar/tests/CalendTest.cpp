@@ -492,6 +492,25 @@ TEST_F(CalendTest, ADoubleClickRaisesDblClickAndOpensNoMemo)
     EXPECT_EQ(w->memoDialog(), nullptr);
 }
 
+TEST_F(CalendTest, AClickOnADaysStickerOrWeatherOpensTheMemoAtOnce)
+{
+    storeRow(15, 1, 2, QString());
+    storeRow(15, 2, 4, QString());
+    open1024();
+    for (const QPoint& at : {pointOf(15, 1, 0), pointOf(15, 2, 4)}) {
+        if (w->memoDialog()) w->memoDialog()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->memoDialog() == nullptr; }, 5000));
+        QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_NE(w->memoDialog(), nullptr) << "not opened at the release";
+    }
+    // The empty right place takes nothing up: the click waits for the memo timer.
+    w->memoDialog()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->memoDialog() == nullptr; }, 5000));
+    QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 1, 4));
+    EXPECT_EQ(w->memoDialog(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->memoDialog() != nullptr; }, 5000));
+}
+
 TEST_F(CalendTest, AClickOpensTheDayMemoAndATypedMemoIsStoredAndShown)
 {
     open1024();
