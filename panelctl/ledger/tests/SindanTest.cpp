@@ -161,6 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
                       YearChoiceCase{"before_every_year", QDate(2005, 5, 1), "6", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LedgerCtlTest, AYearStartingOnTheTwentyNinthOfFebruaryRunsToTheTwentyEighth)
+{
+    // The next year's 29 February rolls over to 1 March, so the year ends the day before.
+    addLedger(1, 1);
+    addYear(2008, 20080229);
+    for (const auto& [day, year] :
+         {std::pair{QDate(2009, 2, 28), "2008"}, std::pair{QDate(2009, 3, 1), ""}}) {
+        setToday(day);
+        SubSindanInit();
+        EXPECT_EQ(sindan().NendoYearStr.toStdString(), year) << day.toString().toStdString();
+        basSindan::SubCloseAll();
+    }
+}
+
 TEST_F(LedgerCtlTest, NoYearCoveringTodayMeansNoBudget)
 {
     addLedger(1, 1);
