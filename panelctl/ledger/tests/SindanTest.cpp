@@ -39,6 +39,46 @@ TEST_F(LedgerCtlTest, ThirtyDayMonthOnItsTenthDayIsVeryGood)
     EXPECT_EQ(osirase("YosanPerDay"), "3333");
 }
 
+struct FiguresCase
+{
+    const char* name;
+    QDate today;
+    int expense;  // 0: no expense at all
+    int16_t grade;
+    const char* remaining;
+    const char* perDay;
+};
+
+class FiguresTest : public LedgerCtlTest, public ::testing::WithParamInterface<FiguresCase>
+{
+};
+
+TEST_P(FiguresTest, TheMonthsFiguresForThePanel)
+{
+    const FiguresCase& c = GetParam();
+    addLedger(1, 1);
+    const QString year = addYear(2008, 20080401);
+    addItem(year, 1);
+    addBudget(year, 4, 1, 100000);
+    if (c.expense != 0) addExpense(year, 1, 20080402, c.expense);
+    setToday(c.today);
+    const auto r = showOnce();
+    EXPECT_EQ(r.SindanNo, c.grade);
+    EXPECT_EQ(osirase("Status"), "0");
+    EXPECT_EQ(osirase("TotalYosan"), "100000");
+    EXPECT_EQ(osirase("Yosan"), c.remaining);
+    EXPECT_EQ(osirase("YosanPerDay"), c.perDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, FiguresTest,
+    ::testing::Values(
+        // No expense: no grade, the whole budget left over the 21 days from the tenth.
+        FiguresCase{"no_expense_no_grade", QDate(2008, 4, 10), 0, 0, "100000", "4762"},
+        // The last day: one day left, it may take all that remains.
+        FiguresCase{"last_day_takes_the_rest", QDate(2008, 4, 30), 60000, 5, "40000", "40000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LedgerCtlTest, ALedgerFolderNameLeadingOutOfTheDataRootIsNotTaken)
 {
     ASSERT_TRUE(QDir().mkpath(m_root + QStringLiteral("app")));
