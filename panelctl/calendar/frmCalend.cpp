@@ -414,10 +414,10 @@ void frmCalend::SubSetGrd1()
     picSealCall->raise();
     const QRect trashBlock(colX(30), rowY(15), colX(35) - colX(30), rowY(18) - rowY(15));
     picGomiBako->setGeometry(trashBlock.adjusted(margin, margin, -margin, -margin));
-    const QSize dust(pxX(840 * s) * picGomiBako->width() / std::max(1, pxX(1080)),
-                     pxY(720 * s) * picGomiBako->height() / std::max(1, pxY(1065)));
-    picDust->setGeometry((picGomiBako->width() - dust.width()) / 2,
-                         (picGomiBako->height() - dust.height()) / 2, dust.width(), dust.height());
+    // Centred by the picture's designed size, then given its own size at this scale.
+    const QSize dust(pxX(840 * s), pxY(720 * s));
+    picDust->setGeometry((picGomiBako->width() - pxX(840)) / 2,
+                         (picGomiBako->height() - pxY(720)) / 2, dust.width(), dust.height());
     picDust->setPixmap(trashPicture(dust));
     picGomiBako->raise();
 }

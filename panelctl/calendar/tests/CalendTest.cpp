@@ -230,6 +230,12 @@ TEST_F(CalendTest, TheLargeLayoutPlacesGridButtonAndTrash)
     EXPECT_EQ(grid1()->Cols(), 35);
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("picSealCall"))->isVisible());
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("picGomiBako"))->isVisible());
+    // The trash picture: 840 x 720 twips, in the middle of its box.
+    auto* box = w->findChild<QWidget*>(QStringLiteral("picGomiBako"));
+    auto* dust = w->findChild<QWidget*>(QStringLiteral("picDust"));
+    EXPECT_EQ(dust->size(), QSize(56, 48));
+    EXPECT_NEAR(dust->geometry().center().x(), box->rect().center().x(), 1);
+    EXPECT_NEAR(dust->geometry().center().y(), box->rect().center().y(), 1);
     // April's last days lead, June's first days trail; today is bold.
     EXPECT_EQ(grid1()->TextMatrix(0, 0), QStringLiteral("28"));
     EXPECT_EQ(grid1()->CellBackColor(0, 0), QColor(192, 192, 192));
