@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <deque>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "common/ui/basModalShow.h"
 #include "dailylog/calendar/basCalSeals.h"
@@ -272,6 +274,91 @@ INSTANTIATE_TEST_SUITE_P(
         MemoCase{"leading_empty_line", QStringLiteral("\r\n旅行の準備"),
                  QStringLiteral("旅行の準")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct MonthShapeCase
+{
+    const char* name;
+    QDate today;
+    int startIndex;
+    // Month cells (0-41) and the number the large grid shows there; grey for other months.
+    std::vector<std::tuple<int, const char*, bool>> cells;
+};
+
+void PrintTo(const MonthShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class MonthShapeTest : public CalendTest, public ::testing::WithParamInterface<MonthShapeCase>
+{
+};
+
+TEST_P(MonthShapeTest, TheDaysAndTheNeighbouringMonthsFillTheirCells)
+{
+    const MonthShapeCase& c = GetParam();
+    setToday(c.today);
+    open1024();
+    EXPECT_EQ(w->mCalStartIndex(), c.startIndex);
+    for (const auto& [cell, number, grey] : c.cells) {
+        SCOPED_TRACE(cell);
+        const int row = cell / 7 * 3, col = cell % 7 * 5;
+        EXPECT_EQ(grid1()->TextMatrix(row, col), QString::fromUtf8(number));
+        EXPECT_EQ(grid1()->CellBackColor(row, col) == QColor(192, 192, 192), grey);
+    }
+    // The small grid shows the month's days only.
+    w->PLUGIN_set_800_mode();
+    for (const auto& [cell, number, grey] : c.cells) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(grid2()->TextMatrix(cell / 7, cell % 7),
+                  grey ? QString() : QString::fromUtf8(number));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthShapeTest,
+    ::testing::Values(
+        MonthShapeCase{"starting_on_sunday",
+                       QDate(2024, 9, 10),
+                       0,
+                       {{0, "1", false}, {29, "30", false}, {30, "1", true}, {41, "12", true}}},
+        MonthShapeCase{"four_weeks_of_february",
+                       QDate(2015, 2, 10),
+                       0,
+                       {{0, "1", false}, {27, "28", false}, {28, "1", true}, {41, "14", true}}},
+        MonthShapeCase{"thirty_one_days_from_saturday",
+                       QDate(2026, 8, 10),
+                       6,
+                       {{5, "31", true}, {6, "1", false}, {36, "31", false}, {37, "1", true}}},
+        MonthShapeCase{"january_after_december",
+                       QDate(2025, 1, 10),
+                       3,
+                       {{0, "29", true}, {2, "31", true}, {3, "1", false}}},
+        MonthShapeCase{
+            "leap_february", QDate(2024, 2, 10), 4, {{32, "29", false}, {33, "1", true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalendTest, AnAnniversaryIsPaleCyanAndItsRedrawTouchesNothingElse)
+{
+    // 3 May is a holiday: red, and with the family's anniversary on pale cyan.
+    const QString kinen = dataFolder() + "Kinen.mdb";
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (2, 900, '結婚記念日', 0, '')");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (2, 900, 0, 2000, 0, 1, 5, 3, 0, 0)");
+    storeRow(20, 1, 0, QStringLiteral("歯医者"));
+    storeRow(20, 2, 3, QString());
+    open1024();
+    const QPoint may3 = cellOf(3, 0, 0), may20 = cellOf(20, 0, 0), today = cellOf(10, 0, 0);
+    EXPECT_EQ(grid1()->CellForeColor(may3.y(), may3.x()), QColor(255, 0, 0));
+    EXPECT_EQ(grid1()->CellBackColor(may3.y(), may3.x()), QColor(192, 255, 255));
+    EXPECT_EQ(grid1()->CellBackColor(may20.y(), may20.x()), QColor(Qt::white));
+    // An anniversary added on the 20th shows after the recolouring alone.
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (2, 901, '記念の日', 0, '')");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (2, 901, 0, 2000, 0, 1, 5, 20, 0, 0)");
+    w->SubKinenRedraw();
+    EXPECT_EQ(grid1()->CellBackColor(may20.y(), may20.x()), QColor(192, 255, 255));
+    EXPECT_EQ(grid1()->CellForeColor(may20.y(), may20.x()), QColor(Qt::black));
+    EXPECT_TRUE(hasPicture(20, 1, 0));
+    EXPECT_EQ(grid1()->TextMatrix(may20.y(), may20.x() + 1), QStringLiteral("歯医者"));
+    EXPECT_TRUE(grid1()->Cell(platform::flexgrid::flexcpFontBold, today.y(), today.x()).toBool());
+    EXPECT_EQ(grid1()->CellBackColor(0, 0), QColor(192, 192, 192));
+    EXPECT_EQ(grid1()->TextMatrix(0, 0), QStringLiteral("28"));
+}
 
 TEST_F(CalendTest, TheMondayAfterASundayHolidayIsASubstituteInRed)
 {
