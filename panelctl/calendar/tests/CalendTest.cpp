@@ -873,6 +873,35 @@ TEST_F(CalendTest, APageTwoMemoShowsInTheSecondLineWhenTheSettingAsks)
     EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("遠足"));
 }
 
+TEST_F(CalendTest, TheSecondLineFollowsTheDisplaySetting)
+{
+    // 3 May is a holiday with its almanac name; the 21st has a memo on its first sticker's page.
+    storeRow(21, 2, 0, QStringLiteral("　遠足 の日"));
+    const QString ini = dataFolder() + "Orbwide6.ini";
+    for (const char* item : {"0", "1", "2"}) {
+        SCOPED_TRACE(item);
+        platform::ini::writeString(ini, QStringLiteral("カレンダー"), QStringLiteral("表示項目"),
+                                   QLatin1String(item));
+        w.reset();  // the calendar files are the library's: one control at a time
+        open1024();
+        const QPoint holiday = cellOf(3, 2, 0), memo = cellOf(21, 2, 0);
+        const QString holidayLine = grid1()->TextMatrix(holiday.y(), holiday.x());
+        const QString memoLine = grid1()->TextMatrix(memo.y(), memo.x());
+        if (item[0] == '0') {
+            EXPECT_FALSE(holidayLine.isEmpty());
+            EXPECT_EQ(grid1()->CellForeColor(holiday.y(), holiday.x()), QColor(255, 0, 0));
+            EXPECT_NE(memoLine, QStringLiteral("遠足の日"));
+        } else if (item[0] == '1') {
+            EXPECT_EQ(holidayLine, QString());
+            EXPECT_EQ(grid1()->CellForeColor(holiday.y(), holiday.x()), QColor(Qt::black));
+            EXPECT_EQ(memoLine, QStringLiteral("遠足の日"));
+        } else {
+            EXPECT_EQ(holidayLine, QString());
+            EXPECT_EQ(memoLine, QString());
+        }
+    }
+}
+
 TEST_F(CalendTest, TheYearBeforeSettingOpensTheWideDialogAndIsStoredOnClosing)
 {
     const QString ini = dataFolder() + "Orbwide6.ini";
