@@ -550,6 +550,38 @@ TEST_F(CalendTest, TheTrashKeepsAMemoAndDeletesAnEmptyRow)
     EXPECT_TRUE(shownMessages.isEmpty());
 }
 
+TEST_F(CalendTest, ADaysStickerCopiesToAnotherDayAndATrashedPlaceIsFilledNext)
+{
+    storeRow(12, 2, 5, QString());
+    storeRow(12, 3, 6, QString());
+    storeRow(12, 4, 7, QString());
+    open1024();
+    const int cell = w->mCalStartIndex() + 12;
+    const QPoint middle = cellOf(12, 1, 2), left = cellOf(12, 1, 0);
+    // The middle sticker to the trash: only its row goes.
+    dropOnTrash(frmCalend::FncDragMime(2, 6, cell, 1, 1, middle.x(), middle.y()));
+    EXPECT_FALSE(stored(12, 3, "SealNo").isValid());
+    EXPECT_EQ(stored(12, 2, "SealNo").toInt(), 5);
+    EXPECT_EQ(stored(12, 4, "SealNo").toInt(), 7);
+    EXPECT_FALSE(hasPicture(12, 1, 2));
+    EXPECT_TRUE(hasPicture(12, 1, 0));
+    EXPECT_TRUE(hasPicture(12, 1, 4));
+    // The next sticker, dropped on the right part, fills the freed middle place unasked.
+    drop(frmCalend::FncDragMime(2, 8, -1, -1, -1, -1, -1), 12, 1, 4);
+    EXPECT_EQ(stored(12, 3, "SealNo").toInt(), 8);
+    EXPECT_TRUE(hasPicture(12, 1, 2));
+    // The left sticker dragged to the 13th is copied; onto another place of its own day, nothing.
+    drop(frmCalend::FncDragMime(2, 5, cell, 0, 1, left.x(), left.y()), 13, 1, 4);
+    EXPECT_EQ(stored(13, 2, "SealNo").toInt(), 5);
+    EXPECT_EQ(stored(12, 2, "SealNo").toInt(), 5);
+    EXPECT_TRUE(hasPicture(13, 1, 0));
+    drop(frmCalend::FncDragMime(2, 5, cell, 0, 1, left.x(), left.y()), 12, 1, 4);
+    EXPECT_EQ(stored(12, 4, "SealNo").toInt(), 7);
+    EXPECT_EQ(rowsOf(12), 3);
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_EQ(w->memoDialog(), nullptr);
+}
+
 TEST_F(CalendTest, AnUnopenablePictureShowsNothingAndKeepsItsCode)
 {
     QFile broken(dataFolder() + "Calbmp/SEAL05.BMP");
