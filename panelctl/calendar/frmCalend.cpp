@@ -367,6 +367,13 @@ void frmCalend::SubChgSizeType()
     if (big) {
         picSealArea->move(518, 0);
         resize(518, 342);
+        // On a screen of other twips per pixel the palette's close button and scroll bar keep
+        // their pixels.
+        if (mScale != 1.0) {
+            const double s = mScale;
+            cmdSealClose->setGeometry(pxX(1875 * s), 0, pxX(300 * s), pxY(300 * s));
+            scrSeal->setGeometry(pxX(1925 * s), pxY(345 * s), pxX(240 * s), pxY(3330 * s));
+        }
     } else {
         resize(366, 216);
     }
