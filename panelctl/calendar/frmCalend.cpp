@@ -421,10 +421,11 @@ void frmCalend::SubSetGrd1()
     picSealCall->raise();
     const QRect trashBlock(colX(30), rowY(15), colX(35) - colX(30), rowY(18) - rowY(15));
     picGomiBako->setGeometry(trashBlock.adjusted(margin, margin, -margin, -margin));
-    // Centred by the picture's designed size, then given its own size at this scale.
+    // The picture's own size at this scale, in the middle of the box (the panel's start draws
+    // twice, so a first centring by the designed size never stays).
     const QSize dust(pxX(840 * s), pxY(720 * s));
-    picDust->setGeometry((picGomiBako->width() - pxX(840)) / 2,
-                         (picGomiBako->height() - pxY(720)) / 2, dust.width(), dust.height());
+    picDust->setGeometry((picGomiBako->width() - dust.width()) / 2,
+                         (picGomiBako->height() - dust.height()) / 2, dust.width(), dust.height());
     picDust->setPixmap(trashPicture(dust));
     picGomiBako->raise();
 }

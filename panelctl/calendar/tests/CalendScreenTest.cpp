@@ -50,6 +50,12 @@ TEST_F(CalendScreenTest, AtTwelveTwipsPerPixelTheLargeLayoutKeepsItsPixels)
     EXPECT_EQ(scroll->x(), 128);
     EXPECT_EQ(scroll->y(), 23);
     EXPECT_EQ(scroll->height(), 222);
+    // The trash picture: 672 x 576 twips, in the middle of its box.
+    auto* box = w.findChild<QWidget*>(QStringLiteral("picGomiBako"));
+    auto* dust = w.findChild<QWidget*>(QStringLiteral("picDust"));
+    EXPECT_EQ(dust->size(), QSize(56, 48));
+    EXPECT_NEAR(dust->geometry().center().x(), box->rect().center().x(), 1);
+    EXPECT_NEAR(dust->geometry().center().y(), box->rect().center().y(), 1);
 }
 
 }  // namespace
