@@ -367,6 +367,13 @@ void frmCalend::SubChgSizeType()
     if (big) {
         picSealArea->move(518, 0);
         resize(518, 342);
+        // On a screen of other twips per pixel the palette's close button and scroll bar keep
+        // their pixels.
+        if (mScale != 1.0) {
+            const double s = mScale;
+            cmdSealClose->setGeometry(pxX(1875 * s), 0, pxX(300 * s), pxY(300 * s));
+            scrSeal->setGeometry(pxX(1925 * s), pxY(345 * s), pxX(240 * s), pxY(3330 * s));
+        }
     } else {
         resize(366, 216);
     }
@@ -414,8 +421,9 @@ void frmCalend::SubSetGrd1()
     picSealCall->raise();
     const QRect trashBlock(colX(30), rowY(15), colX(35) - colX(30), rowY(18) - rowY(15));
     picGomiBako->setGeometry(trashBlock.adjusted(margin, margin, -margin, -margin));
-    const QSize dust(pxX(840 * s) * picGomiBako->width() / std::max(1, pxX(1080)),
-                     pxY(720 * s) * picGomiBako->height() / std::max(1, pxY(1065)));
+    // The picture's own size at this scale, in the middle of the box (the panel's start draws
+    // twice, so a first centring by the designed size never stays).
+    const QSize dust(pxX(840 * s), pxY(720 * s));
     picDust->setGeometry((picGomiBako->width() - dust.width()) / 2,
                          (picGomiBako->height() - dust.height()) / 2, dust.width(), dust.height());
     picDust->setPixmap(trashPicture(dust));
@@ -631,8 +639,10 @@ void frmCalend::SubDrawCalData2()
 
 QPixmap frmCalend::PLUGIN_capture()
 {
-    const int w = visibleWidth();
-    const int h = mSizeType == 1 ? 342 : 216;
+    // The control's own size: while the palette stands open the widened part stays blank, the
+    // palette is never printed.
+    const int w = width();
+    const int h = height();
     QPixmap picture(w, h);
     picture.fill(palette().color(QPalette::Window));
     QPainter p(&picture);
@@ -725,6 +735,7 @@ bool frmCalend::eventFilter(QObject* watched, QEvent* event)
                 const auto* e = static_cast<QMouseEvent*>(event);
                 const int row = grdCal1->rowAt(e->position().toPoint().y());
                 const int col = grdCal1->columnAt(e->position().toPoint().x());
+                const bool pressedHere = m_pressRow == row && m_pressCol == col;
                 m_pressRow = -1;
                 if (mDblClickFlg) {
                     // The release that ends a double-click opens no memo.
@@ -735,6 +746,13 @@ bool frmCalend::eventFilter(QObject* watched, QEvent* event)
                 const int index = row / 3 * 7 + col / 5 + 1;
                 const int day = index - m_month.data.startIndex;
                 if (day < 1 || day > m_month.data.monthDays) return true;  // grey
+                // A press on a day's item takes it up at once; let go where it was taken, it
+                // counts as a click on the item and opens the day's memo without the delay.
+                if (pressedHere && FncItemSlot(row, col) != 0) {
+                    TimMemoShow.stop();
+                    SubCalMemoShow(index);
+                    return true;
+                }
                 mClickCol = col / 5;
                 mClickWeek = row / 3;
                 TimMemoShow.start();

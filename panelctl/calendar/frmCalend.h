@@ -95,6 +95,9 @@ private:
     void SubShowPopup(const QPoint& pos);
     void dropOnGrid(const QMimeData* mime, const QPoint& pos);
     void dropOnTrash(const QMimeData* mime);
+    // The slot (1 weather, 2-4 sticker places) of the item a press on this cell of the 1024
+    // grid takes up, 0 where it takes none.
+    int FncItemSlot(int row, int col) const;
     void startGridDrag(int row, int col);
     void startPaletteDrag(QLabel* image, int kind, int index);
     void writeFailed();

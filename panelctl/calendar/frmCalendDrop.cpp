@@ -241,18 +241,29 @@ void frmCalend::dropOnTrash(const QMimeData* mime)
     m_month.pictures[size_t(day)][size_t(drag.slot())] = QPixmap();
 }
 
-void frmCalend::startGridDrag(int row, int col)
+int frmCalend::FncItemSlot(int row, int col) const
 {
     int pCol = 0, pRow = 0, index = 0, place = 99, line = 99;
     CalendBook::SubChgGrdIchi(col, row, pCol, pRow, index);
     bcm::SubGetCellArea(col, row, place, line);
     const int day = index - m_month.data.startIndex;
-    if (day < 1 || day > m_month.data.monthDays || place == 99) return;
+    if (row < 0 || day < 1 || day > m_month.data.monthDays || place == 99) return 0;
     const bool weather = row % 3 == 2 && col % 5 == 4;
-    if (row % 3 != 1 && !weather) return;
+    if (row % 3 != 1 && !weather) return 0;
     const int slot = weather ? 1 : place + 2;
+    return mDaySeal[size_t(day)][size_t(slot)] > 0 ? slot : 0;
+}
+
+void frmCalend::startGridDrag(int row, int col)
+{
+    const int slot = FncItemSlot(row, col);
+    if (slot == 0) return;
+    int pCol = 0, pRow = 0, index = 0, place = 99, line = 99;
+    CalendBook::SubChgGrdIchi(col, row, pCol, pRow, index);
+    bcm::SubGetCellArea(col, row, place, line);
+    const int day = index - m_month.data.startIndex;
+    const bool weather = slot == 1;
     const int16_t code = mDaySeal[size_t(day)][size_t(slot)];
-    if (code <= 0) return;
     auto* drag = new QDrag(grdCal1);
     drag->setMimeData(FncDragMime(weather ? 1 : 2, code, index, place, line, col, row));
     const QPixmap& pm = m_month.pictures[size_t(day)][size_t(slot)];

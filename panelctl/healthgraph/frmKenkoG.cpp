@@ -244,6 +244,13 @@ void frmKenkoG::SubSetLayout()
         else if (m_sizeType == 1)
             resize(526, 343);
     }
+    // On a screen of other twips per pixel the hint keeps its designed size in pixels.
+    if (mScale != 1.0) {
+        namespace ui = platform::ui;
+        lblNonData->setGeometry(ui::twipsToPixelsX(90 * mScale), ui::twipsToPixelsY(300 * mScale),
+                                ui::twipsToPixelsX(1665 * mScale),
+                                ui::twipsToPixelsY(825 * mScale));
+    }
     placeGraph();
 }
 

@@ -205,7 +205,12 @@ void SubSindanInit()
         k.DbKakeiData->RcClose(h);
         const int32_t startSerial = homeledger::basKakeiDate::FncYmdToDate(k.StartRec.StartDate);
         const QDate start = startSerial ? vb::dateFromSerial(startSerial) : QDate();
-        const QDate end = start.isValid() ? start.addYears(1).addDays(-1) : QDate();
+        // The same month and day a year later, rolled over as the runtime does (29 February
+        // gives 1 March), less one day.
+        const QDate end =
+            start.isValid()
+                ? vb::DateSerial(start.year() + 1, start.month(), start.day()).addDays(-1)
+                : QDate();
         if (start.isValid() && start <= today && today <= end) {
             chosen = true;
             break;

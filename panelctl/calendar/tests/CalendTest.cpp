@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <deque>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "common/ui/basModalShow.h"
 #include "dailylog/calendar/basCalSeals.h"
@@ -230,6 +232,12 @@ TEST_F(CalendTest, TheLargeLayoutPlacesGridButtonAndTrash)
     EXPECT_EQ(grid1()->Cols(), 35);
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("picSealCall"))->isVisible());
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("picGomiBako"))->isVisible());
+    // The trash picture: 840 x 720 twips, in the middle of its box.
+    auto* box = w->findChild<QWidget*>(QStringLiteral("picGomiBako"));
+    auto* dust = w->findChild<QWidget*>(QStringLiteral("picDust"));
+    EXPECT_EQ(dust->size(), QSize(56, 48));
+    EXPECT_NEAR(dust->geometry().center().x(), box->rect().center().x(), 1);
+    EXPECT_NEAR(dust->geometry().center().y(), box->rect().center().y(), 1);
     // April's last days lead, June's first days trail; today is bold.
     EXPECT_EQ(grid1()->TextMatrix(0, 0), QStringLiteral("28"));
     EXPECT_EQ(grid1()->CellBackColor(0, 0), QColor(192, 192, 192));
@@ -266,6 +274,91 @@ INSTANTIATE_TEST_SUITE_P(
         MemoCase{"leading_empty_line", QStringLiteral("\r\n旅行の準備"),
                  QStringLiteral("旅行の準")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct MonthShapeCase
+{
+    const char* name;
+    QDate today;
+    int startIndex;
+    // Month cells (0-41) and the number the large grid shows there; grey for other months.
+    std::vector<std::tuple<int, const char*, bool>> cells;
+};
+
+void PrintTo(const MonthShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class MonthShapeTest : public CalendTest, public ::testing::WithParamInterface<MonthShapeCase>
+{
+};
+
+TEST_P(MonthShapeTest, TheDaysAndTheNeighbouringMonthsFillTheirCells)
+{
+    const MonthShapeCase& c = GetParam();
+    setToday(c.today);
+    open1024();
+    EXPECT_EQ(w->mCalStartIndex(), c.startIndex);
+    for (const auto& [cell, number, grey] : c.cells) {
+        SCOPED_TRACE(cell);
+        const int row = cell / 7 * 3, col = cell % 7 * 5;
+        EXPECT_EQ(grid1()->TextMatrix(row, col), QString::fromUtf8(number));
+        EXPECT_EQ(grid1()->CellBackColor(row, col) == QColor(192, 192, 192), grey);
+    }
+    // The small grid shows the month's days only.
+    w->PLUGIN_set_800_mode();
+    for (const auto& [cell, number, grey] : c.cells) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(grid2()->TextMatrix(cell / 7, cell % 7),
+                  grey ? QString() : QString::fromUtf8(number));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthShapeTest,
+    ::testing::Values(
+        MonthShapeCase{"starting_on_sunday",
+                       QDate(2024, 9, 10),
+                       0,
+                       {{0, "1", false}, {29, "30", false}, {30, "1", true}, {41, "12", true}}},
+        MonthShapeCase{"four_weeks_of_february",
+                       QDate(2015, 2, 10),
+                       0,
+                       {{0, "1", false}, {27, "28", false}, {28, "1", true}, {41, "14", true}}},
+        MonthShapeCase{"thirty_one_days_from_saturday",
+                       QDate(2026, 8, 10),
+                       6,
+                       {{5, "31", true}, {6, "1", false}, {36, "31", false}, {37, "1", true}}},
+        MonthShapeCase{"january_after_december",
+                       QDate(2025, 1, 10),
+                       3,
+                       {{0, "29", true}, {2, "31", true}, {3, "1", false}}},
+        MonthShapeCase{
+            "leap_february", QDate(2024, 2, 10), 4, {{32, "29", false}, {33, "1", true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalendTest, AnAnniversaryIsPaleCyanAndItsRedrawTouchesNothingElse)
+{
+    // 3 May is a holiday: red, and with the family's anniversary on pale cyan.
+    const QString kinen = dataFolder() + "Kinen.mdb";
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (2, 900, '結婚記念日', 0, '')");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (2, 900, 0, 2000, 0, 1, 5, 3, 0, 0)");
+    storeRow(20, 1, 0, QStringLiteral("歯医者"));
+    storeRow(20, 2, 3, QString());
+    open1024();
+    const QPoint may3 = cellOf(3, 0, 0), may20 = cellOf(20, 0, 0), today = cellOf(10, 0, 0);
+    EXPECT_EQ(grid1()->CellForeColor(may3.y(), may3.x()), QColor(255, 0, 0));
+    EXPECT_EQ(grid1()->CellBackColor(may3.y(), may3.x()), QColor(192, 255, 255));
+    EXPECT_EQ(grid1()->CellBackColor(may20.y(), may20.x()), QColor(Qt::white));
+    // An anniversary added on the 20th shows after the recolouring alone.
+    exec(kinen, "INSERT INTO 記念日マスタ VALUES (2, 901, '記念の日', 0, '')");
+    exec(kinen, "INSERT INTO 記念日サブ VALUES (2, 901, 0, 2000, 0, 1, 5, 20, 0, 0)");
+    w->SubKinenRedraw();
+    EXPECT_EQ(grid1()->CellBackColor(may20.y(), may20.x()), QColor(192, 255, 255));
+    EXPECT_EQ(grid1()->CellForeColor(may20.y(), may20.x()), QColor(Qt::black));
+    EXPECT_TRUE(hasPicture(20, 1, 0));
+    EXPECT_EQ(grid1()->TextMatrix(may20.y(), may20.x() + 1), QStringLiteral("歯医者"));
+    EXPECT_TRUE(grid1()->Cell(platform::flexgrid::flexcpFontBold, today.y(), today.x()).toBool());
+    EXPECT_EQ(grid1()->CellBackColor(0, 0), QColor(192, 192, 192));
+    EXPECT_EQ(grid1()->TextMatrix(0, 0), QStringLiteral("28"));
+}
 
 TEST_F(CalendTest, TheMondayAfterASundayHolidayIsASubstituteInRed)
 {
@@ -457,6 +550,38 @@ TEST_F(CalendTest, TheTrashKeepsAMemoAndDeletesAnEmptyRow)
     EXPECT_TRUE(shownMessages.isEmpty());
 }
 
+TEST_F(CalendTest, ADaysStickerCopiesToAnotherDayAndATrashedPlaceIsFilledNext)
+{
+    storeRow(12, 2, 5, QString());
+    storeRow(12, 3, 6, QString());
+    storeRow(12, 4, 7, QString());
+    open1024();
+    const int cell = w->mCalStartIndex() + 12;
+    const QPoint middle = cellOf(12, 1, 2), left = cellOf(12, 1, 0);
+    // The middle sticker to the trash: only its row goes.
+    dropOnTrash(frmCalend::FncDragMime(2, 6, cell, 1, 1, middle.x(), middle.y()));
+    EXPECT_FALSE(stored(12, 3, "SealNo").isValid());
+    EXPECT_EQ(stored(12, 2, "SealNo").toInt(), 5);
+    EXPECT_EQ(stored(12, 4, "SealNo").toInt(), 7);
+    EXPECT_FALSE(hasPicture(12, 1, 2));
+    EXPECT_TRUE(hasPicture(12, 1, 0));
+    EXPECT_TRUE(hasPicture(12, 1, 4));
+    // The next sticker, dropped on the right part, fills the freed middle place unasked.
+    drop(frmCalend::FncDragMime(2, 8, -1, -1, -1, -1, -1), 12, 1, 4);
+    EXPECT_EQ(stored(12, 3, "SealNo").toInt(), 8);
+    EXPECT_TRUE(hasPicture(12, 1, 2));
+    // The left sticker dragged to the 13th is copied; onto another place of its own day, nothing.
+    drop(frmCalend::FncDragMime(2, 5, cell, 0, 1, left.x(), left.y()), 13, 1, 4);
+    EXPECT_EQ(stored(13, 2, "SealNo").toInt(), 5);
+    EXPECT_EQ(stored(12, 2, "SealNo").toInt(), 5);
+    EXPECT_TRUE(hasPicture(13, 1, 0));
+    drop(frmCalend::FncDragMime(2, 5, cell, 0, 1, left.x(), left.y()), 12, 1, 4);
+    EXPECT_EQ(stored(12, 4, "SealNo").toInt(), 7);
+    EXPECT_EQ(rowsOf(12), 3);
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_EQ(w->memoDialog(), nullptr);
+}
+
 TEST_F(CalendTest, AnUnopenablePictureShowsNothingAndKeepsItsCode)
 {
     QFile broken(dataFolder() + "Calbmp/SEAL05.BMP");
@@ -490,6 +615,24 @@ TEST_F(CalendTest, ADoubleClickRaisesDblClickAndOpensNoMemo)
     QTest::qWait(1000);
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(w->memoDialog(), nullptr);
+}
+
+TEST_F(CalendTest, AClickOnADaysStickerOrWeatherOpensTheMemoAtOnce)
+{
+    storeRow(15, 1, 2, QString());
+    storeRow(15, 2, 4, QString());
+    open1024();
+    for (const QPoint& at : {pointOf(15, 1, 0), pointOf(15, 2, 4)}) {
+        if (w->memoDialog()) w->memoDialog()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->memoDialog() == nullptr; }, 5000));
+        QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_NE(w->memoDialog(), nullptr) << "not opened at the release";
+    }
+    // The empty right place takes nothing up: the click opens the memo by its timer.
+    w->memoDialog()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->memoDialog() == nullptr; }, 5000));
+    QTest::mouseClick(grid1()->viewport(), Qt::LeftButton, {}, pointOf(15, 1, 4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->memoDialog() != nullptr; }, 5000));
 }
 
 TEST_F(CalendTest, AClickOpensTheDayMemoAndATypedMemoIsStoredAndShown)
@@ -761,6 +904,35 @@ TEST_F(CalendTest, APageTwoMemoShowsInTheSecondLineWhenTheSettingAsks)
     EXPECT_EQ(grid1()->TextMatrix(c.y(), c.x()), QStringLiteral("遠足"));
 }
 
+TEST_F(CalendTest, TheSecondLineFollowsTheDisplaySetting)
+{
+    // 3 May is a holiday with its almanac name; the 21st has a memo on its first sticker's page.
+    storeRow(21, 2, 0, QStringLiteral("　遠足 の日"));
+    const QString ini = dataFolder() + "Orbwide6.ini";
+    for (const char* item : {"0", "1", "2"}) {
+        SCOPED_TRACE(item);
+        platform::ini::writeString(ini, QStringLiteral("カレンダー"), QStringLiteral("表示項目"),
+                                   QLatin1String(item));
+        w.reset();  // the calendar files are the library's: one control at a time
+        open1024();
+        const QPoint holiday = cellOf(3, 2, 0), memo = cellOf(21, 2, 0);
+        const QString holidayLine = grid1()->TextMatrix(holiday.y(), holiday.x());
+        const QString memoLine = grid1()->TextMatrix(memo.y(), memo.x());
+        if (item[0] == '0') {
+            EXPECT_FALSE(holidayLine.isEmpty());
+            EXPECT_EQ(grid1()->CellForeColor(holiday.y(), holiday.x()), QColor(255, 0, 0));
+            EXPECT_NE(memoLine, QStringLiteral("遠足の日"));
+        } else if (item[0] == '1') {
+            EXPECT_EQ(holidayLine, QString());
+            EXPECT_EQ(grid1()->CellForeColor(holiday.y(), holiday.x()), QColor(Qt::black));
+            EXPECT_EQ(memoLine, QStringLiteral("遠足の日"));
+        } else {
+            EXPECT_EQ(holidayLine, QString());
+            EXPECT_EQ(memoLine, QString());
+        }
+    }
+}
+
 TEST_F(CalendTest, TheYearBeforeSettingOpensTheWideDialogAndIsStoredOnClosing)
 {
     const QString ini = dataFolder() + "Orbwide6.ini";
@@ -868,6 +1040,26 @@ TEST_F(CalendTest, TheCaptureHoldsTheVisibleCalendarWithItsFrame)
     const QImage shot = w->PLUGIN_capture().toImage();
     EXPECT_EQ(shot.size(), QSize(518, 342));
     EXPECT_EQ(QColor(shot.pixel(1, 100)), QColor(Qt::black));
+}
+
+TEST_F(CalendTest, TheCaptureWithThePaletteOpenIsTheControlsSizeAndLeavesThePaletteOut)
+{
+    open1024();
+    auto* rest = w->findChild<QLabel*>(QStringLiteral("imgBigBtn0"));
+    QTest::mousePress(rest, Qt::LeftButton, {}, rest->rect().center());
+    QTest::mouseRelease(w->findChild<QLabel*>(QStringLiteral("imgBigBtn4")), Qt::LeftButton, {},
+                        rest->rect().center());
+    ASSERT_GT(w->width(), 518) << "the palette did not open";
+    const QImage shot = w->PLUGIN_capture().toImage();
+    EXPECT_EQ(shot.size(), w->size());
+    const int last = shot.width() - 1;
+    for (const int x : {0, 1, last - 1, last})
+        EXPECT_EQ(QColor(shot.pixel(x, 100)), QColor(Qt::black)) << x;
+    const QColor blank = w->palette().color(QPalette::Window);
+    int drawn = 0;
+    for (int x = 520; x < last - 1; ++x)
+        for (int y = 2; y < shot.height() - 2; ++y) drawn += QColor(shot.pixel(x, y)) != blank;
+    EXPECT_EQ(drawn, 0) << "the palette shows in the picture";
 }
 
 TEST_F(CalendTest, NoCalendarFileShowsTheDaysAndMakesNone)

@@ -193,6 +193,53 @@ TEST_F(KenkoGTest, TheYearGraphStartsAtTheMembersOwnFirstYear)
     EXPECT_FLOAT_EQ(plan.bottom, 0);
 }
 
+TEST_F(KenkoGTest, TheYearGraphDrawsTheFirstTenYearsInOrderAndLabelsNoFurther)
+{
+    makeHealthFile();
+    ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/SetKenko.mdb", dataFolder() + "SetKenko.mdb"));
+    exec(dataFolder() + "SetKenko.mdb",
+         "INSERT INTO 健康設定 VALUES(1,7,1,1,'',0,0,0,0,0,0,0,2001,55,1)");
+    // Twelve years, stored newest first.
+    for (int y = 2012; y >= 2001; --y)
+        exec(m_person + "Kenkou.mdb",
+             QStringLiteral("INSERT INTO 年単位 VALUES(%1,%2,0,0,0,0,0,0,0,0,0,0,0)")
+                 .arg(y)
+                 .arg(50 + y - 2000));
+    const auto plan = basKenkoG::FncPlan("1", "3", "1");
+    ASSERT_FALSE(plan.empty);
+    EXPECT_EQ(plan.count, 10);
+    for (int a = 1; a <= 10; ++a) EXPECT_EQ(plan.labels[size_t(a)], 2000 + a) << a;
+    EXPECT_FLOAT_EQ(plan.bottom, 0);
+    // Year k of the list sits at position k + 1, behind the leading empty position.
+    ASSERT_EQ(plan.series.size(), 1u);
+    EXPECT_LT(plan.series[0].values[1], 0);
+    EXPECT_FLOAT_EQ(plan.series[0].values[2], 51);
+    EXPECT_FLOAT_EQ(plan.series[0].values[11], 60);
+
+    // Three years: three labels, none further.
+    exec(m_person + "Kenkou.mdb", "DELETE FROM 年単位 WHERE RecYear>2003");
+    const auto three = basKenkoG::FncPlan("1", "3", "1");
+    for (int a = 1; a <= 10; ++a) EXPECT_EQ(three.labels[size_t(a)], a <= 3 ? 2000 + a : 0) << a;
+}
+
+TEST_F(KenkoGTest, AnotherDisplayTypeKeepsTheSizeAndDrawsNoBorder)
+{
+    makeHealthFile();
+    for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
+    setPerson("1", "1", "1");
+    frmKenkoG w;
+    w.PLUGIN_size_maximize();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect graph = w.findChild<KenkoGraphView*>("picGraph")->geometry();
+    EXPECT_EQ(QColor(w.PLUGIN_capture().toImage().pixel(0, 100)), QColor(Qt::black));
+    w.setProDispType(2);
+    w.DrawData();
+    EXPECT_EQ(w.size(), QSize(368, 218));
+    EXPECT_EQ(w.findChild<KenkoGraphView*>("picGraph")->geometry(), graph);
+    EXPECT_NE(QColor(w.PLUGIN_capture().toImage().pixel(0, 100)), QColor(Qt::black));
+}
+
 TEST_F(KenkoGTest, AMissingHealthFileDrawsTheHintAndIsNotMade)
 {
     setPerson("1", "1", "1");

@@ -39,6 +39,46 @@ TEST_F(LedgerCtlTest, ThirtyDayMonthOnItsTenthDayIsVeryGood)
     EXPECT_EQ(osirase("YosanPerDay"), "3333");
 }
 
+struct FiguresCase
+{
+    const char* name;
+    QDate today;
+    int expense;  // 0: no expense at all
+    int16_t grade;
+    const char* remaining;
+    const char* perDay;
+};
+
+class FiguresTest : public LedgerCtlTest, public ::testing::WithParamInterface<FiguresCase>
+{
+};
+
+TEST_P(FiguresTest, TheMonthsFiguresForThePanel)
+{
+    const FiguresCase& c = GetParam();
+    addLedger(1, 1);
+    const QString year = addYear(2008, 20080401);
+    addItem(year, 1);
+    addBudget(year, 4, 1, 100000);
+    if (c.expense != 0) addExpense(year, 1, 20080402, c.expense);
+    setToday(c.today);
+    const auto r = showOnce();
+    EXPECT_EQ(r.SindanNo, c.grade);
+    EXPECT_EQ(osirase("Status"), "0");
+    EXPECT_EQ(osirase("TotalYosan"), "100000");
+    EXPECT_EQ(osirase("Yosan"), c.remaining);
+    EXPECT_EQ(osirase("YosanPerDay"), c.perDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, FiguresTest,
+    ::testing::Values(
+        // No expense: no grade, the whole budget left over the 21 days from the tenth.
+        FiguresCase{"no_expense_no_grade", QDate(2008, 4, 10), 0, 0, "100000", "4762"},
+        // The last day: one day left, it may take all that remains.
+        FiguresCase{"last_day_takes_the_rest", QDate(2008, 4, 30), 60000, 5, "40000", "40000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LedgerCtlTest, ALedgerFolderNameLeadingOutOfTheDataRootIsNotTaken)
 {
     ASSERT_TRUE(QDir().mkpath(m_root + QStringLiteral("app")));
@@ -160,6 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
                       YearChoiceCase{"capital_file_name", QDate(2006, 5, 1), "", "2006"},
                       YearChoiceCase{"before_every_year", QDate(2005, 5, 1), "6", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LedgerCtlTest, AYearStartingOnTheTwentyNinthOfFebruaryRunsToTheTwentyEighth)
+{
+    // The next year's 29 February rolls over to 1 March, so the year ends the day before.
+    addLedger(1, 1);
+    addYear(2008, 20080229);
+    for (const auto& [day, year] :
+         {std::pair{QDate(2009, 2, 28), "2008"}, std::pair{QDate(2009, 3, 1), ""}}) {
+        setToday(day);
+        SubSindanInit();
+        EXPECT_EQ(sindan().NendoYearStr.toStdString(), year) << day.toString().toStdString();
+        basSindan::SubCloseAll();
+    }
+}
 
 TEST_F(LedgerCtlTest, NoYearCoveringTodayMeansNoBudget)
 {
