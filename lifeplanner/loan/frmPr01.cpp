@@ -11,11 +11,11 @@
 #include "common/print/basPrint2.h"
 #include "common/print/basPrint3.h"
 #include "common/print/basSetPrn.h"
-#include "common/print/clsPrint.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/UiMetrics.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
+#include "platform/printer/PreviewControl.h"
 
 namespace lifeplanner {
 namespace {
@@ -62,6 +62,9 @@ frmPr01::frmPr01(QWidget* owner) : QDialog(owner, fixedDialog())
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
+    VSPrinter1 = new platform::printer::PreviewControl(this);
+    VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
+    VSPrinter1->hide();
     resize(common::ui::twipsRect(0, 0, 5400, 4020).size().expandedTo(sizeHint()));
 
     // The printer's own settings are the starting point of every print from here.
@@ -96,11 +99,14 @@ void frmPr01::cmdPR_Click(int index)
         case 0:
             run(false);
             break;
-        case 1: {
-            common::clsPrint pr;
-            pr.SubSetPrint(this);
+        case 1:
+            // The orientation, paper and colour chosen here become the saved print settings
+            // that every print from this dialog applies to its target.
+            if (common::basSetPrn::FncIsWinNT())
+                common::basSetPrn::SubGetPrtSetting(*VSPrinter1);
+            else
+                common::basSetPrn::SubShowPrtSetup(this);
             break;
-        }
         case 2:
             close();
             break;

@@ -11,6 +11,10 @@ namespace common {
 class frmPreViewMain;
 }
 
+namespace platform::printer {
+class PreviewControl;
+}
+
 namespace lifeplanner {
 
 class frmCancel;
@@ -65,6 +69,8 @@ private:
     QLabel* lblTitle = nullptr;
     QLabel* lblPRType = nullptr;
     std::array<QPushButton*, 4> cmdPR{};
+    // Hidden: its printer dialog is ﾌﾟﾘﾝﾀの設定, whose choice the prints from here keep.
+    platform::printer::PreviewControl* VSPrinter1 = nullptr;
 };
 
 // "印刷中": shown while the owner draws; its button asks before it raises CmdCancelClick.

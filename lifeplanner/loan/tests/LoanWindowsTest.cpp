@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,8 @@
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/NumberInput.h"
@@ -778,4 +781,49 @@ TEST(LoanInputWindow, EveryBoxReadsTheSuitesNumberCases)
     });
     window.reset();
     modal::SetMsgBoxAnswerer({});
+}
+
+// ﾌﾟﾘﾝﾀの設定 in the print dialog keeps what the family chose in the printer dialog for the
+// prints that follow: a print in grey stays in grey, while the loan's page keeps its A4.
+TEST(LoanPrinting, ThePrinterSetUpChoiceHoldsForThePrint)
+{
+    const QString pdf =
+        platform::testing::makeTempFolder(QStringLiteral("loan")) + QStringLiteral("grey.pdf");
+    auto& printer = platform::printer::systemPrinter();
+    printer.setOutputPdf(pdf);
+    printer.setColorMode(2);
+    common::PrnTarget = nullptr;
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    lp::frmLoan03 window(owner);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(common::PrnColorMode, 2);
+    int asked = 0;
+    platform::printer::setPrintDialogRunner([&](QPrinter& chosen, QWidget*) {
+        ++asked;
+        chosen.setColorMode(QPrinter::GrayScale);
+        return true;
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_1"), Qt::LeftButton);
+    platform::printer::setPrintDialogRunner(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(common::PrnColorMode, 1) << "the choice is kept for the prints that follow";
+    EXPECT_TRUE(dialog->isVisible());
+
+    Boxes boxes;
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, common::printedToPdfText(pdf));
+    EXPECT_EQ(printer.ColorMode(), 1) << "printed in grey, as chosen";
+    EXPECT_EQ(printer.PaperSize(), int(platform::printer::kPaperA4));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    printer.setColorMode(2);
 }
