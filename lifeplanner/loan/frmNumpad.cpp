@@ -220,7 +220,7 @@ void frmNumpad::keyPressEvent(QKeyEvent* event)
             onOperator(QStringLiteral("÷"));
         else if (c == QLatin1Char('='))
             onOperator(QStringLiteral("="));
-        else if (c == QLatin1Char('C') || c == QLatin1Char('c')) {
+        else if (c == QLatin1Char('C')) {  // a lower-case c is swallowed as other letters are
             m_calc.ClearAll();
             SubShow();
         } else if (c == QLatin1Char('.')) {

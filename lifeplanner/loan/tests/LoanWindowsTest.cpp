@@ -491,6 +491,65 @@ INSTANTIATE_TEST_SUITE_P(
         PadCase{"ClearAll", 0, {"5", "+", "C"}, "0.", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+struct PadKeysCase
+{
+    const char* name;
+    const char* typed;  // characters typed on the pad; '\b' Backspace, '\x1b' Esc, '\r' Enter
+    const char* readout;
+};
+
+class PadKeys : public ::testing::TestWithParam<PadKeysCase>
+{
+};
+
+}  // namespace
+
+// The keyboard as the pad takes it: digits and operators by their characters, Esc as CE,
+// Backspace, Enter clearing the entry before its "=", upper-case C as C; any other character
+// (a lower-case c among them) is swallowed.
+TEST_P(PadKeys, ReadoutAfterTyping)
+{
+    QTemporaryDir dir;
+    Boxes boxes;
+    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
+    pad.setTextLen(5);
+    pad.setAtai(0);
+    pad.show();
+    for (const char* c = GetParam().typed; *c; ++c) {
+        switch (*c) {
+            case '\b':
+                QTest::keyClick(&pad, Qt::Key_Backspace);
+                break;
+            case '\x1b':
+                QTest::keyClick(&pad, Qt::Key_Escape);
+                break;
+            case '\r':
+                QTest::keyClick(&pad, Qt::Key_Return);
+                break;
+            default:
+                QTest::keyClicks(&pad, QString(QLatin1Char(*c)));
+        }
+    }
+    EXPECT_EQ(pad.findChild<QLabel*>("lblReadout")->text(), QString::fromUtf8(GetParam().readout));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PadKeys,
+                         ::testing::Values(PadKeysCase{"Star", "12*3=", "36."},
+                                           PadKeysCase{"LowerX", "12x3=", "36."},
+                                           PadKeysCase{"UpperX", "12X3=", "36."},
+                                           PadKeysCase{"Slash", "8/2=", "4."},
+                                           PadKeysCase{"Percent", "200*5%=", "10."},
+                                           PadKeysCase{"UpperCClears", "12+3C", "0."},
+                                           PadKeysCase{"LowerCIsSwallowed", "12+3c", "3."},
+                                           PadKeysCase{"LetterIsSwallowed", "5a", "5."},
+                                           PadKeysCase{"EscClearsTheEntry", "12\x1b", "0."},
+                                           PadKeysCase{"Backspace", "123\b", "12."},
+                                           PadKeysCase{"EnterClearsTheEntryFirst", "5+3\r", "0."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // While the pad's "ゼロで割れません。" box is open (its own event loop under the pad's handler),
 // 記入 reaching the pad and the sheet closing it must not free the pad under that handler:
 // 記入 waits for the answer and the close is done once the box is answered.
