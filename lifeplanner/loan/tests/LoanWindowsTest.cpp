@@ -50,7 +50,8 @@ public:
     QString lifeIniFile() const override { return dir.filePath(QStringLiteral("life.ini")); }
     QString stickerName() const override { return QStringLiteral("マイホーム購入"); }
     QString stickerPicture() const override { return dir.filePath(QStringLiteral("none.bmp")); }
-    QWidget* mainWindow() const override { return nullptr; }
+    QWidget* mainWindow() const override { return main; }
+    QWidget* main = nullptr;
     void LoanInputClosed(int16_t code) override { inputCodes.push_back(code); }
     void LoanResultClosed(uint8_t button) override { resultButtons.push_back(button); }
     void CmdTenki(const std::vector<int32_t>& yearly) override { transfers.push_back(yearly); }
@@ -885,4 +886,41 @@ TEST(LoanPrinting, ThePrinterSetUpChoiceHoldsForThePrint)
     EXPECT_EQ(printer.PaperSize(), int(platform::printer::kPaperA4));
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
     printer.setColorMode(2);
+}
+
+// Without a stored place the input window's bottom-right corner sits on the main window's; the
+// result window leaves its own place in "Loan", where the next input window opens.
+TEST(LoanWindows, TheInputWindowOpensOnTheMainWindowsCornerThenWhereTheResultWasLeft)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    QWidget main;
+    main.setGeometry(60, 40, 720, 540);
+    main.show();
+    owner.main = &main;
+    const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
+
+    auto input = std::make_unique<lp::frmLoan02>(owner);
+    input->show();
+    EXPECT_TRUE(near(input->frameGeometry().bottomRight(), main.frameGeometry().bottomRight()))
+        << input->frameGeometry().bottomRight().x() << ","
+        << input->frameGeometry().bottomRight().y();
+    QTest::mouseClick(input->findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);
+    ASSERT_EQ(owner.inputCodes, std::vector<int16_t>{2});
+
+    lp::frmLoan03 result(owner);
+    result.show();
+    result.move(20, 30);
+    QTRY_VERIFY(near(result.pos(), QPoint(20, 30)));
+    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_2"), Qt::LeftButton);
+    EXPECT_EQ(owner.resultButtons, std::vector<uint8_t>{2});
+
+    input = std::make_unique<lp::frmLoan02>(owner);
+    input->show();
+    EXPECT_TRUE(near(input->pos(), QPoint(20, 30))) << input->pos().x() << "," << input->pos().y();
 }
