@@ -924,3 +924,128 @@ TEST(LoanWindows, TheInputWindowOpensOnTheMainWindowsCornerThenWhereTheResultWas
     input->show();
     EXPECT_TRUE(near(input->pos(), QPoint(20, 30))) << input->pos().x() << "," << input->pos().y();
 }
+
+// A page the printer cannot take is told, and the print dialog comes back for another try.
+TEST(LoanPrinting, APageThePrinterRefusesIsToldAndTheDialogComesBack)
+{
+    auto& printer = platform::printer::systemPrinter();
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("loan"));
+    printer.setOutputPdf(folder + QStringLiteral("missing/loan.pdf"));
+    common::PrnTarget = nullptr;
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    lp::frmLoan03 window(owner);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    ASSERT_NE(dialog, nullptr);
+    Boxes boxes;
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "told once";
+    EXPECT_EQ(boxes.shown[0].prompt, common::pdfNotWrittenText(printer.outputPdf()));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(window.isEnabled());
+
+    // Another try onto a file that can be written prints the page.
+    const QString pdf = folder + QStringLiteral("loan.pdf");
+    printer.setOutputPdf(pdf);
+    boxes.shown.clear();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, common::printedToPdfText(pdf));
+    EXPECT_NE(pdftext::read(pdf).find(QStringLiteral("[返済総額]")), nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    EXPECT_TRUE(window.isEnabled());
+}
+
+// While the page is drawn the cancel window says what runs; its button asks first, and a Yes
+// tells the dialog's owner and closes it. The loan's one page is drawn whole all the same.
+TEST(LoanPrinting, TheCancelWindowAsksAndTheOnePageIsDrawnWhole)
+{
+    const struct
+    {
+        const char* button;  // the print dialog's button
+        const char* caption;
+        const char* label;
+        const char* cancel;
+    } cases[] = {
+        {"cmdPR_0", "印刷中", "ただいま印刷中・・・", "印刷中止"},
+        {"cmdPR_3", "印刷ﾌﾟﾚﾋﾞｭｰ中", "ただいま印刷ﾌﾟﾚﾋﾞｭｰ中・・・", "印刷ﾌﾟﾚﾋﾞｭｰ中止"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString pdf = platform::testing::makeTempFolder(QStringLiteral("loan")) +
+                            QStringLiteral("cancel.pdf");
+        platform::printer::systemPrinter().setOutputPdf(pdf);
+        common::PrnTarget = nullptr;
+        TestOwner owner;
+        owner.loan.RoonKind = 2;
+        owner.loan.KounyuKingaku = 200;
+        owner.loan.Kikan = 60;
+        owner.loan.Rate = {5.0f, 0.0f};
+        owner.loan.StartYear = 2008;
+        owner.loan.StartMonth = 4;
+        lp::frmLoan03 window(owner);
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+        auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+        ASSERT_NE(dialog, nullptr);
+        int cancelFlags = 0;
+        QObject::connect(dialog, &lp::frmPr01::SetCancelFlag, [&] { ++cancelFlags; });
+        std::vector<modal::MsgBoxRequest> asked;
+        int16_t answer = modal::vbNo;
+        modal::SetMsgBoxAnswerer([&](const modal::MsgBoxRequest& r) {
+            asked.push_back(r);
+            return r.prompt.startsWith(QStringLiteral("印刷を")) ? answer : int16_t(modal::vbOK);
+        });
+        bool seen = false;
+        // After the window's own drawing, while the cancel window is still up.
+        QObject::connect(dialog, &lp::frmPr01::CmdPrStart, [&] {
+            auto* cancelWindow = dialog->findChild<QDialog*>("frmCancel");
+            ASSERT_NE(cancelWindow, nullptr);
+            seen = cancelWindow->isVisible();
+            EXPECT_EQ(cancelWindow->windowTitle(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(cancelWindow->findChild<QLabel*>("lbl")->text(), QString::fromUtf8(c.label));
+            auto* button = cancelWindow->findChild<QPushButton*>("cmdCancel");
+            EXPECT_EQ(button->text(), QString::fromUtf8(c.cancel));
+            answer = modal::vbNo;
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(cancelWindow->isVisible()) << "No leaves it";
+            EXPECT_EQ(cancelFlags, 0);
+            answer = modal::vbYes;
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_FALSE(cancelWindow->isVisible()) << "Yes closes it";
+            EXPECT_EQ(cancelFlags, 1);
+        });
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (shown && shown->inherits("common::frmPreViewMain")) shown->close();
+        });
+        closer.start(20);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(c.button)),
+                          Qt::LeftButton);
+        closer.stop();
+        modal::SetMsgBoxAnswerer({});
+        EXPECT_TRUE(seen);
+        int questions = 0;
+        for (const auto& r : asked) {
+            if (r.prompt != QStringLiteral("印刷をキャンセルします。よろしいですか？")) continue;
+            ++questions;
+            EXPECT_EQ(r.title, QStringLiteral("印刷中止確認ﾒｯｾｰｼﾞ"));
+            EXPECT_EQ(r.buttons & 0xF, modal::vbYesNo);
+        }
+        EXPECT_EQ(questions, 2) << "asked at each click";
+        if (QLatin1String(c.button) == QLatin1String("cmdPR_0"))
+            EXPECT_NE(pdftext::read(pdf).find(QStringLiteral("[返済総額]")), nullptr)
+                << "the page is printed whole";
+        EXPECT_EQ(dialog->findChild<QDialog*>("frmCancel"), nullptr) << "released after the print";
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    }
+}
