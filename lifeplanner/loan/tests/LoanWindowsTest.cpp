@@ -535,6 +535,7 @@ TEST_P(PadKeys, ReadoutAfterTyping)
     }
     EXPECT_EQ(pad.findChild<QLabel*>("lblReadout")->text(), QString::fromUtf8(GetParam().readout));
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(pad.isVisible()) << "no key closes the pad (Esc is CE, Enter is =)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PadKeys,
