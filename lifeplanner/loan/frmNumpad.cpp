@@ -123,7 +123,8 @@ frmNumpad::frmNumpad(const QString& lifeIniFile, QWidget* parent)
     connect(loan, &QPushButton::clicked, this, [this] { Q_EMIT CmdLoanClick(m_atai); });
 
     const QRect size = common::ui::twipsRect(0, 0, kPadWidthTwips, kPadHeightTwips);
-    resize(size.size().expandedTo(sizeHint()));
+    // A fixed border: the family can neither resize nor maximise the window.
+    setFixedSize(size.size().expandedTo(sizeHint()));
     m_calc.Open(0);
 }
 

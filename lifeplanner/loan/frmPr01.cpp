@@ -65,7 +65,8 @@ frmPr01::frmPr01(QWidget* owner) : QDialog(owner, fixedDialog())
     VSPrinter1 = new platform::printer::PreviewControl(this);
     VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
     VSPrinter1->hide();
-    resize(common::ui::twipsRect(0, 0, 5400, 4020).size().expandedTo(sizeHint()));
+    // A fixed border: the family can neither resize nor maximise the window.
+    setFixedSize(common::ui::twipsRect(0, 0, 5400, 4020).size().expandedTo(sizeHint()));
 
     // The printer's own settings are the starting point of every print from here.
     common::basSetPrn::SubTakePrinterSettings();
@@ -195,7 +196,8 @@ frmCancel::frmCancel(uint8_t dispType, QWidget* parent) : QDialog(parent, fixedD
         preview ? QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ中止") : QStringLiteral("印刷中止"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     layout->addWidget(cmdCancel, 0, Qt::AlignCenter);
-    resize(common::ui::twipsRect(0, 0, 3015, 1845).size().expandedTo(sizeHint()));
+    // A fixed border: the family can neither resize nor maximise the window.
+    setFixedSize(common::ui::twipsRect(0, 0, 3015, 1845).size().expandedTo(sizeHint()));
     common::basFormResize::SubFormCenter(this, 0);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         if (modal::FncMsgBox(QStringLiteral("印刷をキャンセルします。よろしいですか？"),

@@ -1050,3 +1050,49 @@ TEST(LoanPrinting, TheCancelWindowAsksAndTheOnePageIsDrawnWhole)
         QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
     }
 }
+
+// The loan windows, the pad, the print dialog and its cancel window have fixed borders: the
+// family cannot resize or maximise them.
+TEST(LoanWindows, EveryLoanWindowKeepsItsSize)
+{
+    const auto fixed = [](const QWidget* w) {
+        return w->minimumSize() == w->maximumSize() && w->size() == w->minimumSize() &&
+               (w->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) &&
+               !(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    };
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    Boxes boxes;
+    lp::frmLoan02 input(owner);
+    input.show();
+    EXPECT_TRUE(fixed(&input)) << input.width() << "x" << input.height();
+    lp::frmLoan03 result(owner);
+    result.show();
+    EXPECT_TRUE(fixed(&result)) << result.width() << "x" << result.height();
+    QTemporaryDir dir;
+    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
+    pad.setTextLen(5);
+    pad.show();
+    EXPECT_TRUE(fixed(&pad)) << pad.width() << "x" << pad.height();
+
+    platform::printer::systemPrinter().setOutputPdf(
+        platform::testing::makeTempFolder(QStringLiteral("loan")) + QStringLiteral("size.pdf"));
+    common::PrnTarget = nullptr;
+    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = result.findChild<lp::frmPr01*>("frmPr01");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(fixed(dialog)) << dialog->width() << "x" << dialog->height();
+    bool cancelFixed = false;
+    QObject::connect(dialog, &lp::frmPr01::CmdPrStart, [&] {
+        if (auto* cancelWindow = dialog->findChild<QDialog*>("frmCancel"))
+            cancelFixed = fixed(cancelWindow);
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    EXPECT_TRUE(cancelFixed);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+}
