@@ -122,6 +122,8 @@ frmNumpad::frmNumpad(const QString& lifeIniFile, QWidget* parent)
     grid->addWidget(loan, 6, 0, 1, 5);
     connect(loan, &QPushButton::clicked, this, [this] { Q_EMIT CmdLoanClick(m_atai); });
 
+    for (QPushButton* key : findChildren<QPushButton*>()) key->installEventFilter(this);
+
     const QRect size = common::ui::twipsRect(0, 0, kPadWidthTwips, kPadHeightTwips);
     // A fixed border: the family can neither resize nor maximise the window.
     setFixedSize(size.size().expandedTo(sizeHint()));
@@ -233,6 +235,15 @@ void frmNumpad::keyPressEvent(QKeyEvent* event)
         }
     }
     // Every other key is swallowed.
+}
+
+bool frmNumpad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmNumpad::showEvent(QShowEvent* event)

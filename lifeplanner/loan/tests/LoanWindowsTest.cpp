@@ -507,9 +507,10 @@ class PadKeys : public ::testing::TestWithParam<PadKeysCase>
 
 }  // namespace
 
-// The keyboard as the pad takes it: digits and operators by their characters, Esc as CE,
-// Backspace, Enter clearing the entry before its "=", upper-case C as C; any other character
-// (a lower-case c among them) is swallowed.
+// The keyboard as the pad takes it, each key going where the family's keys go (the focused
+// button, 記入 once a digit was typed) and previewed by the pad: digits and operators by their
+// characters, Esc as CE, Backspace, Enter clearing the entry before its "=", upper-case C as C;
+// any other character (a blank, a lower-case c) is swallowed and never presses a button.
 TEST_P(PadKeys, ReadoutAfterTyping)
 {
     QTemporaryDir dir;
@@ -517,24 +518,33 @@ TEST_P(PadKeys, ReadoutAfterTyping)
     lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
     pad.setTextLen(5);
     pad.setAtai(0);
+    QStringList handed;
+    QObject::connect(&pad, &lp::frmNumpad::CmdClick, [&](const QString& t) { handed << t; });
     pad.show();
+    QApplication::setActiveWindow(&pad);
+    QTRY_VERIFY(pad.isActiveWindow());
     for (const char* c = GetParam().typed; *c; ++c) {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &pad;
         switch (*c) {
             case '\b':
-                QTest::keyClick(&pad, Qt::Key_Backspace);
+                QTest::keyClick(to, Qt::Key_Backspace);
                 break;
             case '\x1b':
-                QTest::keyClick(&pad, Qt::Key_Escape);
+                QTest::keyClick(to, Qt::Key_Escape);
                 break;
             case '\r':
-                QTest::keyClick(&pad, Qt::Key_Return);
+                QTest::keyClick(to, Qt::Key_Return);
+                break;
+            case ' ':
+                QTest::keyClick(to, Qt::Key_Space);
                 break;
             default:
-                QTest::keyClicks(&pad, QString(QLatin1Char(*c)));
+                QTest::keyClicks(to, QString(QLatin1Char(*c)));
         }
     }
     EXPECT_EQ(pad.findChild<QLabel*>("lblReadout")->text(), QString::fromUtf8(GetParam().readout));
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(handed.isEmpty()) << "only 記入 hands the amount back";
     EXPECT_TRUE(pad.isVisible()) << "no key closes the pad (Esc is CE, Enter is =)";
 }
 
@@ -549,7 +559,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PadKeys,
                                            PadKeysCase{"LetterIsSwallowed", "5a", "5."},
                                            PadKeysCase{"EscClearsTheEntry", "12\x1b", "0."},
                                            PadKeysCase{"Backspace", "123\b", "12."},
-                                           PadKeysCase{"EnterClearsTheEntryFirst", "5+3\r", "0."}),
+                                           PadKeysCase{"EnterClearsTheEntryFirst", "5+3\r", "0."},
+                                           PadKeysCase{"EnterAfterADigit", "25\r", "0."},
+                                           PadKeysCase{"BlankIsSwallowed", "25 ", "25."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // While the pad's "ゼロで割れません。" box is open (its own event loop under the pad's handler),
