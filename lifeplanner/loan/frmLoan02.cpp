@@ -299,4 +299,12 @@ void frmLoan02::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void frmLoan02::reject()
+{
+    if (m_closed)
+        QDialog::reject();
+    else
+        close();
+}
+
 }  // namespace lifeplanner

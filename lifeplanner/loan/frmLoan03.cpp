@@ -184,4 +184,12 @@ void frmLoan03::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void frmLoan03::reject()
+{
+    if (m_closed)
+        QDialog::reject();
+    else
+        close();
+}
+
 }  // namespace lifeplanner

@@ -209,4 +209,12 @@ frmCancel::frmCancel(uint8_t dispType, QWidget* parent) : QDialog(parent, fixedD
     });
 }
 
+void frmPr01::reject()
+{
+    if (m_closed)
+        QDialog::reject();
+    else
+        close();
+}
+
 }  // namespace lifeplanner

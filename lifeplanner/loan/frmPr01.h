@@ -52,6 +52,9 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc closes as the close box does, so that the owner is told; the dialog's own rejection
+    // runs only inside that close.
+    void reject() override;
 
 private:
     void run(bool preview);

@@ -1108,3 +1108,50 @@ TEST(LoanWindows, EveryLoanWindowKeepsItsSize)
     EXPECT_TRUE(cancelFixed);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
 }
+
+namespace {
+
+// Esc as the family presses it: to the focused control of the active window.
+void pressEscape(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    QTRY_VERIFY(window.isActiveWindow());
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(to, Qt::Key_Escape);
+}
+
+}  // namespace
+
+// Esc closes the input window, the result window and the print dialog as their close boxes do:
+// each still tells its owner, so the design sheet and the result window are enabled again.
+TEST(LoanWindows, EscapeClosesEveryLoanWindowAsItsCloseBoxDoes)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    lp::frmLoan02 input(owner);
+    input.show();
+    pressEscape(input);
+    EXPECT_FALSE(input.isVisible());
+    EXPECT_EQ(owner.inputCodes, std::vector<int16_t>{0});
+    EXPECT_TRUE(QFile::exists(owner.lifeIniFile())) << "its place is written";
+
+    lp::frmLoan03 result(owner);
+    result.show();
+    common::PrnTarget = nullptr;
+    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = result.findChild<lp::frmPr01*>("frmPr01");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(result.isEnabled());
+    pressEscape(*dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(result.isEnabled()) << "the result window takes input again";
+
+    pressEscape(result);
+    EXPECT_FALSE(result.isVisible());
+    EXPECT_EQ(owner.resultButtons, std::vector<uint8_t>{0});
+}
