@@ -190,7 +190,8 @@ frmLoan02::frmLoan02(LoanOwner& owner, QWidget* parent)
     });
 
     const QRect size = common::ui::twipsRect(0, 0, kWidthTwips, kHeightTwips);
-    resize(size.size().expandedTo(sizeHint()));
+    // A fixed border: the family can neither resize nor maximise the window.
+    setFixedSize(size.size().expandedTo(sizeHint()));
     Form_Load();
 }
 
@@ -296,6 +297,14 @@ void frmLoan02::closeEvent(QCloseEvent* event)
         m_owner.LoanInputClosed(m_resultCode);
     }
     QDialog::closeEvent(event);
+}
+
+void frmLoan02::reject()
+{
+    if (m_closed)
+        QDialog::reject();
+    else
+        close();
 }
 
 }  // namespace lifeplanner

@@ -30,6 +30,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Esc closes as the close box does, so that the owner is told; the dialog's own rejection
+    // runs only inside that close.
+    void reject() override;
 
 private:
     void Form_Load();

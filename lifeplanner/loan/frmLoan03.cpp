@@ -92,7 +92,8 @@ frmLoan03::frmLoan03(LoanOwner& owner, QWidget* parent)
 
     Form_Load();
     const QRect size = common::ui::twipsRect(0, 0, kResultWidthTwips, kResultHeightTwips);
-    resize(size.size().expandedTo(sizeHint()));
+    // A fixed border: the family can neither resize nor maximise the window.
+    setFixedSize(size.size().expandedTo(sizeHint()));
 }
 
 void frmLoan03::Form_Load()
@@ -181,6 +182,14 @@ void frmLoan03::closeEvent(QCloseEvent* event)
         m_owner.LoanResultClosed(m_lastButton);
     }
     QDialog::closeEvent(event);
+}
+
+void frmLoan03::reject()
+{
+    if (m_closed)
+        QDialog::reject();
+    else
+        close();
 }
 
 }  // namespace lifeplanner

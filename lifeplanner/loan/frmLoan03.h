@@ -32,6 +32,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc closes as the close box does, so that the owner is told; the dialog's own rejection
+    // runs only inside that close.
+    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -122,8 +122,11 @@ frmNumpad::frmNumpad(const QString& lifeIniFile, QWidget* parent)
     grid->addWidget(loan, 6, 0, 1, 5);
     connect(loan, &QPushButton::clicked, this, [this] { Q_EMIT CmdLoanClick(m_atai); });
 
+    for (QPushButton* key : findChildren<QPushButton*>()) key->installEventFilter(this);
+
     const QRect size = common::ui::twipsRect(0, 0, kPadWidthTwips, kPadHeightTwips);
-    resize(size.size().expandedTo(sizeHint()));
+    // A fixed border: the family can neither resize nor maximise the window.
+    setFixedSize(size.size().expandedTo(sizeHint()));
     m_calc.Open(0);
 }
 
@@ -220,7 +223,7 @@ void frmNumpad::keyPressEvent(QKeyEvent* event)
             onOperator(QStringLiteral("÷"));
         else if (c == QLatin1Char('='))
             onOperator(QStringLiteral("="));
-        else if (c == QLatin1Char('C') || c == QLatin1Char('c')) {
+        else if (c == QLatin1Char('C')) {  // a lower-case c is swallowed as other letters are
             m_calc.ClearAll();
             SubShow();
         } else if (c == QLatin1Char('.')) {
@@ -232,6 +235,15 @@ void frmNumpad::keyPressEvent(QKeyEvent* event)
         }
     }
     // Every other key is swallowed.
+}
+
+bool frmNumpad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmNumpad::showEvent(QShowEvent* event)

@@ -36,6 +36,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The pad previews every key: one that reaches its focused button (記入 takes the focus
+    // after a digit) is the pad's key, so Enter and a blank never press that button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SubShow();

@@ -11,11 +11,11 @@
 #include "common/print/basPrint2.h"
 #include "common/print/basPrint3.h"
 #include "common/print/basSetPrn.h"
-#include "common/print/clsPrint.h"
 #include "common/print/frmPreViewMain.h"
 #include "common/ui/UiMetrics.h"
 #include "common/ui/basFormResize.h"
 #include "common/ui/basModalShow.h"
+#include "platform/printer/PreviewControl.h"
 
 namespace lifeplanner {
 namespace {
@@ -62,7 +62,11 @@ frmPr01::frmPr01(QWidget* owner) : QDialog(owner, fixedDialog())
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
-    resize(common::ui::twipsRect(0, 0, 5400, 4020).size().expandedTo(sizeHint()));
+    VSPrinter1 = new platform::printer::PreviewControl(this);
+    VSPrinter1->setObjectName(QStringLiteral("VSPrinter1"));
+    VSPrinter1->hide();
+    // A fixed border: the family can neither resize nor maximise the window.
+    setFixedSize(common::ui::twipsRect(0, 0, 5400, 4020).size().expandedTo(sizeHint()));
 
     // The printer's own settings are the starting point of every print from here.
     common::basSetPrn::SubTakePrinterSettings();
@@ -96,11 +100,14 @@ void frmPr01::cmdPR_Click(int index)
         case 0:
             run(false);
             break;
-        case 1: {
-            common::clsPrint pr;
-            pr.SubSetPrint(this);
+        case 1:
+            // The orientation, paper and colour chosen here become the saved print settings
+            // that every print from this dialog applies to its target.
+            if (common::basSetPrn::FncIsWinNT())
+                common::basSetPrn::SubGetPrtSetting(*VSPrinter1);
+            else
+                common::basSetPrn::SubShowPrtSetup(this);
             break;
-        }
         case 2:
             close();
             break;
@@ -189,7 +196,8 @@ frmCancel::frmCancel(uint8_t dispType, QWidget* parent) : QDialog(parent, fixedD
         preview ? QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ中止") : QStringLiteral("印刷中止"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     layout->addWidget(cmdCancel, 0, Qt::AlignCenter);
-    resize(common::ui::twipsRect(0, 0, 3015, 1845).size().expandedTo(sizeHint()));
+    // A fixed border: the family can neither resize nor maximise the window.
+    setFixedSize(common::ui::twipsRect(0, 0, 3015, 1845).size().expandedTo(sizeHint()));
     common::basFormResize::SubFormCenter(this, 0);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         if (modal::FncMsgBox(QStringLiteral("印刷をキャンセルします。よろしいですか？"),
@@ -199,6 +207,14 @@ frmCancel::frmCancel(uint8_t dispType, QWidget* parent) : QDialog(parent, fixedD
             close();
         }
     });
+}
+
+void frmPr01::reject()
+{
+    if (m_closed)
+        QDialog::reject();
+    else
+        close();
 }
 
 }  // namespace lifeplanner

@@ -11,6 +11,10 @@ namespace common {
 class frmPreViewMain;
 }
 
+namespace platform::printer {
+class PreviewControl;
+}
+
 namespace lifeplanner {
 
 class frmCancel;
@@ -48,6 +52,9 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc closes as the close box does, so that the owner is told; the dialog's own rejection
+    // runs only inside that close.
+    void reject() override;
 
 private:
     void run(bool preview);
@@ -65,6 +72,8 @@ private:
     QLabel* lblTitle = nullptr;
     QLabel* lblPRType = nullptr;
     std::array<QPushButton*, 4> cmdPR{};
+    // Hidden: its printer dialog is ﾌﾟﾘﾝﾀの設定, whose choice the prints from here keep.
+    platform::printer::PreviewControl* VSPrinter1 = nullptr;
 };
 
 // "印刷中": shown while the owner draws; its button asks before it raises CmdCancelClick.

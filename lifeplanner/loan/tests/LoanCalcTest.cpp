@@ -239,3 +239,137 @@ TEST(LoanCalc, APeriodWithoutMonthsHasNoSchedule)
             EXPECT_EQ(yearly[i], 0) << "no repayment beyond the down payment";
     }
 }
+
+namespace {
+
+// One loan worked out apart from the program (closed annuity and owed-principal formulas in
+// 50-digit arithmetic, the single-precision inputs and rates taken exactly): the schedules'
+// first and last entries and lengths, the four figures and the sums by calendar year.
+struct ReferenceCase
+{
+    const char* name;
+    LoanSetting loan;
+    std::array<int32_t, 3> monthly;  // first, last, count
+    std::array<int32_t, 3> bonus;    // first, last, count (0, 0, 0 for none)
+    std::array<int32_t, 4> figures;
+    std::vector<int32_t> yearly;  // empty: not checked
+};
+
+LoanSetting loanOf(int roonKind, int kind, float price, float down, int period, float rate1,
+                   float rate2, int bonusPart, std::array<int16_t, 2> months, int startMonth)
+{
+    LoanSetting loan;
+    loan.RoonKind = uint8_t(roonKind);
+    loan.Kind = uint8_t(kind);
+    loan.KounyuKingaku = price;
+    loan.Atamakin = down;
+    loan.Kikan = int16_t(period);
+    loan.Rate = {rate1, rate2};
+    loan.BonusGankin = bonusPart;
+    loan.BounsMonth = months;
+    loan.StartYear = 2030;
+    loan.StartMonth = int16_t(startMonth);
+    return loan;
+}
+
+class LoanReference : public ::testing::TestWithParam<ReferenceCase>
+{
+};
+
+const ReferenceCase kReferenceCases[] = {
+    // Ten years, two bonus months, both inside the first calendar year from April.
+    {"HousingInstalmentsTenYearsTwoBonusMonths",
+     loanOf(1, 1, 2000, 200, 10, 1.5f, 0, 50, {7, 12}, 4),
+     {157135, 157135, 120},
+     {27015, 27015, 20},
+     {1939652, 0, 1356215, 40306},
+     {347, 194, 194, 194, 194, 194, 194, 194, 194, 194, 47}},
+    // Twenty years from January, one bonus month: exactly twenty calendar years.
+    {"HousingInstalmentsTwentyYearsOneBonusMonth",
+     loanOf(1, 1, 2800, 300, 20, 1.2f, 2.5f, 160, {12, 0}, 1),
+     {109716, 116902, 240},
+     {90460, 96852, 20},
+     {1407053, 1499680, 3794204, 273127},
+     {441, 141, 141, 141, 141, 141, 141, 141, 141, 141,
+      150, 150, 150, 150, 150, 150, 150, 150, 150, 150}},
+    // Equal principal over 35 years with the bonus part in 12 and 6 (sorted to 6 and 12).
+    {"HousingPrincipalWithBonusPart",
+     loanOf(1, 2, 3000, 500, 35, 2.0f, 3.0f, 350, {12, 6}, 4),
+     {87024, 51318, 420},
+     {85000, 50750, 70},
+     {0, 0, 9468959, 1561250},
+     {595, 120, 118, 117, 115, 114, 113, 111, 110, 108, 121, 122, 120, 118, 116, 114, 112, 110,
+      107, 105, 103, 101, 99,  97,  95,  92,  90,  88,  86,  84,  82,  80,  77,  75,  73,  15}},
+    // Equal principal within ten years, one bonus month, from October.
+    {"HousingPrincipalEightYearsFromOctober",
+     loanOf(1, 2, 1500, 0, 8, 1.8f, 0, 48, {0, 7}, 10),
+     {173030, 151477, 96},
+     {68640, 61080, 8},
+     {0, 0, 1056336, 38880},
+     {52, 212, 209, 205, 202, 199, 195, 192, 143}},
+    {"GeneralPrincipalTwoBonusMonths",
+     loanOf(2, 2, 350, 50, 84, 3.9f, 0, 210, {6, 12}, 4),
+     {13639, 10749, 84},
+     {190950, 152925, 14},
+     {0, 0, 124313, 307125},
+     {100, 52, 51, 49, 47, 46, 44, 3}},
+    // From July the first calendar year holds December's bonus payment only.
+    {"GeneralInstalmentsFromJuly",
+     loanOf(2, 1, 400, 100, 30, 4.5f, 0, 45, {6, 12}, 7),
+     {90030, 90030, 30},
+     {96165, 96165, 5},
+     {90030, 96165, 150900, 30825},
+     {164, 127, 127}},
+    // A borrowed amount with a fraction: equal instalments keep it, equal principal rounds it
+    // half to even first (2500.5 to 2500, 2501.5 to 2502).
+    {"InstalmentsKeepTheFraction",
+     loanOf(2, 1, 2500.5f, 0, 120, 2.0f, 0, 0, {0, 0}, 4),
+     {230080, 230080, 120},
+     {0, 0, 0},
+     {230080, 0, 2604557, 0},
+     {}},
+    {"PrincipalRoundsTheHalfDown",
+     loanOf(2, 2, 2500.5f, 0, 120, 2.0f, 0, 0, {0, 0}, 4),
+     {250000, 208681, 120},
+     {0, 0, 0},
+     {0, 0, 2520833, 0},
+     {}},
+    {"PrincipalRoundsTheHalfUp",
+     loanOf(2, 2, 2501.5f, 0, 120, 2.0f, 0, 0, {0, 0}, 4),
+     {250200, 208848, 120},
+     {0, 0, 0},
+     {0, 0, 2522850, 0},
+     {}},
+};
+
+}  // namespace
+
+TEST_P(LoanReference, MatchesTheFiguresWorkedOutApart)
+{
+    const ReferenceCase& c = GetParam();
+    const LoanResult r = FncLoanCalculate(c.loan);
+    ASSERT_TRUE(r.computed);
+    ASSERT_EQ(int(r.monthly.size()), c.monthly[2]);
+    EXPECT_EQ(r.monthly.front(), c.monthly[0]);
+    EXPECT_EQ(r.monthly.back(), c.monthly[1]);
+    ASSERT_EQ(int(r.bonus.size()), c.bonus[2]);
+    if (!r.bonus.empty()) {
+        EXPECT_EQ(r.bonus.front(), c.bonus[0]);
+        EXPECT_EQ(r.bonus.back(), c.bonus[1]);
+    }
+    EXPECT_EQ(r.figures, c.figures);
+    if (!c.yearly.empty()) EXPECT_EQ(FncLoanYearly(c.loan, r), c.yearly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoanReference, ::testing::ValuesIn(kReferenceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Seven payments of 100 万円 at 5 %: each instalment is the principal share plus the interest on
+// what is still owed, rounded on its own.
+TEST(LoanCalc, EveryEqualPrincipalInstalmentIsRoundedOnItsOwn)
+{
+    const LoanResult r = FncLoanCalculate(loanOf(2, 2, 100, 0, 7, 5.0f, 0, 0, {0, 0}, 4));
+    EXPECT_EQ(r.monthly,
+              (std::vector<int32_t>{147024, 146429, 145833, 145238, 144643, 144048, 143452}));
+    EXPECT_EQ(r.figures, (std::array<int32_t, 4>{0, 0, 16667, 0}));
+}

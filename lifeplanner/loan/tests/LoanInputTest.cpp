@@ -79,6 +79,11 @@ const CheckCase kCases[] = {
      "設定された期間内にボーナス月は含まれていません。正しく設定を行ってください。"},
     {"NoRate", 1, [](LoanInputTexts& t) { t.rate1 = ""; },
      "金利が設定されていません。設定を行ってください。"},
+    // A rate of 0 never reaches the calculation, which divides by it.
+    {"RateZero", 1, [](LoanInputTexts& t) { t.rate1 = "0"; },
+     "金利が設定されていません。設定を行ってください。"},
+    {"SecondRateZero", 1, [](LoanInputTexts& t) { t.rate2 = "0.0"; },
+     "１１年目からの金利が設定されていません。設定を行ってください。"},
     {"Rate0Point5", 1, [](LoanInputTexts& t) { t.rate1 = "0.5"; }, ""},
     {"Rate29Point2", 1, [](LoanInputTexts& t) { t.rate1 = "29.2"; }, ""},
     {"Rate0Point4", 1, [](LoanInputTexts& t) { t.rate1 = "0.4"; },

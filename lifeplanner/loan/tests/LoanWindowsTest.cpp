@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,8 @@
 #include "lifeplanner/loan/frmNumpad.h"
 #include "lifeplanner/loan/frmPr01.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/printer/PaperSize.h"
+#include "platform/printer/PrintDialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/NumberInput.h"
@@ -47,7 +50,8 @@ public:
     QString lifeIniFile() const override { return dir.filePath(QStringLiteral("life.ini")); }
     QString stickerName() const override { return QStringLiteral("マイホーム購入"); }
     QString stickerPicture() const override { return dir.filePath(QStringLiteral("none.bmp")); }
-    QWidget* mainWindow() const override { return nullptr; }
+    QWidget* mainWindow() const override { return main; }
+    QWidget* main = nullptr;
     void LoanInputClosed(int16_t code) override { inputCodes.push_back(code); }
     void LoanResultClosed(uint8_t button) override { resultButtons.push_back(button); }
     void CmdTenki(const std::vector<int32_t>& yearly) override { transfers.push_back(yearly); }
@@ -488,6 +492,78 @@ INSTANTIATE_TEST_SUITE_P(
         PadCase{"ClearAll", 0, {"5", "+", "C"}, "0.", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+struct PadKeysCase
+{
+    const char* name;
+    const char* typed;  // characters typed on the pad; '\b' Backspace, '\x1b' Esc, '\r' Enter
+    const char* readout;
+};
+
+class PadKeys : public ::testing::TestWithParam<PadKeysCase>
+{
+};
+
+}  // namespace
+
+// The keyboard as the pad takes it, each key going where the family's keys go (the focused
+// button, 記入 once a digit was typed) and previewed by the pad: digits and operators by their
+// characters, Esc as CE, Backspace, Enter clearing the entry before its "=", upper-case C as C;
+// any other character (a blank, a lower-case c) is swallowed and never presses a button.
+TEST_P(PadKeys, ReadoutAfterTyping)
+{
+    QTemporaryDir dir;
+    Boxes boxes;
+    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
+    pad.setTextLen(5);
+    pad.setAtai(0);
+    QStringList handed;
+    QObject::connect(&pad, &lp::frmNumpad::CmdClick, [&](const QString& t) { handed << t; });
+    pad.show();
+    QApplication::setActiveWindow(&pad);
+    QTRY_VERIFY(pad.isActiveWindow());
+    for (const char* c = GetParam().typed; *c; ++c) {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &pad;
+        switch (*c) {
+            case '\b':
+                QTest::keyClick(to, Qt::Key_Backspace);
+                break;
+            case '\x1b':
+                QTest::keyClick(to, Qt::Key_Escape);
+                break;
+            case '\r':
+                QTest::keyClick(to, Qt::Key_Return);
+                break;
+            case ' ':
+                QTest::keyClick(to, Qt::Key_Space);
+                break;
+            default:
+                QTest::keyClicks(to, QString(QLatin1Char(*c)));
+        }
+    }
+    EXPECT_EQ(pad.findChild<QLabel*>("lblReadout")->text(), QString::fromUtf8(GetParam().readout));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(handed.isEmpty()) << "only 記入 hands the amount back";
+    EXPECT_TRUE(pad.isVisible()) << "no key closes the pad (Esc is CE, Enter is =)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PadKeys,
+                         ::testing::Values(PadKeysCase{"Star", "12*3=", "36."},
+                                           PadKeysCase{"LowerX", "12x3=", "36."},
+                                           PadKeysCase{"UpperX", "12X3=", "36."},
+                                           PadKeysCase{"Slash", "8/2=", "4."},
+                                           PadKeysCase{"Percent", "200*5%=", "10."},
+                                           PadKeysCase{"UpperCClears", "12+3C", "0."},
+                                           PadKeysCase{"LowerCIsSwallowed", "12+3c", "3."},
+                                           PadKeysCase{"LetterIsSwallowed", "5a", "5."},
+                                           PadKeysCase{"EscClearsTheEntry", "12\x1b", "0."},
+                                           PadKeysCase{"Backspace", "123\b", "12."},
+                                           PadKeysCase{"EnterClearsTheEntryFirst", "5+3\r", "0."},
+                                           PadKeysCase{"EnterAfterADigit", "25\r", "0."},
+                                           PadKeysCase{"BlankIsSwallowed", "25 ", "25."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // While the pad's "ゼロで割れません。" box is open (its own event loop under the pad's handler),
 // 記入 reaching the pad and the sheet closing it must not free the pad under that handler:
 // 記入 waits for the answer and the close is done once the box is answered.
@@ -778,4 +854,304 @@ TEST(LoanInputWindow, EveryBoxReadsTheSuitesNumberCases)
     });
     window.reset();
     modal::SetMsgBoxAnswerer({});
+}
+
+// ﾌﾟﾘﾝﾀの設定 in the print dialog keeps what the family chose in the printer dialog for the
+// prints that follow: a print in grey stays in grey, while the loan's page keeps its A4.
+TEST(LoanPrinting, ThePrinterSetUpChoiceHoldsForThePrint)
+{
+    const QString pdf =
+        platform::testing::makeTempFolder(QStringLiteral("loan")) + QStringLiteral("grey.pdf");
+    auto& printer = platform::printer::systemPrinter();
+    printer.setOutputPdf(pdf);
+    printer.setColorMode(2);
+    common::PrnTarget = nullptr;
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    lp::frmLoan03 window(owner);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(common::PrnColorMode, 2);
+    int asked = 0;
+    platform::printer::setPrintDialogRunner([&](QPrinter& chosen, QWidget*) {
+        ++asked;
+        chosen.setColorMode(QPrinter::GrayScale);
+        return true;
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_1"), Qt::LeftButton);
+    platform::printer::setPrintDialogRunner(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(common::PrnColorMode, 1) << "the choice is kept for the prints that follow";
+    EXPECT_TRUE(dialog->isVisible());
+
+    Boxes boxes;
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, common::printedToPdfText(pdf));
+    EXPECT_EQ(printer.ColorMode(), 1) << "printed in grey, as chosen";
+    EXPECT_EQ(printer.PaperSize(), int(platform::printer::kPaperA4));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    printer.setColorMode(2);
+}
+
+// Without a stored place the input window's bottom-right corner sits on the main window's; the
+// result window leaves its own place in "Loan", where the next input window opens.
+TEST(LoanWindows, TheInputWindowOpensOnTheMainWindowsCornerThenWhereTheResultWasLeft)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    QWidget main;
+    main.setGeometry(60, 40, 720, 540);
+    main.show();
+    owner.main = &main;
+    const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
+
+    auto input = std::make_unique<lp::frmLoan02>(owner);
+    input->show();
+    EXPECT_TRUE(near(input->frameGeometry().bottomRight(), main.frameGeometry().bottomRight()))
+        << input->frameGeometry().bottomRight().x() << ","
+        << input->frameGeometry().bottomRight().y();
+    QTest::mouseClick(input->findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);
+    ASSERT_EQ(owner.inputCodes, std::vector<int16_t>{2});
+
+    lp::frmLoan03 result(owner);
+    result.show();
+    result.move(20, 30);
+    QTRY_VERIFY(near(result.pos(), QPoint(20, 30)));
+    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_2"), Qt::LeftButton);
+    EXPECT_EQ(owner.resultButtons, std::vector<uint8_t>{2});
+
+    input = std::make_unique<lp::frmLoan02>(owner);
+    input->show();
+    EXPECT_TRUE(near(input->pos(), QPoint(20, 30))) << input->pos().x() << "," << input->pos().y();
+}
+
+// A page the printer cannot take is told, and the print dialog comes back for another try.
+TEST(LoanPrinting, APageThePrinterRefusesIsToldAndTheDialogComesBack)
+{
+    auto& printer = platform::printer::systemPrinter();
+    const QString folder = platform::testing::makeTempFolder(QStringLiteral("loan"));
+    printer.setOutputPdf(folder + QStringLiteral("missing/loan.pdf"));
+    common::PrnTarget = nullptr;
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    lp::frmLoan03 window(owner);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    ASSERT_NE(dialog, nullptr);
+    Boxes boxes;
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "told once";
+    EXPECT_EQ(boxes.shown[0].prompt, common::pdfNotWrittenText(printer.outputPdf()));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(window.isEnabled());
+
+    // Another try onto a file that can be written prints the page.
+    const QString pdf = folder + QStringLiteral("loan.pdf");
+    printer.setOutputPdf(pdf);
+    boxes.shown.clear();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, common::printedToPdfText(pdf));
+    EXPECT_NE(pdftext::read(pdf).find(QStringLiteral("[返済総額]")), nullptr);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    EXPECT_TRUE(window.isEnabled());
+}
+
+// While the page is drawn the cancel window says what runs; its button asks first, and a Yes
+// tells the dialog's owner and closes it. The loan's one page is drawn whole all the same.
+TEST(LoanPrinting, TheCancelWindowAsksAndTheOnePageIsDrawnWhole)
+{
+    const struct
+    {
+        const char* button;  // the print dialog's button
+        const char* caption;
+        const char* label;
+        const char* cancel;
+    } cases[] = {
+        {"cmdPR_0", "印刷中", "ただいま印刷中・・・", "印刷中止"},
+        {"cmdPR_3", "印刷ﾌﾟﾚﾋﾞｭｰ中", "ただいま印刷ﾌﾟﾚﾋﾞｭｰ中・・・", "印刷ﾌﾟﾚﾋﾞｭｰ中止"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString pdf = platform::testing::makeTempFolder(QStringLiteral("loan")) +
+                            QStringLiteral("cancel.pdf");
+        platform::printer::systemPrinter().setOutputPdf(pdf);
+        common::PrnTarget = nullptr;
+        TestOwner owner;
+        owner.loan.RoonKind = 2;
+        owner.loan.KounyuKingaku = 200;
+        owner.loan.Kikan = 60;
+        owner.loan.Rate = {5.0f, 0.0f};
+        owner.loan.StartYear = 2008;
+        owner.loan.StartMonth = 4;
+        lp::frmLoan03 window(owner);
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+        auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+        ASSERT_NE(dialog, nullptr);
+        int cancelFlags = 0;
+        QObject::connect(dialog, &lp::frmPr01::SetCancelFlag, [&] { ++cancelFlags; });
+        std::vector<modal::MsgBoxRequest> asked;
+        int16_t answer = modal::vbNo;
+        modal::SetMsgBoxAnswerer([&](const modal::MsgBoxRequest& r) {
+            asked.push_back(r);
+            return r.prompt.startsWith(QStringLiteral("印刷を")) ? answer : int16_t(modal::vbOK);
+        });
+        bool seen = false;
+        // After the window's own drawing, while the cancel window is still up.
+        QObject::connect(dialog, &lp::frmPr01::CmdPrStart, [&] {
+            auto* cancelWindow = dialog->findChild<QDialog*>("frmCancel");
+            ASSERT_NE(cancelWindow, nullptr);
+            seen = cancelWindow->isVisible();
+            EXPECT_EQ(cancelWindow->windowTitle(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(cancelWindow->findChild<QLabel*>("lbl")->text(), QString::fromUtf8(c.label));
+            auto* button = cancelWindow->findChild<QPushButton*>("cmdCancel");
+            EXPECT_EQ(button->text(), QString::fromUtf8(c.cancel));
+            answer = modal::vbNo;
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(cancelWindow->isVisible()) << "No leaves it";
+            EXPECT_EQ(cancelFlags, 0);
+            answer = modal::vbYes;
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_FALSE(cancelWindow->isVisible()) << "Yes closes it";
+            EXPECT_EQ(cancelFlags, 1);
+        });
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (shown && shown->inherits("common::frmPreViewMain")) shown->close();
+        });
+        closer.start(20);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(c.button)),
+                          Qt::LeftButton);
+        closer.stop();
+        modal::SetMsgBoxAnswerer({});
+        EXPECT_TRUE(seen);
+        int questions = 0;
+        for (const auto& r : asked) {
+            if (r.prompt != QStringLiteral("印刷をキャンセルします。よろしいですか？")) continue;
+            ++questions;
+            EXPECT_EQ(r.title, QStringLiteral("印刷中止確認ﾒｯｾｰｼﾞ"));
+            EXPECT_EQ(r.buttons & 0xF, modal::vbYesNo);
+        }
+        EXPECT_EQ(questions, 2) << "asked at each click";
+        if (QLatin1String(c.button) == QLatin1String("cmdPR_0"))
+            EXPECT_NE(pdftext::read(pdf).find(QStringLiteral("[返済総額]")), nullptr)
+                << "the page is printed whole";
+        EXPECT_EQ(dialog->findChild<QDialog*>("frmCancel"), nullptr) << "released after the print";
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+    }
+}
+
+// The loan windows, the pad, the print dialog and its cancel window have fixed borders: the
+// family cannot resize or maximise them.
+TEST(LoanWindows, EveryLoanWindowKeepsItsSize)
+{
+    const auto fixed = [](const QWidget* w) {
+        return w->minimumSize() == w->maximumSize() && w->size() == w->minimumSize() &&
+               (w->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) &&
+               !(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    };
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    Boxes boxes;
+    lp::frmLoan02 input(owner);
+    input.show();
+    EXPECT_TRUE(fixed(&input)) << input.width() << "x" << input.height();
+    lp::frmLoan03 result(owner);
+    result.show();
+    EXPECT_TRUE(fixed(&result)) << result.width() << "x" << result.height();
+    QTemporaryDir dir;
+    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
+    pad.setTextLen(5);
+    pad.show();
+    EXPECT_TRUE(fixed(&pad)) << pad.width() << "x" << pad.height();
+
+    platform::printer::systemPrinter().setOutputPdf(
+        platform::testing::makeTempFolder(QStringLiteral("loan")) + QStringLiteral("size.pdf"));
+    common::PrnTarget = nullptr;
+    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = result.findChild<lp::frmPr01*>("frmPr01");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(fixed(dialog)) << dialog->width() << "x" << dialog->height();
+    bool cancelFixed = false;
+    QObject::connect(dialog, &lp::frmPr01::CmdPrStart, [&] {
+        if (auto* cancelWindow = dialog->findChild<QDialog*>("frmCancel"))
+            cancelFixed = fixed(cancelWindow);
+    });
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
+    EXPECT_TRUE(cancelFixed);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_2"), Qt::LeftButton);
+}
+
+namespace {
+
+// Esc as the family presses it: to the focused control of the active window.
+void pressEscape(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    QTRY_VERIFY(window.isActiveWindow());
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(to, Qt::Key_Escape);
+}
+
+}  // namespace
+
+// Esc closes the input window, the result window and the print dialog as their close boxes do:
+// each still tells its owner, so the design sheet and the result window are enabled again.
+TEST(LoanWindows, EscapeClosesEveryLoanWindowAsItsCloseBoxDoes)
+{
+    TestOwner owner;
+    owner.loan.RoonKind = 2;
+    owner.loan.KounyuKingaku = 200;
+    owner.loan.Kikan = 60;
+    owner.loan.Rate = {5.0f, 0.0f};
+    owner.loan.StartYear = 2008;
+    owner.loan.StartMonth = 4;
+    lp::frmLoan02 input(owner);
+    input.show();
+    pressEscape(input);
+    EXPECT_FALSE(input.isVisible());
+    EXPECT_EQ(owner.inputCodes, std::vector<int16_t>{0});
+    EXPECT_TRUE(QFile::exists(owner.lifeIniFile())) << "its place is written";
+
+    lp::frmLoan03 result(owner);
+    result.show();
+    common::PrnTarget = nullptr;
+    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    auto* dialog = result.findChild<lp::frmPr01*>("frmPr01");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(result.isEnabled());
+    pressEscape(*dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(result.isEnabled()) << "the result window takes input again";
+
+    pressEscape(result);
+    EXPECT_FALSE(result.isVisible());
+    EXPECT_EQ(owner.resultButtons, std::vector<uint8_t>{0});
 }

@@ -195,5 +195,53 @@ TEST_F(PlanLoanTest, ALoanOverAnotherStickersYearIsRefusedAndNothingIsStored)
     delete sheet;
 }
 
+// Esc in the loan windows closes them as their close boxes do: the design sheet takes input
+// again after the input window, and after the result window.
+TEST_F(PlanLoanTest, EscapeInTheLoanWindowsGivesTheSheetBack)
+{
+    auto* sheet = common::WindowRegistry::CreateAs<frmPlan>(frmPlan::kFormName);
+    ASSERT_NE(sheet, nullptr);
+    sheet->resize(1000, 700);
+    sheet->show();
+    QApplication::processEvents();
+    auto* goals = sheet->findChild<FlexGrid*>(QStringLiteral("grdLife1"));
+    const auto escape = [](QWidget* window) {
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(window->isActiveWindow());
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(to, Qt::Key_Escape);
+        QApplication::processEvents();
+    };
+
+    // A click on the house sticker starts its loan.
+    clickCell(goals, 3, 9);
+    ASSERT_FALSE(sheet->isEnabled());
+    QWidget* input = topLevel(QStringLiteral("frmLoan02"));
+    ASSERT_NE(input, nullptr);
+    escape(input);
+    EXPECT_EQ(topLevel(QStringLiteral("frmLoan02")), nullptr);
+    EXPECT_EQ(topLevel(QStringLiteral("frmLoan03")), nullptr);
+    EXPECT_TRUE(sheet->isEnabled());
+
+    clickCell(goals, 3, 9);
+    input = topLevel(QStringLiteral("frmLoan02"));
+    ASSERT_NE(input, nullptr);
+    typeInto(input, "txtAtamakin", QStringLiteral("500"));
+    typeInto(input, "txtKikan", QStringLiteral("35"));
+    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
+    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
+    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdKeisan")), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* result = topLevel(QStringLiteral("frmLoan03"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(sheet->isEnabled());
+    escape(result);
+    EXPECT_EQ(topLevel(QStringLiteral("frmLoan03")), nullptr);
+    EXPECT_TRUE(sheet->isEnabled());
+    EXPECT_EQ(
+        life().Db->GetRcCount(QStringLiteral("L_ローン返済表"), QStringLiteral("KojinCd = 1")), 0)
+        << "nothing transferred";
+}
+
 }  // namespace
 }  // namespace lifeplanner
