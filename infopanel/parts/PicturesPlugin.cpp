@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QDragEnterEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -191,18 +189,13 @@ bool PicturesPlugin::checkCurrent()
 {
     while (m_current >= 0 && m_current < count()) {
         const PictureEntryType& e = m_entries[size_t(m_current)];
-        const QString path = m_folder + e.filename;
-        QString problem;
-        if (e.filename.isEmpty() || !QFile::exists(path)) {
-            problem = QString::fromUtf8("画像ファイルが削除されました");
-        } else {
-            QImageReader reader(path);
-            reader.setAutoTransform(true);
-            const QImage image = reader.read();
-            if (!image.isNull()) {
-                m_shown = QPixmap::fromImage(image);
-                return true;
-            }
+        QImage image;
+        const PicturesStore::CopyState state = PicturesStore::read_copy(m_folder, e, &image);
+        if (state == PicturesStore::CopyState::Picture) {
+            m_shown = QPixmap::fromImage(image);
+            return true;
+        }
+        if (state == PicturesStore::CopyState::Unreadable) {
             // A copy that no longer reads stays listed, told once, until the family deletes
             // it: it may be a picture a later program can read, and it is theirs to remove.
             if (!m_toldUnreadable.contains(e.id)) {
@@ -211,7 +204,7 @@ bool PicturesPlugin::checkCurrent()
             }
             break;
         }
-        FncMsgBox(problem);
+        FncMsgBox(QString::fromUtf8("画像ファイルが削除されました"));
         PicturesStore::delete_data(*m_db, m_folder, e);
         load_all_data();
         if (m_current >= count()) m_current = count() - 1;

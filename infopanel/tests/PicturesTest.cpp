@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -322,4 +323,37 @@ TEST_F(Album, TheTitleAndTipsSayWhatADoubleClickDoesAndTheIndexCountsTheAlbum)
     album->PLUGIN_size_normalize();
     EXPECT_FALSE(shown->isVisibleTo(album.get()));
     EXPECT_EQ(title->text(), QString::fromUtf8("無題"));
+}
+
+TEST_F(Album, ARowNamingALinkOrAFileOutsideTheFolderNeitherShowsNorRemovesIt)
+{
+    open();
+    for (const char* name : {"a.bmp", "b.bmp"})
+        ASSERT_TRUE(album->add_picture_file(picture(QLatin1String(name))));
+    // Another account put a link where the first copy lies: it is never followed.
+    const QString first = folder + album->entry(0).filename;
+    const QString target = picture(QStringLiteral("elsewhere.bmp"), Qt::blue);
+    ASSERT_TRUE(QFile::remove(first));
+    ASSERT_TRUE(QFile::link(target, first));
+    // And the second row names a picture outside the album's folder.
+    const QString outside = QDir::cleanPath(folder + QStringLiteral("../outside.bmp"));
+    QFile::remove(outside);
+    ASSERT_TRUE(QFile::copy(picture(QStringLiteral("outside.bmp"), Qt::green), outside));
+    ASSERT_TRUE(db.FncUpdateBound(QStringLiteral("t_pictures"),
+                                  {{QStringLiteral("filename"), QStringLiteral("../outside.bmp")}},
+                                  QStringLiteral("id=?"), {album->entry(1).id}));
+    boxes.clear();
+    album->show_next();  // from the second to the first, the link
+    EXPECT_EQ(album->currentIndex(), 0);
+    EXPECT_FALSE(album->picture()->isVisible()) << "the link is not shown";
+    EXPECT_EQ(boxes,
+              QStringList{QString::fromUtf8("画像ファイルが壊れているか、データがありません")});
+    EXPECT_TRUE(QFileInfo(first).isSymLink()) << "kept as it is";
+    // Reloaded from the table, the second row names a file outside: no picture of the album.
+    album->PLUGIN_set_skin(skin);
+    album->show_next();
+    EXPECT_EQ(boxes.value(1), QString::fromUtf8("画像ファイルが削除されました"));
+    EXPECT_EQ(album->count(), 1);
+    EXPECT_TRUE(QFile::exists(outside)) << "a file outside the folder is never removed";
+    EXPECT_TRUE(QFile::exists(target));
 }
