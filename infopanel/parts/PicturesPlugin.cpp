@@ -13,6 +13,7 @@
 #include "common/ui/basModalShow.h"
 #include "infopanel/data/modCommon.h"
 #include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
 
 namespace infopanel {
 
@@ -176,6 +177,11 @@ void PicturesPlugin::layout(bool maximised)
         1, maximised ? s.pictures_max_lngLabel_font_size : s.pictures_normal_lngLabel_font_size));
     m_lblTitle->setFont(f);
     m_lblIndex->setVisible(maximised);
+    // Each enlarged layout starts with every button in its normal look.
+    if (maximised) {
+        m_activeButton = -1;
+        m_buttonState = 0;
+    }
     for (int i = 0; i < 4; ++i) {
         m_buttons[size_t(i)]->setVisible(maximised);
         if (maximised) draw_button(i);
@@ -358,7 +364,7 @@ void PicturesPlugin::edit_title()
     QString answer =
         askTitle ? askTitle(prompt, current)
                  : QInputDialog::getText(this, FncAppTitle(), prompt, QLineEdit::Normal, current);
-    answer = modCommon::fit_to_bytes(answer, limit).trimmed();
+    answer = platform::vb::Trim(modCommon::fit_to_bytes(answer, limit));
     if (!answer.isEmpty()) {
         if (!PicturesStore::update_title(*m_db, m_entries[size_t(m_current)], answer))
             FncMsgBox(QString::fromUtf8("タイトルを保存できませんでした。"));
@@ -432,6 +438,10 @@ void PicturesPlugin::mouseDoubleClickEvent(QMouseEvent*)
 
 void PicturesPlugin::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The menu belongs to the album's free area and its picture; the labels pass their clicks
+    // on to the album, but are not part of that area.
+    QWidget* over = childAt(event->position().toPoint());
+    if (over == m_lblTitle || over == m_lblIndex) return;
     if (event->button() == Qt::RightButton) m_menu->popup(event->globalPosition().toPoint());
 }
 
@@ -509,18 +519,22 @@ bool PicturesPlugin::eventFilter(QObject* watched, QEvent* event)
         };
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-                if (me->button() == Qt::LeftButton) setState(2);
+            case QEvent::MouseButtonDblClick:
+                // Any mouse button presses a button and runs it on release.
+                setState(2);
                 return true;
             case QEvent::MouseMove:
                 if (m_buttonState != 2 || m_activeButton != i)
                     setState(b->rect().contains(me->position().toPoint()) ? 1 : 0);
                 return true;
             case QEvent::MouseButtonRelease: {
-                if (me->button() != Qt::LeftButton) return true;
-                const bool pressed = m_activeButton == i && m_buttonState == 2;
-                const bool inside = b->rect().contains(me->position().toPoint());
+                if (m_activeButton != i || m_buttonState != 2) return true;
+                // The row just below the button still counts for a release.
+                const QPointF at = me->position();
+                const bool inside =
+                    at.x() >= 0 && at.x() < b->width() && at.y() >= 0 && int(at.y()) <= b->height();
                 setState(inside ? 1 : 0);
-                if (pressed && inside) buttonCommand(i);
+                if (inside) buttonCommand(i);
                 return true;
             }
             case QEvent::Leave:

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -164,6 +165,10 @@ TEST_F(Album, TitlesAreCutToTheSkinsLimitAndBlanksChangeNothing)
     album->edit_title();
     EXPECT_EQ(album->entry(0).title, QString(39, u'a'));
     EXPECT_EQ(album->titleLabel()->text(), QString(39, u'a'));
+    // Only half-width blanks are trimmed: full-width ones are the family's text.
+    album->askTitle = [](const QString&, const QString&) { return QString::fromUtf8(" 　夏　 "); };
+    album->edit_title();
+    EXPECT_EQ(album->entry(0).title, QString::fromUtf8("　夏　"));
 }
 
 TEST_F(Album, TheTitleIsCentredOnItsBandAndALongOneOverhangsItOnBothSides)
@@ -356,4 +361,42 @@ TEST_F(Album, ARowNamingALinkOrAFileOutsideTheFolderNeitherShowsNorRemovesIt)
     EXPECT_EQ(album->count(), 1);
     EXPECT_TRUE(QFile::exists(outside)) << "a file outside the folder is never removed";
     EXPECT_TRUE(QFile::exists(target));
+}
+
+TEST_F(Album, TheEnlargedAlbumsButtonsRunOnAnyMouseButtonAndStartEachLayoutInTheirNormalLook)
+{
+    open();
+    for (const char* name : {"a.bmp", "b.bmp"})
+        ASSERT_TRUE(album->add_picture_file(picture(QLatin1String(name))));
+    album->PLUGIN_size_maximize();
+    QLabel* next = album->button(0);
+    ASSERT_TRUE(next->isVisibleTo(album.get()));
+    ASSERT_EQ(album->currentIndex(), 1);
+    // The right button presses and runs it like the left one.
+    QTest::mousePress(next, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->buttonState(), 2);
+    QTest::mouseRelease(next, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->currentIndex(), 0);
+    // Released on the row just below it, it still runs.
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, next->height()));
+    EXPECT_EQ(album->currentIndex(), 1);
+    // A release without a press does nothing.
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->currentIndex(), 1);
+    // Left hot, the button is normal again at the next enlarged layout.
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->buttonState(), 1);
+    album->PLUGIN_size_normalize();
+    album->PLUGIN_size_maximize();
+    EXPECT_EQ(album->buttonState(), 0);
+
+    // The menu opens over the album and its picture, not over the title.
+    album->PLUGIN_size_normalize();
+    QTest::mouseClick(album->titleLabel(), Qt::RightButton, {}, QPoint(1, 1));
+    EXPECT_FALSE(album->menu()->isVisible());
+    QTest::mouseClick(album.get(), Qt::RightButton, {}, QPoint(1, 1));
+    EXPECT_TRUE(album->menu()->isVisible());
+    album->menu()->hide();
 }
