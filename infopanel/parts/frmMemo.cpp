@@ -15,6 +15,7 @@
 #include "infopanel/parts/MemoDialogHost.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
 
 namespace infopanel {
 
@@ -22,11 +23,8 @@ using namespace common::basModalShow;
 
 namespace {
 
-QString trimmedRight(QString s)
-{
-    while (s.endsWith(u' ') || s.endsWith(QChar(0x3000))) s.chop(1);
-    return s;
-}
+// Half-width blanks only: a full-width blank is part of the family's text.
+QString trimmedRight(const QString& s) { return platform::vb::RTrim(s); }
 
 }  // namespace
 

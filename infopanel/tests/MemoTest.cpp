@@ -23,6 +23,7 @@
 #include "infopanel/data/modConfig.h"
 #include "infopanel/parts/BuiltinParts.h"
 #include "infopanel/parts/MemoPlugin.h"
+#include "infopanel/parts/MemoStore.h"
 #include "infopanel/parts/frmMemo.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/ini/Profile.h"
@@ -312,6 +313,48 @@ TEST_F(Memos, TheMenuDeletesMovesAndColoursTheSelectedMemo)
     EXPECT_EQ(memo->memo(1).text, QString());
     EXPECT_EQ(memo->memo(1).color, 0) << "deleting from the menu resets the colour";
     EXPECT_EQ(rows().size(), 5) << "no row is ever deleted";
+}
+
+TEST_F(Memos, AMoveThatCannotBeStoredWhollyStoresNothing)
+{
+    start();
+    for (int i : {0, 1}) {
+        memo->select(i);
+        editMemo(i, [&](frmMemo* d) {
+            d->txtMemo->setPlainText(i == 0 ? QStringLiteral("first") : QStringLiteral("second"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+    }
+    // The two writes of a move as one change: when the second cannot be made (here a slot
+    // that does not exist), the first is not kept either, nor are the slots changed.
+    std::vector<MemoRecord> slots;
+    for (int i = 0; i < memo->memoCount(); ++i) slots.push_back(memo->memo(i));
+    std::swap(slots[0], slots[1]);
+    const std::vector<MemoRecord> swapped = slots;
+    EXPECT_FALSE(MemoStore::save_memos(db(), slots, 0, 99));
+    EXPECT_EQ(slots[0].text, swapped[0].text);
+    EXPECT_EQ(slots[0].disporder, swapped[0].disporder);
+    const QList<QVariantList> r = rows();
+    ASSERT_GE(r.size(), 2);
+    EXPECT_EQ(r[0][3].toString(), QStringLiteral("first"));
+    EXPECT_EQ(r[1][3].toString(), QStringLiteral("second"));
+    // Both writes made: the move is stored whole.
+    EXPECT_TRUE(MemoStore::save_memos(db(), slots, 0, 1));
+    EXPECT_EQ(rows().value(0).value(3).toString(), QStringLiteral("second"));
+    EXPECT_EQ(rows().value(1).value(3).toString(), QStringLiteral("first"));
+}
+
+TEST_F(Memos, OnlyHalfWidthBlanksAreTrimmedFromTheTextAndItsSecondLine)
+{
+    start();
+    // The skin's memo line holds 20 bytes: the second line begins with a full-width blank.
+    const QString text = QString(20, u'a') + QString::fromUtf8("　二行目");
+    editMemo(0, [&](frmMemo* d) {
+        d->txtMemo->setPlainText(text + QString::fromUtf8("　  "));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(memo->memo(0).text, text + QString::fromUtf8("　"));
+    EXPECT_EQ(memo->memoLabel(0)->text().split(u'\n').value(1), QString::fromUtf8("　二行目　"));
 }
 
 // The text field of a box as its style lays it out, beside the arrow.
