@@ -66,7 +66,7 @@ frmMemo::frmMemo(MemoDialogHost* panel, QWidget* parent) : QDialog(parent), m_pa
     cboDay = list("cboDay", 2640, 615, 2);
     imgcboColors = new QComboBox(this);
     imgcboColors->setObjectName(QStringLiteral("imgcboColors"));
-    place(imgcboColors, 3480, 720, 1215, 345);
+    place(imgcboColors, 3480, 720, 1215, 315);
     imgcboColors->move(std::max(imgcboColors->x(), right + twipsToPixelsX(120)), imgcboColors->y());
     // Where the wider boxes would push the colour box out of the dialog, the row moves left,
     // no nearer the edge than the memo's text box.

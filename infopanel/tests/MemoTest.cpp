@@ -27,6 +27,7 @@
 #include "infopanel/parts/frmMemo.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/Twips.h"
 
 using namespace infopanel;
 using namespace common::basModalShow;
@@ -386,6 +387,7 @@ TEST_F(Memos, TheDateBoxesShowTheirLongestEntriesWholeSideBySide)
         }
         EXPECT_GT(d->imgcboColors->x(), right);
         EXPECT_LE(d->imgcboColors->geometry().right(), d->width());
+        EXPECT_EQ(d->imgcboColors->height(), platform::ui::twipsToPixelsY(315));
     });
 }
 
