@@ -262,6 +262,8 @@ TEST_F(Memos, TheTextBoxTakes200CharactersAndTheMemo200Bytes)
 {
     start();
     editMemo(0, [&](frmMemo* d) {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         d->txtMemo->setFocus();
         QTest::keyClicks(d->txtMemo, QString(205, u'x'));
         EXPECT_EQ(d->txtMemo->toPlainText(), QString(200, u'x')) << "typing stops at 200";
@@ -274,6 +276,9 @@ TEST_F(Memos, TheTextBoxTakes200CharactersAndTheMemo200Bytes)
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(boxes.value(0), QString::fromUtf8("メモは200文字以内で記入してください"));
+        // Told once: the text kept the focus, so the click on OK was not made as well.
+        EXPECT_EQ(boxes.size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), d->txtMemo);
         QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
     });
     EXPECT_EQ(memo->memo(0).text, QString());
@@ -356,6 +361,41 @@ TEST_F(Memos, OnlyHalfWidthBlanksAreTrimmedFromTheTextAndItsSecondLine)
     });
     EXPECT_EQ(memo->memo(0).text, text + QString::fromUtf8("　"));
     EXPECT_EQ(memo->memoLabel(0)->text().split(u'\n').value(1), QString::fromUtf8("　二行目　"));
+}
+
+TEST_F(Memos, ATodaysMemoSaysItKeepsTheTodayNoteWhenItsColourIsChosen)
+{
+    start([](common::clsDBIO& db) {
+        ASSERT_TRUE(db.FncInsertBound(
+            QStringLiteral("t_memo"),
+            {QStringLiteral("disporder"), QStringLiteral("[date]"), QStringLiteral("hasdate"),
+             QStringLiteral("[text]"), QStringLiteral("color")},
+            {0, QDate::currentDate().startOfDay(), true, QString::fromUtf8("会議"), 0}));
+    });
+    const QString kept =
+        QString::fromUtf8("本日の予定はこの設定に関係なく、常に同じ色で表示されます");
+    // From the menu: told, stored, and still the today note.
+    memo->select(0);
+    memo->menuCommand(QStringLiteral("color2"));
+    EXPECT_EQ(boxes, QStringList{kept});
+    EXPECT_EQ(rows().value(0).value(2).toInt(), 1);
+    EXPECT_EQ(memo->shownPicture(0), 3);
+
+    // In the dialog: told when the colour box is left, not while a colour is chosen in it.
+    boxes.clear();
+    editMemo(0, [&](frmMemo* d) {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        d->imgcboColors->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), d->imgcboColors);
+        d->imgcboColors->setCurrentIndex(2);
+        Q_EMIT d->imgcboColors->activated(2);
+        EXPECT_TRUE(boxes.isEmpty());
+        QTest::mouseClick(d->txtMemo, Qt::LeftButton);
+        EXPECT_EQ(boxes, QStringList{kept});
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(memo->memo(0).color, 2);
 }
 
 // The text field of a box as its style lays it out, beside the arrow.
