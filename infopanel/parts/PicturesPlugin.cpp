@@ -323,9 +323,12 @@ void PicturesPlugin::addCommand()
     if (chooseFile) {
         file = chooseFile();
     } else {
+        // The list shows the filter's own caption; the dialog reads its patterns from the last
+        // parentheses, where they stand apart by blanks.
         file = QFileDialog::getOpenFileName(
-            this, QString(), QString(), QString::fromUtf8("ピクチャ (*.bmp *.jpg *.jpeg *.gif)"),
-            nullptr, QFileDialog::DontUseNativeDialog);
+            this, QString(), QString(),
+            QString::fromUtf8("ピクチャ (*.bmp;*.jpg;*.jpeg;*.gif) (*.bmp *.jpg *jpeg *.gif)"),
+            nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     }
     if (!file.isEmpty()) add_picture_file(file);
 }

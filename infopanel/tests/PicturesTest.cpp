@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "common/db/clsDBIO.h"
@@ -399,4 +403,27 @@ TEST_F(Album, TheEnlargedAlbumsButtonsRunOnAnyMouseButtonAndStartEachLayoutInThe
     QTest::mouseClick(album.get(), Qt::RightButton, {}, QPoint(1, 1));
     EXPECT_TRUE(album->menu()->isVisible());
     album->menu()->hide();
+}
+
+TEST_F(Album, TheAddDialogOffersThePictureKindsUnderTheirOwnCaption)
+{
+    open();
+    album->chooseFile = nullptr;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+                return dialog != nullptr;
+            },
+            5000));
+        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (kinds) caption = kinds->currentText();
+        dialog->reject();
+    });
+    album->addCommand();
+    EXPECT_EQ(caption, QString::fromUtf8("ピクチャ (*.bmp;*.jpg;*.jpeg;*.gif)"));
+    EXPECT_EQ(album->count(), 0) << "cancelled: nothing added";
 }
