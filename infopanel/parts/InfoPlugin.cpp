@@ -63,9 +63,9 @@ RedidaveDeroPlugin::RedidaveDeroPlugin(QWidget* parent) : PanelPart(parent)
 
 void RedidaveDeroPlugin::resizeEvent(QResizeEvent*)
 {
-    // The label keeps its own place and size whatever size the panel's slot gives the part.
-    m_lblMain->setGeometry(platform::ui::twipsToPixelsX(120), platform::ui::twipsToPixelsY(120),
-                           platform::ui::twipsToPixelsX(1695), platform::ui::twipsToPixelsY(1695));
+    const int margin = platform::ui::twipsToPixelsX(120);
+    m_lblMain->setGeometry(margin, margin, std::max(1, width() - 2 * margin),
+                           std::max(1, height() - 2 * margin));
 }
 
 void RedidaveDeroPlugin::paintEvent(QPaintEvent*)

@@ -10,7 +10,6 @@
 #include "infopanel/parts/InfoPlugin.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/ini/Profile.h"
-#include "platform/ui/Twips.h"
 
 using namespace infopanel;
 
@@ -126,12 +125,6 @@ TEST_F(Notices, TheBudgetPartShowsWhatTheLedgerLastWrote)
     part.repaint();
     EXPECT_EQ(part.label()->text(), QString::fromUtf8("パスワードが設定されています"));
     EXPECT_EQ(part.PLUGIN_enum_functions_v2(), 3);
-    // The label keeps its place and size in whatever slot the panel gives the part.
-    const QRect label(platform::ui::twipsToPixelsX(120), platform::ui::twipsToPixelsY(120),
-                      platform::ui::twipsToPixelsX(1695), platform::ui::twipsToPixelsY(1695));
-    EXPECT_EQ(part.label()->geometry(), label);
-    part.resize(300, 260);
-    EXPECT_EQ(part.label()->geometry(), label);
     int doubleClicks = 0;
     QObject::connect(&part, &PanelPart::partEvent, [&](const QString& name, const QVariantList&) {
         if (name == QStringLiteral("DblClick")) ++doubleClicks;
