@@ -522,9 +522,12 @@ bool PicturesPlugin::eventFilter(QObject* watched, QEvent* event)
         };
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
                 // Any mouse button presses a button and runs it on release.
                 setState(2);
+                return true;
+            case QEvent::MouseButtonDblClick:
+                // The second press of a double click is no new press: the button runs once.
+                setState(1);
                 return true;
             case QEvent::MouseMove:
                 if (m_buttonState != 2 || m_activeButton != i)

@@ -388,6 +388,16 @@ TEST_F(Album, TheEnlargedAlbumsButtonsRunOnAnyMouseButtonAndStartEachLayoutInThe
     // A release without a press does nothing.
     QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(album->currentIndex(), 1);
+    // A double click runs it once: the button gets press, release, press, double click,
+    // release, and the second press is the double click's.
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseDClick(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->currentIndex(), 0);
+    QTest::mouseClick(next, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->currentIndex(), 1);
     // Left hot, the button is normal again at the next enlarged layout.
     QTest::mousePress(next, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
