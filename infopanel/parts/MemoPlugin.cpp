@@ -15,6 +15,7 @@
 #include "infopanel/data/modCommon.h"
 #include "infopanel/parts/frmMemo.h"
 #include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
 
 namespace infopanel {
 
@@ -135,7 +136,7 @@ void MemoPlugin::draw_memo(int i)
     QString line1, line2;
     if (m_lineLength > 0) {
         line1 = modCommon::fit_trimmed(text, m_lineLength);
-        const QString rest = text.mid(line1.size()).trimmed();
+        const QString rest = platform::vb::Trim(text.mid(line1.size()));
         line2 = modCommon::fit_trimmed(rest, m_lineLength);
     }
     m_pictures[size_t(i)] = picture;
@@ -283,8 +284,9 @@ void MemoPlugin::move_memo(int from, int to)
     std::swap(m_slots[size_t(from)], m_slots[size_t(to)]);
     const int first = std::min(from, to);
     const int second = std::max(from, to);
-    // The upper slot first, then the lower; a failure puts both back as they were stored.
-    if (!(save_memo(first) && save_memo(second))) {
+    // The upper slot first, then the lower, as one change: a failure stores neither, and the
+    // reload below shows both as they were.
+    if (!m_db || !MemoStore::save_memos(*m_db, m_slots, first, second)) {
         FncMsgBox(QString::fromUtf8("メモを移動できませんでした。"));
     }
     load_all_memos();

@@ -67,12 +67,11 @@ bool save_memo(common::clsDBIO& db, std::vector<MemoRecord>& slots, int i)
 {
     if (i < 0 || size_t(i) >= slots.size()) return false;
     MemoRecord& m = slots[size_t(i)];
-    db.DBBeginTrans();
+    // Joins the transaction of a caller that writes several memos as one change.
+    common::TransactionGuard tx(db);
+    if (!tx.ok()) return false;
     const int32_t count = db.GetRcCount(kTable, QStringLiteral("id=%1").arg(m.id));
-    if (count < 0) {
-        db.DBRollbackTrans();
-        return false;
-    }
+    if (count < 0) return false;
     int32_t id = m.id;
     if (count == 0) id = addRow(db, i);
     QList<common::SqlAssignment> set;
@@ -82,15 +81,23 @@ bool save_memo(common::clsDBIO& db, std::vector<MemoRecord>& slots, int i)
         << common::SqlAssignment{QStringLiteral("color"), m.color}
         << common::SqlAssignment{QStringLiteral("disporder"), i}
         << common::SqlAssignment{QStringLiteral("updated"), QDateTime::currentDateTime()};
-    const bool ok = id > 0 && db.FncUpdateBound(kTable, set, QStringLiteral("id=?"), {id}) &&
-                    db.DBCommitTrans();
-    if (!ok) {
-        db.DBRollbackTrans();
-        return false;
-    }
+    if (id <= 0 || !db.FncUpdateBound(kTable, set, QStringLiteral("id=?"), {id})) return false;
+    if (!tx.commit()) return false;
     m.id = id;
     m.disporder = i;
     return true;
+}
+
+bool save_memos(common::clsDBIO& db, std::vector<MemoRecord>& slots, int first, int second)
+{
+    const std::vector<MemoRecord> before = slots;
+    common::TransactionGuard tx(db);
+    if (tx.ok() && save_memo(db, slots, first) && save_memo(db, slots, second) && tx.commit())
+        return true;
+    // Nothing was stored, so neither are the new rows' ids.
+    tx.rollback();
+    slots = before;
+    return false;
 }
 
 }  // namespace infopanel::MemoStore

@@ -33,6 +33,9 @@ bool load_all_memos(common::clsDBIO& db, std::vector<MemoRecord>& slots);
 // Writes slot i to its row (a new row when its row is gone): the date only while the memo has
 // one, the text cut to 200 bytes without trailing blanks, display order i.
 bool save_memo(common::clsDBIO& db, std::vector<MemoRecord>& slots, int i);
+// Writes slots first and then second as one change: both rows or neither. On failure the slots
+// are as before the call.
+bool save_memos(common::clsDBIO& db, std::vector<MemoRecord>& slots, int first, int second);
 
 }  // namespace MemoStore
 }  // namespace infopanel

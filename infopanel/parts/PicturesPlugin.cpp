@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QDragEnterEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +13,7 @@
 #include "common/ui/basModalShow.h"
 #include "infopanel/data/modCommon.h"
 #include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
 
 namespace infopanel {
 
@@ -178,6 +177,11 @@ void PicturesPlugin::layout(bool maximised)
         1, maximised ? s.pictures_max_lngLabel_font_size : s.pictures_normal_lngLabel_font_size));
     m_lblTitle->setFont(f);
     m_lblIndex->setVisible(maximised);
+    // Each enlarged layout starts with every button in its normal look.
+    if (maximised) {
+        m_activeButton = -1;
+        m_buttonState = 0;
+    }
     for (int i = 0; i < 4; ++i) {
         m_buttons[size_t(i)]->setVisible(maximised);
         if (maximised) draw_button(i);
@@ -191,18 +195,13 @@ bool PicturesPlugin::checkCurrent()
 {
     while (m_current >= 0 && m_current < count()) {
         const PictureEntryType& e = m_entries[size_t(m_current)];
-        const QString path = m_folder + e.filename;
-        QString problem;
-        if (e.filename.isEmpty() || !QFile::exists(path)) {
-            problem = QString::fromUtf8("画像ファイルが削除されました");
-        } else {
-            QImageReader reader(path);
-            reader.setAutoTransform(true);
-            const QImage image = reader.read();
-            if (!image.isNull()) {
-                m_shown = QPixmap::fromImage(image);
-                return true;
-            }
+        QImage image;
+        const PicturesStore::CopyState state = PicturesStore::read_copy(m_folder, e, &image);
+        if (state == PicturesStore::CopyState::Picture) {
+            m_shown = QPixmap::fromImage(image);
+            return true;
+        }
+        if (state == PicturesStore::CopyState::Unreadable) {
             // A copy that no longer reads stays listed, told once, until the family deletes
             // it: it may be a picture a later program can read, and it is theirs to remove.
             if (!m_toldUnreadable.contains(e.id)) {
@@ -211,7 +210,7 @@ bool PicturesPlugin::checkCurrent()
             }
             break;
         }
-        FncMsgBox(problem);
+        FncMsgBox(QString::fromUtf8("画像ファイルが削除されました"));
         PicturesStore::delete_data(*m_db, m_folder, e);
         load_all_data();
         if (m_current >= count()) m_current = count() - 1;
@@ -324,9 +323,12 @@ void PicturesPlugin::addCommand()
     if (chooseFile) {
         file = chooseFile();
     } else {
+        // The list shows the filter's own caption; the dialog reads its patterns from the last
+        // parentheses, where they stand apart by blanks.
         file = QFileDialog::getOpenFileName(
-            this, QString(), QString(), QString::fromUtf8("ピクチャ (*.bmp *.jpg *.jpeg *.gif)"),
-            nullptr, QFileDialog::DontUseNativeDialog);
+            this, QString(), QString(),
+            QString::fromUtf8("ピクチャ (*.bmp;*.jpg;*.jpeg;*.gif) (*.bmp *.jpg *jpeg *.gif)"),
+            nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     }
     if (!file.isEmpty()) add_picture_file(file);
 }
@@ -365,7 +367,7 @@ void PicturesPlugin::edit_title()
     QString answer =
         askTitle ? askTitle(prompt, current)
                  : QInputDialog::getText(this, FncAppTitle(), prompt, QLineEdit::Normal, current);
-    answer = modCommon::fit_to_bytes(answer, limit).trimmed();
+    answer = platform::vb::Trim(modCommon::fit_to_bytes(answer, limit));
     if (!answer.isEmpty()) {
         if (!PicturesStore::update_title(*m_db, m_entries[size_t(m_current)], answer))
             FncMsgBox(QString::fromUtf8("タイトルを保存できませんでした。"));
@@ -439,6 +441,10 @@ void PicturesPlugin::mouseDoubleClickEvent(QMouseEvent*)
 
 void PicturesPlugin::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The menu belongs to the album's free area and its picture; the labels pass their clicks
+    // on to the album, but are not part of that area.
+    QWidget* over = childAt(event->position().toPoint());
+    if (over == m_lblTitle || over == m_lblIndex) return;
     if (event->button() == Qt::RightButton) m_menu->popup(event->globalPosition().toPoint());
 }
 
@@ -516,18 +522,25 @@ bool PicturesPlugin::eventFilter(QObject* watched, QEvent* event)
         };
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-                if (me->button() == Qt::LeftButton) setState(2);
+                // Any mouse button presses a button and runs it on release.
+                setState(2);
+                return true;
+            case QEvent::MouseButtonDblClick:
+                // The second press of a double click is no new press: the button runs once.
+                setState(1);
                 return true;
             case QEvent::MouseMove:
                 if (m_buttonState != 2 || m_activeButton != i)
                     setState(b->rect().contains(me->position().toPoint()) ? 1 : 0);
                 return true;
             case QEvent::MouseButtonRelease: {
-                if (me->button() != Qt::LeftButton) return true;
-                const bool pressed = m_activeButton == i && m_buttonState == 2;
-                const bool inside = b->rect().contains(me->position().toPoint());
+                if (m_activeButton != i || m_buttonState != 2) return true;
+                // The row just below the button still counts for a release.
+                const QPointF at = me->position();
+                const bool inside =
+                    at.x() >= 0 && at.x() < b->width() && at.y() >= 0 && int(at.y()) <= b->height();
                 setState(inside ? 1 : 0);
-                if (pressed && inside) buttonCommand(i);
+                if (inside) buttonCommand(i);
                 return true;
             }
             case QEvent::Leave:

@@ -1,5 +1,6 @@
 #include "infopanel/parts/PicturesStore.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -41,10 +42,48 @@ bool acceptedKind(const QString& path)
            lower.endsWith(QStringLiteral("gif")) || lower.endsWith(QStringLiteral("jpeg"));
 }
 
+namespace {
+
+// Larger files are no picture the album shows; the bound keeps a huge file out of memory.
+constexpr qint64 kMaxPictureBytes = qint64(256) << 20;
+
+QImage decodeFile(const QString& path, bool* opened)
+{
+    QByteArray bytes;
+    *opened = platform::dataroot::readFile(path, &bytes, kMaxPictureBytes);
+    if (!*opened) return QImage();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+}  // namespace
+
 bool decodes(const QString& path)
 {
-    QImageReader reader(path);
-    return !reader.read().isNull();
+    bool opened = false;
+    return !decodeFile(path, &opened).isNull();
+}
+
+bool plainName(const QString& filename)
+{
+    return !filename.isEmpty() && filename != QStringLiteral(".") &&
+           filename != QStringLiteral("..") && !filename.contains(u'/') &&
+           !filename.contains(u'\\') && !filename.contains(QChar(0));
+}
+
+CopyState read_copy(const QString& folder, const PictureEntryType& entry, QImage* image)
+{
+    *image = QImage();
+    if (!plainName(entry.filename)) return CopyState::Missing;
+    const QString path = folder + entry.filename;
+    if (platform::dataroot::kindOf(path) == platform::dataroot::Kind::Missing)
+        return CopyState::Missing;
+    bool opened = false;
+    *image = decodeFile(path, &opened);
+    return image->isNull() ? CopyState::Unreadable : CopyState::Picture;
 }
 
 QString copyName(int32_t id, const QString& sourceName)
@@ -92,8 +131,7 @@ bool add_data(common::clsDBIO& db, const QString& folder, const QString& path)
 bool delete_data(common::clsDBIO& db, const QString& folder, const PictureEntryType& entry)
 {
     if (!db.DbDelete(kTable, QStringLiteral("id=%1").arg(entry.id))) return false;
-    const QString file = folder + entry.filename;
-    if (!entry.filename.isEmpty()) platform::dataroot::removeFile(file);
+    if (plainName(entry.filename)) platform::dataroot::removeFile(folder + entry.filename);
     return true;
 }
 

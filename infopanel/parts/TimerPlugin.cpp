@@ -469,6 +469,9 @@ bool TimerPlugin::eventFilter(QObject* watched, QEvent* event)
             case QEvent::MouseButtonRelease:
                 if (m_state == State::Dragging) m_state = State::Idle;
                 return true;
+            case QEvent::MouseButtonDblClick:
+                // Stays with the dial: it is none of the panel's mouse events.
+                return true;
             default:
                 return false;
         }
@@ -503,6 +506,15 @@ bool TimerPlugin::eventFilter(QObject* watched, QEvent* event)
                     m_button->setCursor(Qt::ArrowCursor);
                 }
                 return false;
+            case QEvent::MouseButtonDblClick:
+                // The second press of a double click is no new press: the button acts once,
+                // so a double click on the start does not clear the time it started.
+                if (m_buttonPressed) {
+                    m_buttonPressed = false;
+                    m_buttonColumn = m_buttonEnabled ? 1 : 0;
+                    drawButton();
+                }
+                return true;
             case QEvent::MouseButtonRelease: {
                 if (!m_buttonPressed) return true;
                 m_buttonPressed = false;
@@ -577,5 +589,7 @@ void TimerPlugin::repeatMouse(const char* name, QMouseEvent* event)
 void TimerPlugin::mousePressEvent(QMouseEvent* event) { repeatMouse("MouseDown", event); }
 void TimerPlugin::mouseMoveEvent(QMouseEvent* event) { repeatMouse("MouseMove", event); }
 void TimerPlugin::mouseReleaseEvent(QMouseEvent* event) { repeatMouse("MouseUp", event); }
+// A double click's second press came as a press already; it is not told twice.
+void TimerPlugin::mouseDoubleClickEvent(QMouseEvent*) {}
 
 }  // namespace infopanel

@@ -9,12 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "common/text/basApi.h"
 #include "common/ui/basModalShow.h"
 #include "infopanel/parts/MemoDialogHost.h"
 #include "platform/text/Cp932.h"
 #include "platform/ui/Twips.h"
+#include "platform/vb/Vb.h"
 
 namespace infopanel {
 
@@ -22,11 +24,8 @@ using namespace common::basModalShow;
 
 namespace {
 
-QString trimmedRight(QString s)
-{
-    while (s.endsWith(u' ') || s.endsWith(QChar(0x3000))) s.chop(1);
-    return s;
-}
+// Half-width blanks only: a full-width blank is part of the family's text.
+QString trimmedRight(const QString& s) { return platform::vb::RTrim(s); }
 
 }  // namespace
 
@@ -68,7 +67,7 @@ frmMemo::frmMemo(MemoDialogHost* panel, QWidget* parent) : QDialog(parent), m_pa
     cboDay = list("cboDay", 2640, 615, 2);
     imgcboColors = new QComboBox(this);
     imgcboColors->setObjectName(QStringLiteral("imgcboColors"));
-    place(imgcboColors, 3480, 720, 1215, 345);
+    place(imgcboColors, 3480, 720, 1215, 315);
     imgcboColors->move(std::max(imgcboColors->x(), right + twipsToPixelsX(120)), imgcboColors->y());
     // Where the wider boxes would push the colour box out of the dialog, the row moves left,
     // no nearer the edge than the memo's text box.
@@ -111,16 +110,16 @@ frmMemo::frmMemo(MemoDialogHost* panel, QWidget* parent) : QDialog(parent), m_pa
         });
     }
     connect(cboDay, &QComboBox::activated, this, [this] { mark_changed(); });
-    connect(imgcboColors, &QComboBox::activated, this, [this] {
+    connect(imgcboColors, &QComboBox::activated, this, [this] { mark_changed(); });
+    // Leaving the colour box, as leaving the text, is where the dialog checks it.
+    imgcboColors->installEventFilter(this);
+    connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
+        m_leaveRefused = false;
         mark_changed();
-        const QDate shown(cboYear->currentText().toInt(), cboMonth->currentText().toInt(),
-                          cboDay->currentText().toInt());
-        if (chkHas_date->isChecked() && shown == QDate::currentDate())
-            FncMsgBox(
-                QString::fromUtf8("本日の予定はこの設定に関係なく、常に同じ色で表示されます"));
     });
-    connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] { mark_changed(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] {
+        // The text refused the click's own move of the focus: the click is not made.
+        if (std::exchange(m_leaveRefused, false)) return;
         if (!check_input()) return;
         // A failed store keeps the dialog open with what was typed.
         if (!send(0)) return;
@@ -128,6 +127,7 @@ frmMemo::frmMemo(MemoDialogHost* panel, QWidget* parent) : QDialog(parent), m_pa
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { finish(1); });
     connect(cmdApply, &QPushButton::clicked, this, [this] {
+        if (std::exchange(m_leaveRefused, false)) return;
         if (check_input() && send(2)) mark_unchanged();
     });
     connect(cmdDelete, &QPushButton::clicked, this, [this] {
@@ -272,9 +272,23 @@ bool frmMemo::eventFilter(QObject* watched, QEvent* event)
             auto* f = static_cast<QFocusEvent*>(event);
             if (f->reason() != Qt::PopupFocusReason && QApplication::focusWidget() != cmdCancel &&
                 QApplication::focusWidget() != cmdDelete) {
-                if (!trimText()) return false;
+                if (!trimText()) {
+                    // The focus stays in the text, and a click that moved it is not made.
+                    m_leaveRefused = true;
+                    return false;
+                }
                 mark_changed();
             }
+        }
+    } else if (watched == imgcboColors && event->type() == QEvent::FocusOut) {
+        auto* f = static_cast<QFocusEvent*>(event);
+        if (f->reason() != Qt::PopupFocusReason && QApplication::focusWidget() != cmdCancel &&
+            QApplication::focusWidget() != cmdDelete) {
+            const QDate shown(cboYear->currentText().toInt(), cboMonth->currentText().toInt(),
+                              cboDay->currentText().toInt());
+            if (chkHas_date->isChecked() && shown == QDate::currentDate())
+                FncMsgBox(
+                    QString::fromUtf8("本日の予定はこの設定に関係なく、常に同じ色で表示されます"));
         }
     }
     return QDialog::eventFilter(watched, event);

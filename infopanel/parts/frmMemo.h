@@ -58,6 +58,8 @@ private:
     bool m_bChanged = false;
     bool m_filled = false;
     bool m_done = false;
+    // The text refused to be left (too long): the click that would have left it is not made.
+    bool m_leaveRefused = false;
 };
 
 }  // namespace infopanel

@@ -23,9 +23,11 @@
 #include "infopanel/data/modConfig.h"
 #include "infopanel/parts/BuiltinParts.h"
 #include "infopanel/parts/MemoPlugin.h"
+#include "infopanel/parts/MemoStore.h"
 #include "infopanel/parts/frmMemo.h"
 #include "infopanel/tests/PanelTestSupport.h"
 #include "platform/ini/Profile.h"
+#include "platform/ui/Twips.h"
 
 using namespace infopanel;
 using namespace common::basModalShow;
@@ -260,6 +262,8 @@ TEST_F(Memos, TheTextBoxTakes200CharactersAndTheMemo200Bytes)
 {
     start();
     editMemo(0, [&](frmMemo* d) {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         d->txtMemo->setFocus();
         QTest::keyClicks(d->txtMemo, QString(205, u'x'));
         EXPECT_EQ(d->txtMemo->toPlainText(), QString(200, u'x')) << "typing stops at 200";
@@ -272,6 +276,9 @@ TEST_F(Memos, TheTextBoxTakes200CharactersAndTheMemo200Bytes)
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(boxes.value(0), QString::fromUtf8("メモは200文字以内で記入してください"));
+        // Told once: the text kept the focus, so the click on OK was not made as well.
+        EXPECT_EQ(boxes.size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), d->txtMemo);
         QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
     });
     EXPECT_EQ(memo->memo(0).text, QString());
@@ -314,6 +321,83 @@ TEST_F(Memos, TheMenuDeletesMovesAndColoursTheSelectedMemo)
     EXPECT_EQ(rows().size(), 5) << "no row is ever deleted";
 }
 
+TEST_F(Memos, AMoveThatCannotBeStoredWhollyStoresNothing)
+{
+    start();
+    for (int i : {0, 1}) {
+        memo->select(i);
+        editMemo(i, [&](frmMemo* d) {
+            d->txtMemo->setPlainText(i == 0 ? QStringLiteral("first") : QStringLiteral("second"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+    }
+    // The two writes of a move as one change: when the second cannot be made (here a slot
+    // that does not exist), the first is not kept either, nor are the slots changed.
+    std::vector<MemoRecord> slots;
+    for (int i = 0; i < memo->memoCount(); ++i) slots.push_back(memo->memo(i));
+    std::swap(slots[0], slots[1]);
+    const std::vector<MemoRecord> swapped = slots;
+    EXPECT_FALSE(MemoStore::save_memos(db(), slots, 0, 99));
+    EXPECT_EQ(slots[0].text, swapped[0].text);
+    EXPECT_EQ(slots[0].disporder, swapped[0].disporder);
+    const QList<QVariantList> r = rows();
+    ASSERT_GE(r.size(), 2);
+    EXPECT_EQ(r[0][3].toString(), QStringLiteral("first"));
+    EXPECT_EQ(r[1][3].toString(), QStringLiteral("second"));
+    // Both writes made: the move is stored whole.
+    EXPECT_TRUE(MemoStore::save_memos(db(), slots, 0, 1));
+    EXPECT_EQ(rows().value(0).value(3).toString(), QStringLiteral("second"));
+    EXPECT_EQ(rows().value(1).value(3).toString(), QStringLiteral("first"));
+}
+
+TEST_F(Memos, OnlyHalfWidthBlanksAreTrimmedFromTheTextAndItsSecondLine)
+{
+    start();
+    // The skin's memo line holds 20 bytes: the second line begins with a full-width blank.
+    const QString text = QString(20, u'a') + QString::fromUtf8("　二行目");
+    editMemo(0, [&](frmMemo* d) {
+        d->txtMemo->setPlainText(text + QString::fromUtf8("　  "));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(memo->memo(0).text, text + QString::fromUtf8("　"));
+    EXPECT_EQ(memo->memoLabel(0)->text().split(u'\n').value(1), QString::fromUtf8("　二行目　"));
+}
+
+TEST_F(Memos, ATodaysMemoSaysItKeepsTheTodayNoteWhenItsColourIsChosen)
+{
+    start([](common::clsDBIO& db) {
+        ASSERT_TRUE(db.FncInsertBound(
+            QStringLiteral("t_memo"),
+            {QStringLiteral("disporder"), QStringLiteral("[date]"), QStringLiteral("hasdate"),
+             QStringLiteral("[text]"), QStringLiteral("color")},
+            {0, QDate::currentDate().startOfDay(), true, QString::fromUtf8("会議"), 0}));
+    });
+    const QString kept =
+        QString::fromUtf8("本日の予定はこの設定に関係なく、常に同じ色で表示されます");
+    // From the menu: told, stored, and still the today note.
+    memo->select(0);
+    memo->menuCommand(QStringLiteral("color2"));
+    EXPECT_EQ(boxes, QStringList{kept});
+    EXPECT_EQ(rows().value(0).value(2).toInt(), 1);
+    EXPECT_EQ(memo->shownPicture(0), 3);
+
+    // In the dialog: told when the colour box is left, not while a colour is chosen in it.
+    boxes.clear();
+    editMemo(0, [&](frmMemo* d) {
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        d->imgcboColors->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), d->imgcboColors);
+        d->imgcboColors->setCurrentIndex(2);
+        Q_EMIT d->imgcboColors->activated(2);
+        EXPECT_TRUE(boxes.isEmpty());
+        QTest::mouseClick(d->txtMemo, Qt::LeftButton);
+        EXPECT_EQ(boxes, QStringList{kept});
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(memo->memo(0).color, 2);
+}
+
 // The text field of a box as its style lays it out, beside the arrow.
 static int editFieldWidth(QComboBox* box)
 {
@@ -343,6 +427,7 @@ TEST_F(Memos, TheDateBoxesShowTheirLongestEntriesWholeSideBySide)
         }
         EXPECT_GT(d->imgcboColors->x(), right);
         EXPECT_LE(d->imgcboColors->geometry().right(), d->width());
+        EXPECT_EQ(d->imgcboColors->height(), platform::ui::twipsToPixelsY(315));
     });
 }
 

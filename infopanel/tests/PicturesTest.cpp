@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "common/db/clsDBIO.h"
@@ -163,6 +169,10 @@ TEST_F(Album, TitlesAreCutToTheSkinsLimitAndBlanksChangeNothing)
     album->edit_title();
     EXPECT_EQ(album->entry(0).title, QString(39, u'a'));
     EXPECT_EQ(album->titleLabel()->text(), QString(39, u'a'));
+    // Only half-width blanks are trimmed: full-width ones are the family's text.
+    album->askTitle = [](const QString&, const QString&) { return QString::fromUtf8(" 　夏　 "); };
+    album->edit_title();
+    EXPECT_EQ(album->entry(0).title, QString::fromUtf8("　夏　"));
 }
 
 TEST_F(Album, TheTitleIsCentredOnItsBandAndALongOneOverhangsItOnBothSides)
@@ -322,4 +332,108 @@ TEST_F(Album, TheTitleAndTipsSayWhatADoubleClickDoesAndTheIndexCountsTheAlbum)
     album->PLUGIN_size_normalize();
     EXPECT_FALSE(shown->isVisibleTo(album.get()));
     EXPECT_EQ(title->text(), QString::fromUtf8("無題"));
+}
+
+TEST_F(Album, ARowNamingALinkOrAFileOutsideTheFolderNeitherShowsNorRemovesIt)
+{
+    open();
+    for (const char* name : {"a.bmp", "b.bmp"})
+        ASSERT_TRUE(album->add_picture_file(picture(QLatin1String(name))));
+    // Another account put a link where the first copy lies: it is never followed.
+    const QString first = folder + album->entry(0).filename;
+    const QString target = picture(QStringLiteral("elsewhere.bmp"), Qt::blue);
+    ASSERT_TRUE(QFile::remove(first));
+    ASSERT_TRUE(QFile::link(target, first));
+    // And the second row names a picture outside the album's folder.
+    const QString outside = QDir::cleanPath(folder + QStringLiteral("../outside.bmp"));
+    QFile::remove(outside);
+    ASSERT_TRUE(QFile::copy(picture(QStringLiteral("outside.bmp"), Qt::green), outside));
+    ASSERT_TRUE(db.FncUpdateBound(QStringLiteral("t_pictures"),
+                                  {{QStringLiteral("filename"), QStringLiteral("../outside.bmp")}},
+                                  QStringLiteral("id=?"), {album->entry(1).id}));
+    boxes.clear();
+    album->show_next();  // from the second to the first, the link
+    EXPECT_EQ(album->currentIndex(), 0);
+    EXPECT_FALSE(album->picture()->isVisible()) << "the link is not shown";
+    EXPECT_EQ(boxes,
+              QStringList{QString::fromUtf8("画像ファイルが壊れているか、データがありません")});
+    EXPECT_TRUE(QFileInfo(first).isSymLink()) << "kept as it is";
+    // Reloaded from the table, the second row names a file outside: no picture of the album.
+    album->PLUGIN_set_skin(skin);
+    album->show_next();
+    EXPECT_EQ(boxes.value(1), QString::fromUtf8("画像ファイルが削除されました"));
+    EXPECT_EQ(album->count(), 1);
+    EXPECT_TRUE(QFile::exists(outside)) << "a file outside the folder is never removed";
+    EXPECT_TRUE(QFile::exists(target));
+}
+
+TEST_F(Album, TheEnlargedAlbumsButtonsRunOnAnyMouseButtonAndStartEachLayoutInTheirNormalLook)
+{
+    open();
+    for (const char* name : {"a.bmp", "b.bmp"})
+        ASSERT_TRUE(album->add_picture_file(picture(QLatin1String(name))));
+    album->PLUGIN_size_maximize();
+    QLabel* next = album->button(0);
+    ASSERT_TRUE(next->isVisibleTo(album.get()));
+    ASSERT_EQ(album->currentIndex(), 1);
+    // The right button presses and runs it like the left one.
+    QTest::mousePress(next, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->buttonState(), 2);
+    QTest::mouseRelease(next, Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->currentIndex(), 0);
+    // Released on the row just below it, it still runs.
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, next->height()));
+    EXPECT_EQ(album->currentIndex(), 1);
+    // A release without a press does nothing.
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->currentIndex(), 1);
+    // A double click runs it once: the button gets press, release, press, double click,
+    // release, and the second press is the double click's.
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseDClick(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->currentIndex(), 0);
+    QTest::mouseClick(next, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->currentIndex(), 1);
+    // Left hot, the button is normal again at the next enlarged layout.
+    QTest::mousePress(next, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(album->buttonState(), 1);
+    album->PLUGIN_size_normalize();
+    album->PLUGIN_size_maximize();
+    EXPECT_EQ(album->buttonState(), 0);
+
+    // The menu opens over the album and its picture, not over the title.
+    album->PLUGIN_size_normalize();
+    QTest::mouseClick(album->titleLabel(), Qt::RightButton, {}, QPoint(1, 1));
+    EXPECT_FALSE(album->menu()->isVisible());
+    QTest::mouseClick(album.get(), Qt::RightButton, {}, QPoint(1, 1));
+    EXPECT_TRUE(album->menu()->isVisible());
+    album->menu()->hide();
+}
+
+TEST_F(Album, TheAddDialogOffersThePictureKindsUnderTheirOwnCaption)
+{
+    open();
+    album->chooseFile = nullptr;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+                return dialog != nullptr;
+            },
+            5000));
+        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (kinds) caption = kinds->currentText();
+        dialog->reject();
+    });
+    album->addCommand();
+    EXPECT_EQ(caption, QString::fromUtf8("ピクチャ (*.bmp;*.jpg;*.jpeg;*.gif)"));
+    EXPECT_EQ(album->count(), 0) << "cancelled: nothing added";
 }

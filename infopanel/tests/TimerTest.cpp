@@ -167,6 +167,25 @@ TEST_F(KitchenTimer, AtZeroTheAlarmLoopsUntilTheButtonIsUsed)
         3000));
     EXPECT_EQ(frames, (QList<int>{2, 3, 4, 2, 3}));
 
+    // A double click on the button acts once.
+    clickButton();
+    ASSERT_EQ(timer.state(), State::Idle);
+    type("0003");
+    QStringList told;
+    QObject::connect(&timer, &PanelPart::partEvent,
+                     [&](const QString& name, const QVariantList&) { told << name; });
+    QTest::mousePress(timer.button(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(timer.button(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(timer.button(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(timer.button(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(timer.button(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(timer.state(), State::Counting) << "started, not cleared again";
+    // Nor is a double click on the dial a mouse event of the panel's.
+    QTest::mouseDClick(timer.dial(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(told.isEmpty()) << told.join(u',').toStdString();
+    pass(3);
+    ASSERT_EQ(timer.state(), State::Ringing);
+
     // Pressed, moved off and released: nothing.
     QTest::mousePress(timer.button(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(timer.button(), Qt::LeftButton, {}, QPoint(-20, -20));
