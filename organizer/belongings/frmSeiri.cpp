@@ -846,7 +846,7 @@ void frmSeiri::SubCardChk()
             if (date.input != Input::Date) continue;
             const auto r = size_t(date.dateRow);
             QString name = date.caption;
-            if (auto* label = findChild<QLabel*>(date.label))
+            if (auto* label = date.label.isEmpty() ? nullptr : findChild<QLabel*>(date.label))
                 if (!label->text().trimmed().isEmpty()) name = label->text().trimmed();
             if (name.isEmpty()) name = QStringLiteral("日付");
             if (!cc::basOrb::FncCardDateCheck(m_reki[r]->currentIndex(), m_nen[r], m_tuki[r],

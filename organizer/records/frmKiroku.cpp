@@ -597,7 +597,7 @@ void frmKiroku::SubCardChk()
         for (const KirokuField& f : layout.fields) {
             if (f.input != In::Date) continue;
             QString name = f.caption;
-            if (auto* label = findChild<QLabel*>(f.label))
+            if (auto* label = f.label.isEmpty() ? nullptr : findChild<QLabel*>(f.label))
                 if (!label->text().trimmed().isEmpty()) name = label->text().trimmed();
             if (name.isEmpty()) name = QStringLiteral("日付");
             if (!cc::basOrb::FncCardDateCheck(m_reki->currentIndex(), m_nen, m_tuki, m_hi, name)) {

@@ -612,7 +612,8 @@ void frmKinko::SubCardChk()
             if (field.role != Role::Date) continue;
             const auto k = size_t(field.index);
             QString name = field.caption;
-            if (auto* label = qobject_cast<QLabel*>(control(field.label)))
+            if (auto* label =
+                    field.label.isEmpty() ? nullptr : qobject_cast<QLabel*>(control(field.label)))
                 if (!label->text().trimmed().isEmpty()) name = label->text().trimmed();
             if (name.isEmpty()) name = QStringLiteral("日付");
             if (!cc::basOrb::FncCardDateCheck(cboReki[k]->currentIndex(), txtNen[k], txtTuki[k],
