@@ -227,6 +227,11 @@ int FncNumberBoxLength(const QLineEdit* edit)
     return edit->maxLength();
 }
 
+QString FncNumberBoxName(const QObject* widget)
+{
+    return widget != nullptr ? widget->property(kNameProperty).toString() : QString();
+}
+
 bool FncIsNumberBox(const QObject* widget)
 {
     return widget != nullptr && widget->property(kKindProperty).isValid();

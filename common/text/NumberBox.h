@@ -59,6 +59,9 @@ void SubNumberBoxInUse(QLineEdit* edit, bool inUse);
 // Names a number box anew in its messages (a box whose caption changes with the card shown).
 void SubNumberBoxName(QLineEdit* edit, const QString& name);
 
+// The name a number box's messages give it (SubNumberBox, SubNumberBoxName).
+QString FncNumberBoxName(const QObject* widget);
+
 // Whether the widget is a number box made by SubNumberBox, and the kind it holds.
 bool FncIsNumberBox(const QObject* widget);
 NumberKind FncNumberBoxKind(const QObject* widget);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -268,12 +269,18 @@ void frmKinko::buildPool()
         common::numberbox::SubNumberBox(day, QStringLiteral("日"),
                                         common::numberbox::NumberKind::Whole);
         // A day of the month above 31 typed is cut back to its first digit; put in at once (a
-        // paste, a commit) it goes in not at all, as a figure too long for its box does: its
-        // first digit would be another day.
+        // paste, a commit) it goes in not at all, as a figure too long for its box does (its
+        // first digit would be another day), and the family is told which days the box takes.
         auto last = std::make_shared<QString>();
         connect(day, &QLineEdit::textChanged, this, [day, last](const QString& text) {
             if (text.toInt() > 31) {
-                day->setText(text.size() == last->size() + 1 ? text.left(1) : *last);
+                const bool typed = text.size() == last->size() + 1;
+                day->setText(typed ? text.left(1) : *last);
+                if (!typed)
+                    QTimer::singleShot(0, day, [day] {
+                        ms::FncMsgBox(msg::dayOutOfRange(common::numberbox::FncNumberBoxName(day)),
+                                      ms::vbExclamation, day->window()->windowTitle());
+                    });
                 return;
             }
             *last = text;

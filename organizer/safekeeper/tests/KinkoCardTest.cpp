@@ -46,6 +46,7 @@
 #include "organizer/list/frmList.h"
 #include "organizer/program/SeiriProgram.h"
 #include "organizer/safekeeper/KinkoLayouts.h"
+#include "organizer/safekeeper/KinkoMessages.h"
 #include "organizer/safekeeper/KinkoSheet.h"
 #include "organizer/safekeeper/frmKinko.h"
 #include "organizer/testsupport/CardDateCases.h"
@@ -513,15 +514,21 @@ TEST_F(SafeKeeper, BadInputIsCutOrEmptied)
             EXPECT_TRUE(asked.empty());
     }
     get<QLineEdit>(QStringLiteral("txtDay_1"))->clear();
-    // Put in at once, a day above 31 goes in not at all: its first digit would be another day.
+    // Put in at once, a day above 31 goes in not at all (its first digit would be another day),
+    // told naming the day by its caption.
     for (const auto way :
          {platform::testing::InputWay::Paste, platform::testing::InputWay::Commit}) {
         SCOPED_TRACE(platform::testing::inputWayName(way));
         auto* day = get<QLineEdit>(QStringLiteral("txtDay_0"));
+        asked.clear();
         platform::testing::putInto(day, way, QStringLiteral("３２"));
         EXPECT_EQ(day->text(), QString());
+        EXPECT_EQ(asked,
+                  std::vector<QString>{safekeeper::msg::dayOutOfRange(QStringLiteral("締日"))});
+        asked.clear();
         platform::testing::putInto(day, way, QStringLiteral("３１"));
         EXPECT_EQ(day->text(), QStringLiteral("31"));
+        EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
         day->clear();
     }
     // An amount that is no number, typed or pasted, stays whole for correcting, told naming the
