@@ -26,5 +26,10 @@ inline const QString kScanCancelled =
     QStringLiteral("TWAIN機器からの画像取込がキャンセルされました。(");
 inline const QString kNoMemory = QStringLiteral("メモリが足りないため、表示出来ません");
 inline const QString kPictureSaveFailed = QStringLiteral("画像を保存できませんでした。");
+// A card's date that cannot be (month 13, 31 April, day 0), named by the date's caption.
+inline QString badDate(const QString& name)
+{
+    return name + QStringLiteral("は正しい日付を入力してください。");
+}
 
 }  // namespace common::cards::msg

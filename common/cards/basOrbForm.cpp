@@ -1,9 +1,11 @@
 #include "common/cards/basOrbForm.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 
 #include "common/cards/CardForms.h"
 #include "common/cards/CardMessages.h"
@@ -15,6 +17,7 @@
 #include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 
 namespace common::cards::basOrb {
@@ -63,6 +66,61 @@ void SubChkMonthInput(QLineEdit* month)
 void SubChkDayInput(int eraIndex, const QString& year, const QString& month, QLineEdit* day)
 {
     if (day) setBox(day, FncChkDayInput(eraIndex, year, month, day->text()));
+}
+
+void SubOnTypedKey(QLineEdit* box, const std::function<void(const QString&)>& check)
+{
+    if (!box) return;
+    // The text before the edit, whichever of the edit's two signals comes first.
+    auto last = std::make_shared<QString>(box->text());
+    auto before = std::make_shared<QString>(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [last, before](const QString& text) {
+        *before = *last;
+        *last = text;
+    });
+    QObject::connect(box, &QLineEdit::textEdited, box, [last, before, check](const QString& text) {
+        const QString& was = *last == text ? *before : *last;
+        if (text.size() == was.size() + 1) check(text);
+    });
+}
+
+bool FncCardDateCheck(int eraIndex, QLineEdit* year, QLineEdit* month, QLineEdit* day,
+                      const QString& name)
+{
+    if (!year || !month || !day) return true;
+    // A part as the card stores it: nothing for an empty box, its figure, or no say for a text
+    // that is no number (the number boxes refuse it naming the part).
+    auto part = [](const QLineEdit* box, int& value) {
+        const platform::text::NumberReading r =
+            platform::text::readNumber(box->text(), platform::text::NumberKind::Whole);
+        if (r.status != platform::text::NumberReading::Number) return false;
+        value = r.value < -99999 || r.value > 99999 ? -1 : int(r.value);
+        return true;
+    };
+    int y = 0, m = 0, d = 0;
+    const bool hasYear = part(year, y) && y > 0;
+    const bool hasMonth = part(month, m);
+    const bool hasDay = part(day, d);
+    QLineEdit* wrong = nullptr;
+    if (hasMonth && (m < 1 || m > 12)) {
+        wrong = month;
+    } else if (hasDay) {
+        int most = 31;
+        if (hasMonth && hasYear && eraIndex >= 0 && eraIndex < basFixed::kGengoCount) {
+            const int western = eraIndex == 0 ? y : y + basFixed::FncEraOffset(eraIndex);
+            most = QDate(western, m, 1).isValid() ? QDate(western, m, 1).daysInMonth() : 31;
+        } else if (hasMonth) {
+            most = m == 2 ? 29 : QDate(2001, m, 1).daysInMonth();
+        }
+        if (d < 1 || d > most) wrong = day;
+    }
+    if (!wrong) return true;
+    ms::FncMsgBox(msg::badDate(name), ms::vbExclamation, wrong->window()->windowTitle());
+    if (wrong->isVisible()) {
+        wrong->setFocus();
+        wrong->selectAll();
+    }
+    return false;
 }
 
 void SubSetDateBox(uint8_t eraFlg, int16_t year, int16_t month, int16_t day, QComboBox* era,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -28,6 +29,19 @@ void SubRekiChange(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBox*
 void SubEraYearCheck(int eraIndex, QLineEdit* year);
 void SubChkMonthInput(QLineEdit* month);
 void SubChkDayInput(int eraIndex, const QString& year, const QString& month, QLineEdit* day);
+// Runs `check` after each edit of the box by the family that put in one character more (a typed
+// key), never after a paste or a commit of the input method: the key-up checks cut a typed month
+// or day above what can be back to its first digit, and a whole figure put in at once cut so would
+// be another date (FncCardDateCheck refuses it on storing instead).
+void SubOnTypedKey(QLineEdit* box, const std::function<void(const QString&)>& check);
+// Whether the date boxes hold a date that can be, for a card about to be stored: a month from 1
+// to 12, a day from 1 to 31 that the month holds (by the calendar, leap years counted, when the
+// year is given too; 29 for February without a year). A part left empty is no fault, and a part
+// that is no number is the number boxes' to refuse. A month 13 or 31 April pasted would otherwise
+// be stored as another date (the next year's January, 1 May). The first part that cannot be is
+// told naming the date by its caption (`name`) and takes the focus; false then.
+bool FncCardDateCheck(int eraIndex, QLineEdit* year, QLineEdit* month, QLineEdit* day,
+                      const QString& name);
 // A stored date in the boxes (ChgFlg left at 999 when an era was selected).
 void SubSetDateBox(uint8_t eraFlg, int16_t year, int16_t month, int16_t day, QComboBox* era,
                    QLineEdit* yearBox, QLineEdit* monthBox, QLineEdit* dayBox);

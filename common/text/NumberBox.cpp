@@ -16,6 +16,17 @@ const char* const kNameProperty = "suiteNumberBoxName";
 const char* const kKindProperty = "suiteNumberBoxKind";
 // The box's own validator, found also when a limit set later wraps it.
 const char* const kValidatorProperty = "suiteNumberBoxValidator";
+// A box whose figure cannot be below zero (an amount, a count): a minus is refused naming it.
+const char* const kNoMinusProperty = "suiteNumberBoxNoMinus";
+// The kind of a box whose reader is set aside while its window shows it as a text.
+const char* const kAsideProperty = "suiteNumberBoxAside";
+
+// Whether a text put into the box holds a minus the box does not take.
+bool minusRefused(const QLineEdit* edit, const QString& converted)
+{
+    return edit != nullptr && edit->property(kNoMinusProperty).toBool() &&
+           converted.trimmed().startsWith(u'-');
+}
 
 // Converts what the user put into the box and refuses what can no longer become a number,
 // telling the family which box took nothing. The message comes after the edit has finished
@@ -54,15 +65,28 @@ public:
         const bool badSeparator =
             came == platform::text::InputCame::AtOnce && converted.contains(u',');
         if (badSeparator || !platform::text::isNumberOnTheWay(converted, m_kind)) {
-            if (m_holdsNumber) tell();
+            if (m_holdsNumber) tell(Told::NotANumber);
             m_holdsNumber = false;
             m_last = converted;
             return Intermediate;
         }
-        // Longer than the box takes: nothing of it goes in (a cut number is another number).
-        // A separator on its way ("2," of "2,000") takes no place: the box's places are its
-        // figure's.
-        if (converted.size() - converted.count(u',') > m_maxChars) return Invalid;
+        // A box that cannot hold a figure below zero tells a minus at once, as it comes, and
+        // keeps it for correcting, as it keeps what is no number.
+        if (minusRefused(m_edit.data(), converted)) {
+            if (m_holdsNumber) tell(Told::Minus);
+            m_holdsNumber = false;
+            m_last = converted;
+            return Intermediate;
+        }
+        // Longer than the box takes: nothing of it goes in (a cut number is another number),
+        // and the box keeps what it held. Put in at once (a paste, a commit), the family is told
+        // the box's places, as the figure would otherwise vanish without a word; a key past the
+        // places is only not taken, as a full box takes no more keys. A separator on its way
+        // ("2," of "2,000") takes no place: the box's places are its figure's.
+        if (converted.size() - converted.count(u',') > m_maxChars) {
+            if (came == platform::text::InputCame::AtOnce) tell(Told::TooLong);
+            return Invalid;
+        }
         const State state = m_previous.isNull() ? Acceptable : m_previous->validate(input, pos);
         if (state != Invalid) {
             m_holdsNumber = true;
@@ -92,17 +116,21 @@ private:
         return input.size() - head - tail;
     }
 
-    void tell() const
+    enum class Told { NotANumber, TooLong, Minus };
+    void tell(Told what) const
     {
         if (m_telling || m_edit.isNull()) return;
         m_telling = true;
         QPointer<QLineEdit> edit = m_edit;
         const QPointer<const NumberBoxValidator> self = this;
-        QTimer::singleShot(0, m_edit.data(), [edit, self] {
+        const int places = m_maxChars;
+        QTimer::singleShot(0, m_edit.data(), [edit, self, what, places] {
             if (edit.isNull()) return;
             const QString name = edit->property(kNameProperty).toString();
             if (!self.isNull()) self->m_telling = false;
-            common::basModalShow::FncMsgBox(FncNotANumberMessage(name),
+            common::basModalShow::FncMsgBox(what == Told::TooLong ? FncTooLongMessage(name, places)
+                                            : what == Told::Minus ? FncBelowZeroMessage(name)
+                                                                  : FncNotANumberMessage(name),
                                             common::basModalShow::vbExclamation,
                                             edit->window()->windowTitle());
         });
@@ -161,6 +189,32 @@ void SubNumberBoxLength(QLineEdit* edit, int maxChars)
     if (edit->text().size() > maxChars) edit->setText(edit->text().left(maxChars));
 }
 
+void SubNumberBoxNoMinus(QLineEdit* edit)
+{
+    if (FncIsNumberBox(edit)) edit->setProperty(kNoMinusProperty, true);
+}
+
+void SubNumberBoxInUse(QLineEdit* edit, bool inUse)
+{
+    NumberBoxValidator* own = ownValidator(edit);
+    if (own == nullptr) return;
+    const bool inUseNow = FncIsNumberBox(edit);
+    if (inUse == inUseNow) return;
+    if (!inUse) {
+        edit->setProperty(kAsideProperty, edit->property(kKindProperty));
+        edit->setProperty(kKindProperty, QVariant());
+        if (edit->validator() == own) edit->setValidator(nullptr);
+        return;
+    }
+    edit->setProperty(kKindProperty, edit->property(kAsideProperty));
+    edit->setProperty(kAsideProperty, QVariant());
+    // A limit the text put on the box goes with it: the reader keeps the box's places.
+    const QValidator* before = edit->validator();
+    edit->setMaxLength(32767);
+    edit->setValidator(own);
+    if (before != nullptr && before != own) const_cast<QValidator*>(before)->deleteLater();
+}
+
 void SubNumberBoxName(QLineEdit* edit, const QString& name)
 {
     if (FncIsNumberBox(edit)) edit->setProperty(kNameProperty, name);
@@ -171,6 +225,11 @@ int FncNumberBoxLength(const QLineEdit* edit)
     if (edit == nullptr) return 0;
     if (const NumberBoxValidator* own = ownValidator(edit)) return own->maxChars();
     return edit->maxLength();
+}
+
+QString FncNumberBoxName(const QObject* widget)
+{
+    return widget != nullptr ? widget->property(kNameProperty).toString() : QString();
 }
 
 bool FncIsNumberBox(const QObject* widget)
@@ -189,6 +248,16 @@ QString FncNotANumberMessage(const QString& name)
     return platform::text::notANumberMessage(name);
 }
 
+QString FncBelowZeroMessage(const QString& name)
+{
+    return name + QStringLiteral("は0以上の数値で入力してください。");
+}
+
+QString FncTooLongMessage(const QString& name, int places)
+{
+    return name + QStringLiteral("は%1桁以内の数値で入力してください。").arg(places);
+}
+
 namespace {
 
 platform::text::NumberReading readingOf(const QLineEdit* edit)
@@ -196,11 +265,17 @@ platform::text::NumberReading readingOf(const QLineEdit* edit)
     return platform::text::readNumber(edit->text(), FncNumberBoxKind(edit));
 }
 
+// Whether the box holds a minus it does not take (its text as the box converts it).
+bool holdsRefusedMinus(const QLineEdit* edit)
+{
+    return minusRefused(edit, platform::text::toNumberInput(edit->text(), FncNumberBoxKind(edit)));
+}
+
 }  // namespace
 
 double FncBoxNumber(const QLineEdit* edit)
 {
-    if (edit == nullptr) return 0;
+    if (edit == nullptr || holdsRefusedMinus(edit)) return 0;
     const platform::text::NumberReading r = readingOf(edit);
     return r.status == platform::text::NumberReading::Number ? r.value : 0;
 }
@@ -210,13 +285,17 @@ Read FncReadBox(const QLineEdit* edit, double& value, const QString& title)
     if (edit == nullptr) return Read::Empty;
     const platform::text::NumberReading r = readingOf(edit);
     if (r.status == platform::text::NumberReading::Empty) return Read::Empty;
-    if (r.status == platform::text::NumberReading::Number) {
+    const bool minus = holdsRefusedMinus(edit);
+    if (r.status == platform::text::NumberReading::Number && !minus) {
         value = r.value;
         return Read::Number;
     }
     QString name = edit->property(kNameProperty).toString();
     if (name.isEmpty()) name = edit->objectName();
-    common::basModalShow::FncMsgBox(FncNotANumberMessage(name), common::basModalShow::vbExclamation,
+    common::basModalShow::FncMsgBox(minus && r.status == platform::text::NumberReading::Number
+                                        ? FncBelowZeroMessage(name)
+                                        : FncNotANumberMessage(name),
+                                    common::basModalShow::vbExclamation,
                                     title.isEmpty() ? edit->window()->windowTitle() : title);
     return Read::Refused;
 }
@@ -240,7 +319,10 @@ bool FncCheckNumberBoxes(const QWidget* window, const QString& title)
     if (window == nullptr) return true;
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (!FncIsNumberBox(edit)) continue;
-        if (readingOf(edit).status != platform::text::NumberReading::NotANumber) continue;
+        if (readingOf(edit).status != platform::text::NumberReading::NotANumber &&
+            !(readingOf(edit).status == platform::text::NumberReading::Number &&
+              holdsRefusedMinus(edit)))
+            continue;
         double unused = 0;
         FncReadBox(edit, unused, title);
         if (edit->isVisible()) {

@@ -26,7 +26,8 @@ using platform::text::NumberKind;
 // the edit had before (a byte limit among them) still has its say after the conversion; a
 // second call replaces the name and the kind. The edit's length limit (its maximum length when
 // this is called) holds for the converted text, and an input that would pass it is refused
-// whole, never cut. Limit the box (setMaxLength, basApi::SubLimitNumber) before.
+// whole, never cut: put in at once, it is told with the box's places (FncTooLongMessage). Limit
+// the box (setMaxLength, basApi::SubLimitNumber) before.
 void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind);
 
 // Sets the places a number box takes, as setMaxLength would (a year of an era takes 2, of the
@@ -44,8 +45,22 @@ int FncNumberBoxLength(const QLineEdit* edit);
 void SubNumberEditor(QWidget* editor, const QString& name, NumberKind kind);
 bool FncEditorRefused(QWidget* editor);
 
+// Makes a number box one whose figure cannot be below zero (an amount, a count): a minus put in
+// is told at once naming the box (FncBelowZeroMessage) and kept for correcting, and reading the
+// box refuses it, never taking the figure without its sign.
+void SubNumberBoxNoMinus(QLineEdit* edit);
+
+// Sets a number box's reader aside (inUse false) or puts it back, for a box that holds a number
+// on one card and a text on another: set aside, the box is a plain text box (FncIsNumberBox is
+// false, nothing is converted or refused, and its owner limits it as a text); put back, it reads
+// as before, with its name, kind and places, and a validator put on it meanwhile goes.
+void SubNumberBoxInUse(QLineEdit* edit, bool inUse);
+
 // Names a number box anew in its messages (a box whose caption changes with the card shown).
 void SubNumberBoxName(QLineEdit* edit, const QString& name);
+
+// The name a number box's messages give it (SubNumberBox, SubNumberBoxName).
+QString FncNumberBoxName(const QObject* widget);
 
 // Whether the widget is a number box made by SubNumberBox, and the kind it holds.
 bool FncIsNumberBox(const QObject* widget);
@@ -53,6 +68,11 @@ NumberKind FncNumberBoxKind(const QObject* widget);
 
 // The message for a text in the box that is no number.
 QString FncNotANumberMessage(const QString& name);
+// The message for a minus in a box that takes no figure below zero.
+QString FncBelowZeroMessage(const QString& name);
+// The message for a figure put in at once (a paste, a commit) longer than the box's places; the
+// box keeps what it held.
+QString FncTooLongMessage(const QString& name, int places);
 
 enum class Read {
     Number,   // value holds it

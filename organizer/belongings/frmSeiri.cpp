@@ -210,10 +210,20 @@ bool frmSeiri::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
+    // A key that puts in more than one character (a paste by its keys) put a whole figure in at
+    // once: a month 13 is left for storing to refuse naming the date, never cut to its first
+    // digit, another date.
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+            m_keyedFrom = line->text();
+            m_pasteKey = static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+        }
+    }
     if (event->type() == QEvent::KeyRelease) {
         if (auto* line = qobject_cast<QLineEdit*>(watched)) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) dateKeyUp(line, key->key());
+            const bool atOnce = m_pasteKey || line->text().size() > m_keyedFrom.size() + 1;
+            if (!key->isAutoRepeat() && !atOnce) dateKeyUp(line, key->key());
         }
     }
     auto* box = qobject_cast<QCheckBox*>(watched);
@@ -352,9 +362,12 @@ void frmSeiri::buildPool()
             markChanged();
             if (m_nen[row]->isVisible() && isEnabled()) m_nen[row]->setFocus(Qt::OtherFocusReason);
         });
-        connect(m_tuki[size_t(r)], &QLineEdit::textEdited, this,
-                [this, row] { cc::basOrb::SubChkMonthInput(m_tuki[row]); });
-        connect(m_hi[size_t(r)], &QLineEdit::textEdited, this, [this, row] {
+        // A month or a day above what can be is cut back to its first digit as it is typed; put
+        // in at once (a paste, a commit) it is left whole for storing to refuse naming the date.
+        cc::basOrb::SubOnTypedKey(m_tuki[row], [this, row](const QString&) {
+            cc::basOrb::SubChkMonthInput(m_tuki[row]);
+        });
+        cc::basOrb::SubOnTypedKey(m_hi[row], [this, row](const QString&) {
             cc::basOrb::SubChkDayInput(m_reki[row]->currentIndex(), m_nen[row]->text(),
                                        m_tuki[row]->text(), m_hi[row]);
         });
@@ -823,8 +836,26 @@ void frmSeiri::SubCardChk()
     if (!f) return;
     if (!trimBlanks(fieldText(*f)).isEmpty()) {
         // An amount or a date the family has not corrected is told naming its box.
-        const bool numbers = common::numberbox::FncCheckNumberBoxes(this);
-        card().CheckAnswer = numbers ? QStringLiteral("t") : QStringLiteral("f");
+        if (!common::numberbox::FncCheckNumberBoxes(this)) {
+            card().CheckAnswer = QStringLiteral("f");
+            return;
+        }
+        // A date that cannot be (month 13, 31 April) is told naming the date by its caption,
+        // never stored as another date.
+        for (const SeiriField& date : FncLayout(kind).fields) {
+            if (date.input != Input::Date) continue;
+            const auto r = size_t(date.dateRow);
+            QString name = date.caption;
+            if (auto* label = date.label.isEmpty() ? nullptr : findChild<QLabel*>(date.label))
+                if (!label->text().trimmed().isEmpty()) name = label->text().trimmed();
+            if (name.isEmpty()) name = QStringLiteral("日付");
+            if (!cc::basOrb::FncCardDateCheck(m_reki[r]->currentIndex(), m_nen[r], m_tuki[r],
+                                              m_hi[r], name)) {
+                card().CheckAnswer = QStringLiteral("f");
+                return;
+            }
+        }
+        card().CheckAnswer = QStringLiteral("t");
         return;
     }
     QString caption = f->caption;

@@ -94,6 +94,8 @@ private:
     // The captions "年", "月" and "日" behind the date boxes of each date row.
     std::array<std::array<QLabel*, 3>, 2> m_dateUnits{};
     std::array<QString, 2> m_eraBefore;
+    QString m_keyedFrom;      // a box's text when its last key was pressed
+    bool m_pasteKey = false;  // whether that key was the paste key
     std::array<QCheckBox*, 4> m_seasons{};
     QLabel* lblHukidasi = nullptr;
     common::cards::LeadImage* ImgPhoto = nullptr;

@@ -592,6 +592,19 @@ void frmKiroku::SubCardChk()
             card().CheckAnswer = QStringLiteral("f");
             return;
         }
+        // A date that cannot be (month 13, 31 April) is told naming the date by its caption,
+        // never stored as another date.
+        for (const KirokuField& f : layout.fields) {
+            if (f.input != In::Date) continue;
+            QString name = f.caption;
+            if (auto* label = f.label.isEmpty() ? nullptr : findChild<QLabel*>(f.label))
+                if (!label->text().trimmed().isEmpty()) name = label->text().trimmed();
+            if (name.isEmpty()) name = QStringLiteral("日付");
+            if (!cc::basOrb::FncCardDateCheck(m_reki->currentIndex(), m_nen, m_tuki, m_hi, name)) {
+                card().CheckAnswer = QStringLiteral("f");
+                return;
+            }
+        }
         card().CheckAnswer = QStringLiteral("t");
         return;
     }

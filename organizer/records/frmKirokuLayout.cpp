@@ -187,11 +187,14 @@ void frmKiroku::buildPool()
         if (m_nen->text() == text && text.size() >= common::numberbox::FncNumberBoxLength(m_nen))
             m_tuki->setFocus();
     });
-    connect(m_tuki, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // A month or a day above what can be is cut back to its first digit as it is typed; put in
+    // at once (a paste, a commit) it is left whole for storing to refuse naming the date: its
+    // first digit would be another date.
+    cc::basOrb::SubOnTypedKey(m_tuki, [this](const QString& text) {
         cc::basOrb::SubChkMonthInput(m_tuki);
         if (m_tuki->text() == text && text.size() >= 2) m_hi->setFocus();
     });
-    connect(m_hi, &QLineEdit::textEdited, this, [this] {
+    cc::basOrb::SubOnTypedKey(m_hi, [this](const QString&) {
         cc::basOrb::SubChkDayInput(m_reki->currentIndex(), m_nen->text(), m_tuki->text(), m_hi);
     });
 

@@ -18,5 +18,10 @@ inline const QString kEnterSuffix = QStringLiteral(" を入力してください
 // The deposit's refusal, written without the blank.
 inline const QString kEnterDepositKind = QStringLiteral("種類を入力してください");
 inline const QString kPinMask = QStringLiteral("****");
+// A day of the month above 31 put in at once, named by the box's caption ("締日").
+inline QString dayOutOfRange(const QString& name)
+{
+    return name + QStringLiteral("は1から31の数値で入力してください。");
+}
 
 }  // namespace organizer::safekeeper::msg

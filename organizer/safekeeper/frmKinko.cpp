@@ -182,7 +182,16 @@ bool frmKinko::eventFilter(QObject* watched, QEvent* event)
     // No key is dropped here: the date parts, the amounts and the number of instalments read
     // through the suite's number reader, which keeps a wrong key for the family to correct (a
     // dropped key lets the keys after it make another figure).
-    if (type == QEvent::KeyRelease && datePart) {
+    // A key that puts in more than one character (a paste by its keys) put a whole figure in
+    // at once: a month 13 or 31 April is left for storing to refuse, never cut to its first
+    // digit, another date.
+    if (type == QEvent::KeyPress && datePart) {
+        m_keyedFrom = box->text();
+        m_pasteKey = static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+    }
+    const bool atOnce = type == QEvent::KeyRelease && datePart &&
+                        (m_pasteKey || box->text().size() > m_keyedFrom.size() + 1);
+    if (type == QEvent::KeyRelease && datePart && !atOnce) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9;
         for (size_t r = 0; r < 2; ++r) {
@@ -529,15 +538,11 @@ void frmKinko::SubKindLayout(int16_t kind, bool show, bool refresh)
 
 void frmKinko::SubCountBox(bool count)
 {
-    QLineEdit* box = txtDataNum[1];
-    const bool reading = box->validator() == m_countReader.data();
-    if (count == reading || m_countReader.isNull()) return;
-    const QValidator* before = box->validator();
     // On the goods card the reader takes the box back from the byte limit another kind put on
-    // it (SubLimitText), which goes; off it, the reader is set aside, and the kind shown puts its
-    // own limit on the plain text box.
-    box->setValidator(count ? m_countReader.data() : nullptr);
-    if (count && before != nullptr) const_cast<QValidator*>(before)->deleteLater();
+    // it (SubLimitText), which goes; off it, the reader is set aside and the box is no number
+    // box at all (a PIN, an account number: nothing converted, nothing checked on storing), and
+    // the kind shown puts its own limit on the plain text box.
+    common::numberbox::SubNumberBoxInUse(txtDataNum[1], count);
 }
 
 int64_t frmKinko::recordNumber(int16_t kind, const QString& column) const
@@ -600,6 +605,22 @@ void frmKinko::SubCardChk()
             }
             state().CheckAnswer = QStringLiteral("f");
             return;
+        }
+        // A date that cannot be (month 13, 31 April) is told naming the date by its caption,
+        // never stored as another date.
+        for (const KinkoField& field : fields) {
+            if (field.role != Role::Date) continue;
+            const auto k = size_t(field.index);
+            QString name = field.caption;
+            if (auto* label =
+                    field.label.isEmpty() ? nullptr : qobject_cast<QLabel*>(control(field.label)))
+                if (!label->text().trimmed().isEmpty()) name = label->text().trimmed();
+            if (name.isEmpty()) name = QStringLiteral("日付");
+            if (!cc::basOrb::FncCardDateCheck(cboReki[k]->currentIndex(), txtNen[k], txtTuki[k],
+                                              txtHi[k], name)) {
+                state().CheckAnswer = QStringLiteral("f");
+                return;
+            }
         }
         state().CheckAnswer = QStringLiteral("t");
         return;

@@ -119,8 +119,6 @@ private:
     std::array<QLineEdit*, 3> txtData{}, txtDataNum{};
     std::array<QPlainTextEdit*, 3> txtDataB{};
     std::array<QLineEdit*, 5> txtKingaku{};
-    // The goods card's number reader of txtDataNum_1, off the box while another kind shows it.
-    QPointer<const QValidator> m_countReader;
     std::array<QLabel*, 5> lblEn{};
     std::array<QComboBox*, 5> cboEn{}, cboData{};
     std::array<QComboBox*, 2> cboReki{};
@@ -128,6 +126,8 @@ private:
     std::array<QLineEdit*, 2> txtNen{}, txtTuki{}, txtHi{}, txtDay{};
     std::array<QLabel*, 2> lblDay{};
     std::array<QString, 2> m_eraBefore;
+    QString m_keyedFrom;      // a date part's text when its last key was pressed
+    bool m_pasteKey = false;  // whether that key was the paste key
     QComboBox* cboTuki = nullptr;
     QComboBox* cboPersonNm = nullptr;
     QComboBox* cboPlaceNm = nullptr;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -114,11 +115,12 @@ void frmKinko::buildPool()
     }
     // The number of instalments of the goods card is a whole number read through the suite's
     // number reader; elsewhere the same box is a text (a PIN, an account number). The reader is
-    // kept to be put back on the box whenever the goods card is shown (SubKindLayout).
+    // set aside while another kind shows the box, and put back with the goods card
+    // (SubKindLayout). A number of instalments is never below zero.
     txtDataNum[1]->setMaxLength(2);
     common::numberbox::SubNumberBox(txtDataNum[1], QStringLiteral("回払い"),
                                     common::numberbox::NumberKind::Whole);
-    m_countReader = txtDataNum[1]->validator();
+    common::numberbox::SubNumberBoxNoMinus(txtDataNum[1]);
 
     fraBuppin = new QGroupBox(QStringLiteral("ﾛｰﾝ"), picPage);
     fraBuppin->setObjectName(QStringLiteral("fraBuppin"));
@@ -169,10 +171,12 @@ void frmKinko::buildPool()
         // Read through the suite's number reader: full-width digits and thousands separators
         // are taken, what is no number is told naming the box (by its caption on the card shown)
         // and kept for correcting; storing the card refuses it. Nine places, whole, as the
-        // amounts' Long columns hold them.
+        // amounts' Long columns hold them. An amount, a number of shares or a price is never
+        // below zero (the keys took digits only): a minus is told naming the box.
         box->setMaxLength(9);
         common::numberbox::SubNumberBox(box, QStringLiteral("金額"),
                                         common::numberbox::NumberKind::Whole);
+        common::numberbox::SubNumberBoxNoMinus(box);
         txtKingaku[size_t(k)] = box;
         // The unit labels of the loan amounts lie in the loan frame.
         QWidget* owner = k >= 3 ? static_cast<QWidget*>(fraBuppin) : picPage;
@@ -265,12 +269,18 @@ void frmKinko::buildPool()
         common::numberbox::SubNumberBox(day, QStringLiteral("日"),
                                         common::numberbox::NumberKind::Whole);
         // A day of the month above 31 typed is cut back to its first digit; put in at once (a
-        // paste, a commit) it goes in not at all, as a figure too long for its box does: its
-        // first digit would be another day.
+        // paste, a commit) it goes in not at all, as a figure too long for its box does (its
+        // first digit would be another day), and the family is told which days the box takes.
         auto last = std::make_shared<QString>();
         connect(day, &QLineEdit::textChanged, this, [day, last](const QString& text) {
             if (text.toInt() > 31) {
-                day->setText(text.size() == last->size() + 1 ? text.left(1) : *last);
+                const bool typed = text.size() == last->size() + 1;
+                day->setText(typed ? text.left(1) : *last);
+                if (!typed)
+                    QTimer::singleShot(0, day, [day] {
+                        ms::FncMsgBox(msg::dayOutOfRange(common::numberbox::FncNumberBoxName(day)),
+                                      ms::vbExclamation, day->window()->windowTitle());
+                    });
                 return;
             }
             *last = text;

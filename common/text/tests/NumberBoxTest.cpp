@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTest>
+#include <tuple>
 
 #include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
@@ -71,19 +75,37 @@ TEST_F(NumberBoxTest, WhatIsNoNumberStaysWholeIsToldOnceAndIsRefusedWhenRead)
     EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
 }
 
-// A figure longer than the box takes goes in not at all (a cut number is another number); the
-// places follow the box's length as an era's year box changes it, also under a byte limit.
+// A figure longer than the box takes goes in not at all (a cut number is another number): put in
+// at once it is told naming the box and its places, and the box keeps what it held; the places
+// follow the box's length as an era's year box changes it, also under a byte limit.
 TEST_F(NumberBoxTest, AFigurePastTheBoxsLengthGoesInNotAtAllAndTheLengthCanChange)
 {
     platform::testing::putInto(box, InputWay::Paste, QStringLiteral("123456"));
     EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(told, QStringList{QStringLiteral("金額は5桁以内の数値で入力してください。")});
     EXPECT_EQ(number::FncNumberBoxLength(box), 5);
     common::basApi::SubLimitNumber(box, 5);
     number::SubNumberBoxLength(box, 2);
     EXPECT_EQ(number::FncNumberBoxLength(box), 2);
-    platform::testing::putInto(box, InputWay::Commit, QStringLiteral("２０２６"));
-    EXPECT_EQ(box->text(), QString());
     platform::testing::putInto(box, InputWay::Commit, QStringLiteral("１７"));
+    EXPECT_EQ(box->text(), QStringLiteral("17"));
+    told.clear();
+    // Over what the box held, the commit takes nothing of it: the box still holds 17.
+    box->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("２０２６"));
+    QApplication::sendEvent(box, &commit);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), QStringLiteral("17"));
+    EXPECT_EQ(told, QStringList{QStringLiteral("金額は2桁以内の数値で入力してください。")});
+    double value = 0;
+    told.clear();
+    EXPECT_EQ(number::FncReadBox(box, value), number::Read::Number);
+    EXPECT_EQ(value, 17);
+    // A key past the places is not taken, as a full box takes no more keys: nothing is told.
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QApplication::processEvents();
     EXPECT_EQ(box->text(), QStringLiteral("17"));
     EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
 }
@@ -138,6 +160,69 @@ TEST_F(NumberBoxTest, ASeparatorOutsideGroupsOfThreeIsRefusedNamingTheBox)
             EXPECT_EQ(value, QString::fromUtf8(c.kept).toDouble());
         }
     }
+}
+
+// A box whose figure is never below zero tells a minus at once naming the box, however it came,
+// keeps it for correcting, and refuses it when read; a box without the rule reads it as before.
+TEST_F(NumberBoxTest, AMinusInABoxThatTakesNoneIsToldAndRefused)
+{
+    const QString message = QStringLiteral("金額は0以上の数値で入力してください。");
+    number::SubNumberBoxNoMinus(box);
+    for (const auto& [way, text, kept] :
+         {std::tuple{InputWay::Keys, "-5", "-5"}, std::tuple{InputWay::Commit, "－５", "-5"},
+          std::tuple{InputWay::Paste, "-5", "-5"}, std::tuple{InputWay::Paste, "-0", "-0"}}) {
+        SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + text);
+        told.clear();
+        platform::testing::putInto(box, way, QString::fromUtf8(text));
+        EXPECT_EQ(box->text(), QString::fromUtf8(kept));
+        EXPECT_EQ(told, QStringList{message});
+        told.clear();
+        double value = 7;
+        EXPECT_EQ(number::FncReadBox(box, value), number::Read::Refused);
+        EXPECT_EQ(value, 7);
+        EXPECT_EQ(told, QStringList{message});
+        told.clear();
+        EXPECT_FALSE(number::FncCheckNumberBoxes(&window));
+        EXPECT_EQ(told, QStringList{message});
+        EXPECT_EQ(number::FncBoxNumber(box), 0);
+    }
+    told.clear();
+    platform::testing::putInto(box, InputWay::Keys, QStringLiteral("5"));
+    double value = 0;
+    EXPECT_EQ(number::FncReadBox(box, value), number::Read::Number);
+    EXPECT_EQ(value, 5);
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+    // Another box reads a minus as its figure.
+    auto* other = new QLineEdit(&window);
+    other->setMaxLength(5);
+    number::SubNumberBox(other, QStringLiteral("差額"), number::NumberKind::Whole);
+    platform::testing::putInto(other, InputWay::Paste, QStringLiteral("-5"));
+    EXPECT_EQ(number::FncReadBox(other, value), number::Read::Number);
+    EXPECT_EQ(value, -5);
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+}
+
+// A box that holds a number on one card and a text on another: set aside, it is no number box
+// (nothing converted, nothing told, no check takes it), its owner's byte limit holds; put back,
+// it reads as before, with its name and places.
+TEST_F(NumberBoxTest, ANumberBoxSetAsideIsAPlainTextUntilPutBack)
+{
+    number::SubNumberBoxLength(box, 2);
+    number::SubNumberBoxInUse(box, false);
+    EXPECT_FALSE(number::FncIsNumberBox(box));
+    common::basApi::SubLimitText(box, 4);
+    platform::testing::putInto(box, InputWay::Commit, QStringLiteral("１ｅ３"));
+    EXPECT_EQ(box->text(), QStringLiteral("１ｅ"));
+    EXPECT_TRUE(number::FncCheckNumberBoxes(&window));
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+    box->clear();
+    number::SubNumberBoxInUse(box, true);
+    EXPECT_TRUE(number::FncIsNumberBox(box));
+    EXPECT_EQ(number::FncNumberBoxLength(box), 2);
+    platform::testing::putInto(box, InputWay::Commit, QStringLiteral("１２"));
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    platform::testing::putInto(box, InputWay::Paste, QStringLiteral("1e"));
+    EXPECT_EQ(told, QStringList{QStringLiteral("金額は数値で入力してください。")});
 }
 
 }  // namespace

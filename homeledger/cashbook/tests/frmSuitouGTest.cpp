@@ -264,7 +264,8 @@ TEST_F(Window, AnAmountThatIsNoNumberIsToldAndKeptAndTheCardMinusIsRefused)
 // An amount pasted or committed by the input method is read as typing is: full-width digits
 // and thousands separators are taken; what is no number (a sign of money) is told naming the
 // column and kept in the editor for correcting; a figure longer than the column's width goes in
-// not at all, never cut to its first digits, and the cell keeps the amount it had.
+// not at all, never cut to its first digits: it is told naming the column and its places, and
+// the cell keeps the amount it had.
 TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
 {
     auto w = open();
@@ -276,13 +277,14 @@ TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
         QString text;
         QString shown;
         bool told;
+        bool tooLong = false;
     };
     const Case cases[] = {
         {false, QStringLiteral("１２３４"), "1,234", false},
-        {false, QStringLiteral("１２３４５６７８９０１"), "1,234", false},
+        {false, QStringLiteral("１２３４５６７８９０１"), "1,234", false, true},
         {true, QStringLiteral("3,000"), "3,000", false},
         {true, QStringLiteral("3,000円"), "3,000", true},
-        {true, QStringLiteral("12345678901"), "3,000", false},
+        {true, QStringLiteral("12345678901"), "3,000", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -301,6 +303,13 @@ TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
             commit.setCommitString(c.text);
             QCoreApplication::sendEvent(e, &commit);
         }
+        QCoreApplication::processEvents();
+        const QString name = g->TextMatrix(0, col).trimmed();
+        if (c.tooLong)
+            EXPECT_EQ(prompts, QStringList{common::numberbox::FncTooLongMessage(
+                                   name, common::numberbox::FncNumberBoxLength(e))});
+        else if (!c.told)
+            EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
         QTest::keyClick(e, Qt::Key_Return);
         QCoreApplication::processEvents();
         if (c.told) {

@@ -248,8 +248,8 @@ TEST_F(KankyoWindow, TheCountsReadTheSuitesNumberCases)
 }
 
 // A count pasted or committed past its three places is never cut to them (1234 is not 123):
-// nothing of it goes in, as in a number box of its own, and the cell keeps its count; one that
-// fits is read right and saved with the day.
+// nothing of it goes in, as in a number box of its own, it is told naming the column and its
+// places, and the cell keeps its count; one that fits is read right and saved with the day.
 TEST_F(KankyoWindow, ACountPastItsPlacesPastedOrCommittedIsNotCut)
 {
     const int32_t day = 20050410;
@@ -261,13 +261,14 @@ TEST_F(KankyoWindow, ACountPastItsPlacesPastedOrCommittedIsNotCut)
         QString text;
         const char* kept;  // what the editor shows after it
         const char* cell;  // what the cell holds when the edit ends
+        bool tooLong;
     } cases[] = {
-        {true, QStringLiteral("1234"), "45", "45"},
-        {true, QStringLiteral("1,234"), "45", "45"},
+        {true, QStringLiteral("1234"), "45", "45", true},
+        {true, QStringLiteral("1,234"), "45", "45", true},
         // The composition has taken the selection's place; Escape leaves the cell as it was.
-        {false, QStringLiteral("１２３４"), "", "45"},
-        {true, QStringLiteral("987"), "987", "987"},
-        {false, QStringLiteral("９８７"), "987", "987"},
+        {false, QStringLiteral("１２３４"), "", "45", true},
+        {true, QStringLiteral("987"), "987", "987", false},
+        {false, QStringLiteral("９８７"), "987", "987", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.paste ? "pasted " : "committed ") + c.text.toStdString());
@@ -294,11 +295,16 @@ TEST_F(KankyoWindow, ACountPastItsPlacesPastedOrCommittedIsNotCut)
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(e->text(), QString::fromLatin1(c.kept));
+        const QStringList told = answers.prompts;
         QTest::keyClick(e, QLatin1String(c.cell) == c.kept ? Qt::Key_Return : Qt::Key_Escape);
         QCoreApplication::processEvents();
         EXPECT_FALSE(house->isEditing());
         EXPECT_EQ(house->TextMatrix(1, 3), QString::fromLatin1(c.cell));
-        EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
+        if (c.tooLong)
+            EXPECT_EQ(told, QStringList{common::numberbox::FncTooLongMessage(
+                                QStringLiteral("捨てた数量"), 3)});
+        else
+            EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
     }
     find<QPushButton>("ssBtnDay_1")->click();
     QCoreApplication::processEvents();

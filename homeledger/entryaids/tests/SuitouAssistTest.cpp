@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basIoSuitouAssist.h"
@@ -191,8 +192,8 @@ TEST_F(QuickInputWindow, TheAmountReadsTheSuitesNumberCases)
     }
 }
 
-// An amount pasted past the cell's nine places goes in not at all (never cut to nine): the
-// editor keeps the amount it showed.
+// An amount pasted past the cell's nine places goes in not at all (never cut to nine): it is told
+// naming the amount and its places, and the editor keeps the amount it showed.
 TEST_F(QuickInputWindow, AnAmountPastedPastItsPlacesIsNotCut)
 {
     QLineEdit* e = openAmount();
@@ -201,7 +202,11 @@ TEST_F(QuickInputWindow, AnAmountPastedPastItsPlacesIsNotCut)
     e->selectAll();
     QApplication::clipboard()->setText(QStringLiteral("1234567890"));
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
     EXPECT_EQ(e->text(), "100");
+    EXPECT_EQ(prompts,
+              QStringList{common::numberbox::FncTooLongMessage(QStringLiteral("金額"), 9)});
+    prompts.clear();
     QApplication::clipboard()->setText(QStringLiteral("123,456,789"));
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(e->text(), "123456789");

@@ -128,7 +128,8 @@ TEST_F(ListSetWindow, TheWidthReadsTheSuitesNumberCases)
 }
 
 // A width committed full-width by the input method is its figure, over the width selected; a
-// width past the box's two places goes in not at all, and an emptied box is refused.
+// width past the box's two places goes in not at all, told naming the box and its places, and an
+// emptied box is refused.
 TEST_F(ListSetWindow, AFullWidthWidthIsStoredAsItsFigure)
 {
     ASSERT_NE(open(), nullptr);
@@ -143,6 +144,9 @@ TEST_F(ListSetWindow, AFullWidthWidthIsStoredAsItsFigure)
     EXPECT_EQ(width->text(), QStringLiteral("30"));
     platform::testing::putInto(width, platform::testing::InputWay::Paste, QStringLiteral("123"));
     EXPECT_EQ(width->text(), QString());
+    EXPECT_EQ(prompts,
+              QStringList{common::numberbox::FncTooLongMessage(QStringLiteral("表示幅"), 2)});
+    prompts.clear();
     w->findChild<QPushButton*>("btn3_0")->click();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(prompts, QStringList{QStringLiteral("正しい数字を入力してください。")});

@@ -519,7 +519,8 @@ TEST_F(Window, TheCountsReadTheSuitesNumberCases)
             },
             [&] { EXPECT_EQ(g->Col(), col); });
         platform::testing::expectSuiteNumberCases(b, window, prompts);
-        // A count pasted past the column's places goes in not at all, never cut to them.
+        // A count pasted past the column's places goes in not at all, never cut to them: it is
+        // told naming the column and its places.
         ASSERT_NE(window.open(), nullptr);
         const int places = common::numberbox::FncNumberBoxLength(editor(g));
         ASSERT_GT(places, 0);
@@ -527,6 +528,8 @@ TEST_F(Window, TheCountsReadTheSuitesNumberCases)
         platform::testing::putInto(editor(g), platform::testing::InputWay::Paste,
                                    QString(places + 1, u'9'));
         EXPECT_EQ(editor(g)->text(), QString());
+        EXPECT_EQ(prompts, QStringList{common::numberbox::FncTooLongMessage(name, places)});
+        prompts.clear();
         platform::testing::putInto(editor(g), platform::testing::InputWay::Paste,
                                    QString(places, u'9'));
         EXPECT_EQ(window.take(b), QString(places, u'9').toDouble());

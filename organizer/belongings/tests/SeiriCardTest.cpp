@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include "common/cards/CardForms.h"
+#include "common/cards/CardMessages.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/basCard.h"
 #include "common/cards/basIniIO.h"
@@ -43,6 +44,7 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basMDBIoOrb.h"
 #include "organizer/data/basMDBSetSeiri.h"
+#include "organizer/testsupport/CardDateCases.h"
 #include "organizer/testsupport/CaretChecks.h"
 #include "organizer/testsupport/ShellFixture.h"
 #include "platform/familyctl/ComFamily.h"
@@ -157,8 +159,14 @@ TEST_F(Belongings, ABookIsTypedSavedAndComesBackAsTyped)
     get<QLineEdit>(QStringLiteral("txtHi_1"))->setText(QStringLiteral("29"));
     EXPECT_EQ(cc::cardState().ChgFlg, 1);
     cc::cardState().MemoText = QStringLiteral("二冊目あり");
+    // 29 February of a common year is no date: refused naming the date, never stored as 1 March.
     click(QStringLiteral("imgToolIcon_1"));
-    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(asked, std::vector<QString>{cc::msg::badDate(QStringLiteral("発売日"))});
+    EXPECT_EQ(seiri().BookRec.RecSeqCd, 0);
+    asked.clear();
+    get<QLineEdit>(QStringLiteral("txtHi_1"))->setText(QStringLiteral("28"));
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
 
     const BookRecord& r = seiri().BookRec;
     EXPECT_EQ(r.RecSeqCd, 1);
@@ -166,7 +174,7 @@ TEST_F(Belongings, ABookIsTypedSavedAndComesBackAsTyped)
     EXPECT_EQ(r.BuyRekiFlg, 1);
     EXPECT_EQ(r.BuyYear * 10000 + r.BuyMonth * 100 + r.BuyDay, 20040401);
     EXPECT_EQ(r.SaleRekiFlg, 0);
-    EXPECT_EQ(r.SaleYear * 10000 + r.SaleMonth * 100 + r.SaleDay, 20030301);
+    EXPECT_EQ(r.SaleYear * 10000 + r.SaleMonth * 100 + r.SaleDay, 20030228);
     // After the add-save the window waits empty for the next card.
     EXPECT_EQ(text(QStringLiteral("txtData_0")), QString());
 
@@ -185,7 +193,8 @@ TEST_F(Belongings, ABookIsTypedSavedAndComesBackAsTyped)
     EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("4"));
     EXPECT_EQ(text(QStringLiteral("cboReki_1")), QStringLiteral("西暦"));
     EXPECT_EQ(text(QStringLiteral("txtNen_1")), QStringLiteral("2003"));
-    EXPECT_EQ(text(QStringLiteral("txtTuki_1")), QStringLiteral("3"));
+    EXPECT_EQ(text(QStringLiteral("txtTuki_1")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("txtHi_1")), QStringLiteral("28"));
     EXPECT_EQ(cc::cardState().MemoText, QStringLiteral("二冊目あり"));
     EXPECT_FALSE(get<QLabel>(QStringLiteral("lblHukidasi"))->isHidden());
     EXPECT_EQ(cc::cardState().StoredFlg, 1);
@@ -1141,6 +1150,56 @@ TEST_F(Belongings, TheAmountAndTheDatePartsReadTheSuitesNumberCases)
         platform::testing::expectSuiteNumberCases(b, window, told);
     }
     ms::SetMsgBoxAnswerer(nullptr);
+}
+
+// A date pasted or committed that the calendar does not have is refused on storing, naming the
+// date by its caption (the book's 日付 and 発売日), and nothing is stored; a date that can be goes
+// in as before (orbtest::cardDateCases). Pasted, a month or a day is never cut to its first digit.
+TEST_F(Belongings, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
+{
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(301);
+    ASSERT_TRUE(db);
+    const QString table = QStringLiteral("書籍メイン");
+    for (const auto& [row, caption, column] :
+         {std::tuple{0, "日付", "BuyDate"}, std::tuple{1, "発売日", "SaleDate"}}) {
+        auto* year = get<QLineEdit>(QStringLiteral("txtNen_%1").arg(row));
+        auto* month = get<QLineEdit>(QStringLiteral("txtTuki_%1").arg(row));
+        auto* day = get<QLineEdit>(QStringLiteral("txtHi_%1").arg(row));
+        for (const auto way :
+             {platform::testing::InputWay::Commit, platform::testing::InputWay::Paste}) {
+            for (const orbtest::CardDateCase& c : orbtest::cardDateCases()) {
+                SCOPED_TRACE(std::string(caption) + " " + platform::testing::inputWayName(way) +
+                             " " + c.era + c.year + "/" + c.month + "/" + c.day);
+                type(QStringLiteral("txtData_0"), QStringLiteral("本"));
+                for (int r = 0; r < 2; ++r)
+                    for (const char* part : {"txtNen_%1", "txtTuki_%1", "txtHi_%1"})
+                        get<QLineEdit>(QString::fromLatin1(part).arg(r))->clear();
+                era(row, QString::fromUtf8(c.era));
+                platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+                platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+                platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+                EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+                EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+                asked.clear();
+                const int32_t before = db->GetRcCount(table, QString());
+                click(QStringLiteral("imgToolIcon_1"));
+                if (c.stored == 0) {
+                    EXPECT_EQ(asked,
+                              std::vector<QString>{cc::msg::badDate(QString::fromUtf8(caption))});
+                    EXPECT_EQ(db->GetRcCount(table, QString()), before);
+                    continue;
+                }
+                EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+                ASSERT_EQ(db->GetRcCount(table, QString()), before + 1);
+                const int16_t h =
+                    db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                               QStringLiteral(" ORDER BY RecSeqCd DESC"));
+                ASSERT_GT(h, 0);
+                EXPECT_EQ(db->GetData(h, QString::fromLatin1(column), 0).toInt(), c.stored);
+                db->RcClose(h);
+            }
+        }
+    }
 }
 
 // An amount pasted longer than its nine places goes in not at all, never as its first digits;

@@ -6,11 +6,13 @@
 #include <QListWidget>
 #include <tuple>
 
+#include "common/cards/CardMessages.h"
 #include "common/cards/basCard.h"
 #include "common/text/NumberBox.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/records/frmKamoku.h"
 #include "organizer/records/tests/KirokuFixture.h"
+#include "organizer/testsupport/CardDateCases.h"
 #include "organizer/testsupport/CaretChecks.h"
 #include "platform/familyctl/ComFamily.h"
 #include "platform/jet/Jet.h"
@@ -763,6 +765,52 @@ TEST_F(Records, TheLeisureAndGourmetCardsFiguresReadTheSuitesNumberCases)
         }
     }
     shelltest::answerFromQueue(asked, answers);
+}
+
+// A date pasted or committed that the calendar does not have is refused on storing, naming the
+// date by its caption, and nothing is stored; a date that can be goes in as before
+// (orbtest::cardDateCases). Pasted, a month or a day is never cut to its first digit.
+TEST_F(Records, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
+{
+    showKind(402);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(402);
+    ASSERT_TRUE(db);
+    const QString table = QStringLiteral("レジャーメイン");
+    auto* year = get<QLineEdit>(QStringLiteral("txtNen_0"));
+    auto* month = get<QLineEdit>(QStringLiteral("txtTuki_0"));
+    auto* day = get<QLineEdit>(QStringLiteral("txtHi_0"));
+    for (const auto way :
+         {platform::testing::InputWay::Commit, platform::testing::InputWay::Paste}) {
+        for (const orbtest::CardDateCase& c : orbtest::cardDateCases()) {
+            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + c.era + c.year +
+                         "/" + c.month + "/" + c.day);
+            type(QStringLiteral("txtData_0"), QStringLiteral("海の家"));
+            for (QLineEdit* part : {year, month, day}) part->clear();
+            era(QString::fromUtf8(c.era));
+            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+            EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+            asked.clear();
+            const int32_t before = db->GetRcCount(table, QString());
+            click(QStringLiteral("imgToolIcon_1"));
+            if (c.stored == 0) {
+                EXPECT_EQ(asked, std::vector<QString>{
+                                     common::cards::msg::badDate(QStringLiteral("日付"))});
+                EXPECT_EQ(db->GetRcCount(table, QString()), before);
+                continue;
+            }
+            EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+            ASSERT_EQ(db->GetRcCount(table, QString()), before + 1);
+            const int16_t h =
+                db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                           QStringLiteral(" ORDER BY RecSeqCd DESC"));
+            ASSERT_GT(h, 0);
+            EXPECT_EQ(db->GetData(h, QStringLiteral("RejyaDate"), 0).toInt(), c.stored);
+            db->RcClose(h);
+        }
+    }
 }
 
 // A figure pasted longer than its box takes goes in not at all, never as its first digits.

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "common/cards/CardForms.h"
+#include "common/cards/CardMessages.h"
 #include "common/cards/CardsState.h"
 #include "common/cards/StagedSwap.h"
 #include "common/cards/basCard.h"
@@ -44,8 +46,10 @@
 #include "organizer/list/frmList.h"
 #include "organizer/program/SeiriProgram.h"
 #include "organizer/safekeeper/KinkoLayouts.h"
+#include "organizer/safekeeper/KinkoMessages.h"
 #include "organizer/safekeeper/KinkoSheet.h"
 #include "organizer/safekeeper/frmKinko.h"
+#include "organizer/testsupport/CardDateCases.h"
 #include "organizer/testsupport/CaretChecks.h"
 #include "organizer/testsupport/OrbWindowFixture.h"
 #include "platform/familyctl/ComFamily.h"
@@ -247,6 +251,8 @@ TEST_F(SafeKeeper, AmountsKeepTheirUnitsByTheirRules)
     }
 }
 
+// The payment card's date is shown again as it is stored, under the era chosen; a date the
+// calendar does not have (30 February) is refused naming the date, never stored as 2 March.
 TEST_F(SafeKeeper, APaymentCardsDateIsStoredAndShownAsTheCalendarHasIt)
 {
     open();
@@ -259,14 +265,22 @@ TEST_F(SafeKeeper, APaymentCardsDateIsStoredAndShownAsTheCalendarHasIt)
     type(QStringLiteral("txtNen_0"), QStringLiteral("15"));
     type(QStringLiteral("txtTuki_0"), QStringLiteral("2"));
     get<QLineEdit>(QStringLiteral("txtHi_0"))->setText(QStringLiteral("30"));
+    asked.clear();
     click(QStringLiteral("imgToolIcon_2"));
+    EXPECT_EQ(asked, std::vector<QString>{cc::msg::badDate(QStringLiteral("有効期限"))});
+    EXPECT_EQ(seiri().CardRec.LimitDay, 0);
+    EXPECT_EQ(text(QStringLiteral("txtHi_0")), QStringLiteral("30"));
+    asked.clear();
+    get<QLineEdit>(QStringLiteral("txtHi_0"))->setText(QStringLiteral("028"));
+    click(QStringLiteral("imgToolIcon_2"));
+    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
     const CardRecord& r = seiri().CardRec;
     EXPECT_EQ(r.LimitRekiFlg, 1);
-    EXPECT_EQ(r.LimitYear * 10000 + r.LimitMonth * 100 + r.LimitDay, 20030302);
+    EXPECT_EQ(r.LimitYear * 10000 + r.LimitMonth * 100 + r.LimitDay, 20030228);
     EXPECT_EQ(text(QStringLiteral("cboReki_0")), QStringLiteral("平成"));
     EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("15"));
-    EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("3"));
-    EXPECT_EQ(text(QStringLiteral("txtHi_0")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("txtTuki_0")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("txtHi_0")), QStringLiteral("28"));
 }
 
 TEST_F(SafeKeeper, ChangingTheEraConvertsTheYear)
@@ -500,15 +514,21 @@ TEST_F(SafeKeeper, BadInputIsCutOrEmptied)
             EXPECT_TRUE(asked.empty());
     }
     get<QLineEdit>(QStringLiteral("txtDay_1"))->clear();
-    // Put in at once, a day above 31 goes in not at all: its first digit would be another day.
+    // Put in at once, a day above 31 goes in not at all (its first digit would be another day),
+    // told naming the day by its caption.
     for (const auto way :
          {platform::testing::InputWay::Paste, platform::testing::InputWay::Commit}) {
         SCOPED_TRACE(platform::testing::inputWayName(way));
         auto* day = get<QLineEdit>(QStringLiteral("txtDay_0"));
+        asked.clear();
         platform::testing::putInto(day, way, QStringLiteral("３２"));
         EXPECT_EQ(day->text(), QString());
+        EXPECT_EQ(asked,
+                  std::vector<QString>{safekeeper::msg::dayOutOfRange(QStringLiteral("締日"))});
+        asked.clear();
         platform::testing::putInto(day, way, QStringLiteral("３１"));
         EXPECT_EQ(day->text(), QStringLiteral("31"));
+        EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
         day->clear();
     }
     // An amount that is no number, typed or pasted, stays whole for correcting, told naming the
@@ -1928,6 +1948,198 @@ TEST_F(SafeKeeper, TheAmountBoxesReadTheSuitesNumberCases)
         asked.push_back(r.prompt);
         return int16_t(ms::vbOK);
     });
+}
+
+// A date pasted or committed that the calendar does not have is refused on storing, naming the
+// date by its caption, and nothing is stored; a date that can be goes in as before
+// (orbtest::cardDateCases).
+TEST_F(SafeKeeper, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
+{
+    struct Row
+    {
+        int16_t tab;
+        const char* table;
+        const char* column;
+        int row;
+        const char* caption;
+    };
+    const Row rows[] = {{0, "預金メイン", "StartDate", 0, "預入日"},
+                        {4, "健康保険証メイン", "LimitDate", 1, "有効期限"}};
+    open();
+    for (const Row& row : rows) {
+        tab(row.tab);
+        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(int16_t(501 + row.tab));
+        ASSERT_TRUE(db);
+        const QString table = QString::fromUtf8(row.table);
+        const QString r = QString::number(row.row);
+        auto* year = get<QLineEdit>(QStringLiteral("txtNen_") + r);
+        auto* month = get<QLineEdit>(QStringLiteral("txtTuki_") + r);
+        auto* day = get<QLineEdit>(QStringLiteral("txtHi_") + r);
+        for (const auto way :
+             {platform::testing::InputWay::Commit, platform::testing::InputWay::Paste}) {
+            for (const orbtest::CardDateCase& c : orbtest::cardDateCases()) {
+                SCOPED_TRACE(std::string(row.caption) + " " + platform::testing::inputWayName(way) +
+                             " " + c.era + c.year + "/" + c.month + "/" + c.day);
+                type(QStringLiteral("txtData_0"), QStringLiteral("普通"));
+                era(row.row, QString::fromUtf8(c.era));
+                for (QLineEdit* part : {year, month, day}) part->clear();
+                platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+                platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+                platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+                // As pasted: never cut to its first digit, another date.
+                EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+                EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+                asked.clear();
+                const int32_t before = db->GetRcCount(table, QString());
+                click(QStringLiteral("imgToolIcon_1"));
+                if (c.stored == 0) {
+                    EXPECT_EQ(asked, std::vector<QString>{
+                                         cc::msg::badDate(QString::fromUtf8(row.caption))});
+                    EXPECT_EQ(db->GetRcCount(table, QString()), before);
+                    continue;
+                }
+                EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+                ASSERT_EQ(db->GetRcCount(table, QString()), before + 1);
+                const int16_t h =
+                    db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                               QStringLiteral(" ORDER BY RecSeqCd DESC"));
+                ASSERT_GT(h, 0);
+                EXPECT_EQ(db->GetData(h, QString::fromUtf8(row.column), 0).toInt(), c.stored);
+                db->RcClose(h);
+            }
+        }
+    }
+}
+
+// A figure pasted or committed longer than the box's places goes in not at all, told naming the
+// box and its places; the box keeps the amount it held, and storing keeps that amount.
+TEST_F(SafeKeeper, AnAmountTooLongForItsBoxIsToldAndTheBoxKeepsItsAmount)
+{
+    open();
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(501);
+    ASSERT_TRUE(db);
+    auto* amount = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
+    for (const auto way :
+         {platform::testing::InputWay::Commit, platform::testing::InputWay::Paste}) {
+        SCOPED_TRACE(platform::testing::inputWayName(way));
+        type(QStringLiteral("txtData_0"), QStringLiteral("普通"));
+        type(QStringLiteral("txtKingaku_0"), QStringLiteral("3000"));
+        asked.clear();
+        amount->setFocus();
+        amount->selectAll();
+        if (way == platform::testing::InputWay::Paste) {
+            QApplication::clipboard()->setText(QStringLiteral("1,234,567,890"));
+            QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("１２３４５６７８９０"));
+            QApplication::sendEvent(amount, &commit);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(amount->text(), QStringLiteral("3000"));
+        EXPECT_EQ(asked, std::vector<QString>{
+                             common::numberbox::FncTooLongMessage(QStringLiteral("預入金額"), 9)});
+        asked.clear();
+        click(QStringLiteral("imgToolIcon_1"));
+        EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+        const int16_t h = db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM 預金メイン"),
+                                     QStringLiteral(" ORDER BY RecSeqCd DESC"));
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(db->GetData(h, QStringLiteral("Balance"), 0).toInt(), 3000);
+        db->RcClose(h);
+    }
+}
+
+// The amounts, the number of shares and the number of instalments are never below zero (their
+// keys took digits only): a minus typed, committed or pasted is told at once naming the box, kept
+// for correcting, and storing the card refuses it, storing nothing.
+TEST_F(SafeKeeper, AMinusInAnAmountIsToldNamingTheBoxAndNothingIsStored)
+{
+    struct Row
+    {
+        int16_t tab;
+        const char* table;
+        bool loan;
+        const char* box;
+        const char* name;
+    };
+    const Row rows[] = {
+        {0, "預金メイン", false, "txtKingaku_0", "預入金額"},
+        {2, "株券メイン", false, "txtKingaku_0", "額面金額"},
+        {2, "株券メイン", false, "txtKingaku_1", "株数"},
+        {2, "株券メイン", false, "txtKingaku_2", "購入単価"},
+        {3, "保険メイン", false, "txtKingaku_0", "満期額"},
+        {3, "保険メイン", false, "txtKingaku_1", "保険料"},
+        {3, "保険メイン", false, "txtKingaku_2", "保険金額"},
+        {6, "物品メイン", false, "txtKingaku_0", "購入金額"},
+        {6, "物品メイン", false, "txtKingaku_1", "時価"},
+        {6, "物品メイン", true, "txtKingaku_3", "支払い金額"},
+        {6, "物品メイン", true, "txtKingaku_4", "ﾎﾞｰﾅｽ時"},
+        {6, "物品メイン", true, "txtDataNum_1", "回払い"},
+    };
+    open();
+    for (const Row& row : rows) {
+        tab(row.tab);
+        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(int16_t(501 + row.tab));
+        ASSERT_TRUE(db);
+        const QString table = QString::fromUtf8(row.table);
+        const QString message = common::numberbox::FncBelowZeroMessage(QString::fromUtf8(row.name));
+        for (const auto& [way, put] :
+             {std::pair{platform::testing::InputWay::Keys, QStringLiteral("-5")},
+              std::pair{platform::testing::InputWay::Commit, QStringLiteral("－５")},
+              std::pair{platform::testing::InputWay::Paste, QStringLiteral("-5")},
+              std::pair{platform::testing::InputWay::Paste, QStringLiteral("-0")}}) {
+            SCOPED_TRACE(std::string(row.box) + " " + platform::testing::inputWayName(way) + " " +
+                         put.toStdString());
+            type(QStringLiteral("txtData_0"), QStringLiteral("普通"));
+            if (row.loan)
+                QTest::mouseClick(get<QRadioButton>(QStringLiteral("optBuppin_1")), Qt::LeftButton);
+            auto* box = get<QLineEdit>(QString::fromLatin1(row.box));
+            asked.clear();
+            platform::testing::putInto(box, way, put);
+            EXPECT_EQ(asked, std::vector<QString>{message});
+            EXPECT_EQ(box->text(),
+                      put.size() == 2 && put.at(0) == u'－' ? QStringLiteral("-5") : put);
+            asked.clear();
+            const int32_t before = db->GetRcCount(table, QString());
+            click(QStringLiteral("imgToolIcon_1"));
+            EXPECT_EQ(asked, std::vector<QString>{message});
+            EXPECT_EQ(db->GetRcCount(table, QString()), before);
+            // Corrected, the figure is stored.
+            platform::testing::putInto(box, platform::testing::InputWay::Keys, QStringLiteral("5"));
+            asked.clear();
+            click(QStringLiteral("imgToolIcon_1"));
+            EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+            EXPECT_EQ(db->GetRcCount(table, QString()), before + 1);
+        }
+    }
+}
+
+// The box of the goods card's number of instalments is a number box only while that card is
+// shown: on the payment card (its PIN) and the pension card (an account number) it is a plain
+// text, which no check of the window's number boxes takes for a figure and which keeps a
+// full-width text as it was put in.
+TEST_F(SafeKeeper, TheInstalmentBoxIsANumberBoxOnlyOnTheGoodsCard)
+{
+    open();
+    auto* box = get<QLineEdit>(QStringLiteral("txtDataNum_1"));
+    for (const int16_t t : {int16_t(1), int16_t(6), int16_t(5), int16_t(6), int16_t(1)}) {
+        SCOPED_TRACE(501 + t);
+        tab(t);
+        const bool goods = t == 6;
+        EXPECT_EQ(common::numberbox::FncIsNumberBox(box), goods);
+        if (goods) {
+            EXPECT_EQ(common::numberbox::FncNumberBoxLength(box), 2);
+            continue;
+        }
+        asked.clear();
+        platform::testing::putInto(box, platform::testing::InputWay::Commit,
+                                   QStringLiteral("１２"));
+        EXPECT_EQ(box->text(), QStringLiteral("１２"));
+        EXPECT_TRUE(common::numberbox::FncCheckNumberBoxes(win));
+        EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+        box->clear();
+    }
 }
 
 }  // namespace
