@@ -399,12 +399,19 @@ constexpr char kAskedByProgram[] = "lumora6AskedByProgram";
 // kept in the work area as Qt places it, and remembered: the window manager's report of where
 // the frame came to is then looked at, since a manager whose borders Qt has not read, or read
 // wrong, may put the frame a border's width past the edge.
+// Whether the keeper itself is moving a window now: the move it makes is no new place of the
+// program's.
+bool keeperMoving = false;
+
 void moveToAskedPlace(QWidget* window)
 {
     const QPoint at = window->frameGeometry().topLeft();
     const QPoint place = placeInWorkArea(at, frameSizeOf(window));
-    const int times =
-        window->property(kAskedAt).isValid() ? window->property(kAskedTimes).toInt() : 0;
+    // A new place of the program's is a new placing, which the manager may again answer late:
+    // the requests made to keep an earlier place in the work area do not count against it.
+    const int times = window->property(kAskedAt).isValid() && keeperMoving
+                          ? window->property(kAskedTimes).toInt()
+                          : 0;
     window->setProperty(kAskedAt, place);
     window->setProperty(kAskedWhen, QDateTime::currentMSecsSinceEpoch());
     window->setProperty(kAskedTimes, times);
@@ -426,7 +433,9 @@ void moveIntoWorkArea(QWidget* window)
     window->setProperty(kAskedWhen, QDateTime::currentMSecsSinceEpoch());
     window->setProperty(kAskedTimes, times + 1);
     window->setProperty(kAskedByProgram, false);
+    keeperMoving = true;
     moveFrame(window, at, place);
+    keeperMoving = false;
 }
 
 // A busy window manager may report a place the window was sent to before it was kept in the
@@ -493,16 +502,22 @@ public:
     // The window manager tells a window its frame by a property of the window (the frame's
     // extents), which gives the window no event of its own: a change of a property of one of
     // the program's windows has its frame looked at again once the program has taken it in.
+    // So does the manager's word that it has moved the window: Qt gives no event for a move
+    // to the place Qt already took the window to, yet a busy manager carries the move out
+    // only later, and may then put the frame a border's width past the edge.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t" || !message) return false;
         // An X event: its code in the first byte (the top bit marks one another client sent);
-        // a property change (28) names its window in the four bytes from the fifth on.
+        // a property change (28) names its window in the four bytes from the fifth on, a
+        // configure notice (22) in the four bytes from the ninth on.
         const auto* bytes = static_cast<const unsigned char*>(message);
         constexpr unsigned char kPropertyNotify = 28;
-        if ((bytes[0] & 0x7f) != kPropertyNotify) return false;
+        constexpr unsigned char kConfigureNotify = 22;
+        const unsigned char code = bytes[0] & 0x7f;
+        if (code != kPropertyNotify && code != kConfigureNotify) return false;
         quint32 id = 0;
-        std::memcpy(&id, bytes + 4, sizeof id);
+        std::memcpy(&id, bytes + (code == kPropertyNotify ? 4 : 8), sizeof id);
         QMetaObject::invokeMethod(
             this,
             [id] {
