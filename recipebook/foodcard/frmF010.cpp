@@ -572,6 +572,7 @@ bool frmF010::askUnsaved()
 
 void frmF010::openSearch()
 {
+    SubSubFormHide();
     if (!sKensaku) {
         sKensaku = qobject_cast<FoodSearchWindow*>(
             common::WindowRegistry::Create(QStringLiteral("frmP001"), this));
@@ -581,12 +582,18 @@ void frmF010::openSearch()
         placeSub(sKensaku, QStringLiteral("Kensaku"), 0, tw(width() / 2));
         connect(sKensaku, &FoodSearchWindow::SListClick, this,
                 [this](uint8_t& kubun, QString& code, int16_t& keijyo) {
+                    if (kubun == 0) return;
                     if (!askUnsaved()) return;
+                    // The card shows the food picked; the search is only hidden and keeps its
+                    // list for paging.
+                    sKensaku->hide();
                     if (FncDispShokuhin(kubun, code, keijyo) && m_Sansyo == 1) m_Picked = true;
                 });
     }
     sKensaku->show();
     sKensaku->raise();
+    // The search comes up on the first result button's list.
+    sKensaku->ProDispKekkaA();
 }
 
 void frmF010::placeSub(RyoriChildWindow* w, const QString& key, int32_t defaultTop,
@@ -721,9 +728,19 @@ void frmF010::onTaniClick(const QString& name, int16_t code)
 
 void frmF010::SubSubFormHide()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{sNumpadEiyou, sNumpadGram, mKeijyofrm,
-                                                      mTanifrm, mGunbetu, sKensaku})
-        if (w && w->isVisible()) w->hide();
+    // Each keeps its place in the settings as it goes, so that a window made anew after a crash
+    // comes up where the family last saw it.
+    const std::array<std::pair<QWidget*, const char*>, 6> subs{{{sNumpadEiyou, "NumPadE"},
+                                                                {sNumpadGram, "NumPadG"},
+                                                                {mTanifrm, "Tani"},
+                                                                {mKeijyofrm, "Keijyo"},
+                                                                {sKensaku, "KENSAKU"},
+                                                                {mGunbetu, "Gunbetu"}}};
+    for (const auto& [w, key] : subs) {
+        if (!w) continue;
+        basFrPos::SubSaveFormPos(this, w, QString::fromLatin1(key));
+        w->hide();
+    }
 }
 
 void frmF010::SubSubFormUnload()
@@ -750,7 +767,8 @@ void frmF010::onNameCommitted(QObject* target, const QString& committed, const Q
     for (size_t i = 0; i < 2; ++i) {
         if (target != txtShNm[i] || reading.isEmpty()) continue;
         const QString kana = platform::text::toHiragana(platform::text::toWide(reading));
-        txtShYomi[i]->setText(platform::text::cutCp932(txtShYomi[i]->text() + kana, 10));
+        txtShYomi[i]->setText(
+            platform::text::cutCp932(platform::vb::Trim(txtShYomi[i]->text()) + kana, 10));
     }
 }
 

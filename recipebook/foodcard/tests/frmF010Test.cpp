@@ -36,6 +36,7 @@
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
+#include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/clsRyori.h"
 #include "recipebook/shell/frmMain.h"
 
@@ -407,6 +408,14 @@ TEST_F(FoodCardWindowTest, TheReadingComesFromTheInputMethod)
     QCoreApplication::sendEvent(name, &commit);
     EXPECT_EQ(name->text(), QStringLiteral("梅干し"));
     EXPECT_EQ(find("txtShYomi_0")->text(), QStringLiteral("うめぼし"));
+    // The next conversion adds its reading after the reading's text without its blanks.
+    find("txtShYomi_0")->setText(QStringLiteral("うめ "));
+    QInputMethodEvent composing2(QStringLiteral("じる"), {});
+    QCoreApplication::sendEvent(name, &composing2);
+    QInputMethodEvent commit2;
+    commit2.setCommitString(QStringLiteral("汁"));
+    QCoreApplication::sendEvent(name, &commit2);
+    EXPECT_EQ(find("txtShYomi_0")->text(), QStringLiteral("うめじる"));
     // Emptying the name empties its reading.
     name->clear();
     EXPECT_EQ(find("txtShYomi_0")->text(), QString());
@@ -634,6 +643,60 @@ TEST_F(FoodCardWindowTest, TheSearchListPagesWhileHiddenAndIsReadAfreshAfterASav
     tool(3);
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShCd='07010'"), QStringLiteral("ゆず"));
     EXPECT_EQ(list->Rows(), 0);
+}
+
+TEST_F(FoodCardWindowTest, TheSearchOpensAloneOnTheFirstButtonsListAndAPickHidesIt)
+{
+    for (const auto& [cd, nm, yomi] :
+         {std::tuple{"04010", "油揚げ", "あぶらあげ"}, std::tuple{"07010", "柚子", "ゆず"}})
+        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
+                             "2000,0,0,0,0,0,0)")
+                  .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
+    frmP001* search = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!search) search = qobject_cast<frmP001*>(top);
+    ASSERT_NE(search, nullptr);
+    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
+    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    ASSERT_TRUE(buttons && list);
+    for (int r = 0; r < buttons->Rows(); ++r)
+        for (int c = 0; c < buttons->Cols(); ++c)
+            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) clickCell(buttons, r, c);
+    ASSERT_EQ(list->Rows(), 1);
+    ASSERT_EQ(list->TextMatrix(0, 0).trimmed(), QStringLiteral("柚子"));
+
+    // A pad open beside the card goes when the search comes, and its place is kept.
+    clickCell(eiyou(), rowOf(kKcal), 2);
+    frmP002* p = pad("sNumpadEiyou");
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(search->isVisible());
+    p->move(card->x() + 200, card->y() + 30);
+    tool(0);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_NE(basFrPos::FncGetEnvInt(QStringLiteral("frmF010"), QStringLiteral("NumPadELeft"), -1),
+              -1);
+    // The search starts again on its first button's list (あ).
+    EXPECT_EQ(buttons->Row(), 0);
+    EXPECT_EQ(buttons->Col(), 0);
+    ASSERT_EQ(list->Rows(), 1);
+    EXPECT_EQ(list->TextMatrix(0, 0).trimmed(), QStringLiteral("油揚げ"));
+
+    // A food picked is shown on the card and the search steps aside.
+    clickCell(list, 0, 0);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("油揚げ"));
+    EXPECT_FALSE(search->isVisible());
+
+    // A pick without a collection names no food: nothing is asked and the card stays.
+    type("txtShBnm", QStringLiteral("手作り"));
+    shownMessages.clear();
+    uint8_t none = 0;
+    QString code = QStringLiteral("07010");
+    int16_t shape = 0;
+    emit search->SListClick(none, code, shape);
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("油揚げ"));
+    EXPECT_EQ(find("txtShBnm")->text(), QStringLiteral("手作り"));
 }
 
 TEST_F(FoodCardWindowTest, PagingWithNowhereToGoAsksNothing)
