@@ -289,13 +289,14 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
     if (!d || failed) {
         m_Loading = false;
         m_Modified = false;
-        // A partly read food is not shown, so that no overwrite can store its missing values
-        // as zeros.
-        if (missing && !failed) {
-            *missing = true;
+        // A food that is not stored leaves the card empty without a word: the caller that
+        // looked for it by code tells the family. A partly read food is not shown, so that no
+        // overwrite can store its missing values as zeros, and that is always told.
+        if (!failed) {
+            if (missing) *missing = true;
             return false;
         }
-        FncMsgBox(failed ? kLoadFailed : kNoFood, mb::vbOKOnly);
+        FncMsgBox(kLoadFailed, mb::vbOKOnly);
         return false;
     }
     const int idx = cboShokuhin->findData(int(kubun));

@@ -1162,6 +1162,34 @@ TEST_F(FoodCardTest, TheRecipeTabsFoodCardPutsTheMainWindowInReferenceUntilItClo
     w->SubFrmUnload(1);
 }
 
+TEST_F(FoodCardWindowTest, AFoodThatIsNotStoredLeavesAnEmptyCardWithoutAWord)
+{
+    addFood(3, "07010", 0, "柚子");
+    auto* w = qobject_cast<frmF010*>(card.data());
+    w->SubSetShCd(3, QStringLiteral("07010"), 0);
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    shownMessages.clear();
+    // The row of a recipe or a menu may name a food deleted since.
+    w->SubSetShCd(3, QStringLiteral("07099"), 0);
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(u'|').toStdString();
+    EXPECT_EQ(find("txtShNm_0")->text(), QString());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_3")->isEnabled());
+    EXPECT_FALSE(w->modified());
+}
+
+TEST_F(FoodCardWindowTest, AFoodWithoutAYearKeepsNoneThroughAnOverwrite)
+{
+    addFood(3, "07010", 0, "柚子");
+    shoku(QStringLiteral("UPDATE S_食品マスタ SET ShYear=NULL WHERE ShCd='07010'"));
+    qobject_cast<frmF010*>(card.data())->SubSetShCd(3, QStringLiteral("07010"), 0);
+    type("txtShBnm", QStringLiteral("手作り"));
+    answers = {6};
+    tool(3);
+    EXPECT_EQ(value("Shoku.mdb", "ShBnm", "S_食品マスタ", "ShCd='07010'"),
+              QStringLiteral("手作り"));
+    EXPECT_EQ(value("Shoku.mdb", "ShYear", "S_食品マスタ", "ShCd='07010'"), QStringLiteral("0"));
+}
+
 TEST_F(FoodCardWindowTest, AFoodWithoutStoredValuesShowsNoneAndTheGridsStartAtTheTop)
 {
     // Seven conversions grow the conversion grid, scrolled down here before the next food.
