@@ -435,8 +435,10 @@ bool frmF010::FncOverwriteCheck()
         return false;
     }
     if (key.kubun >= 3 || key.kubun == m_ShownKubun) {
-        const QString shownName = txtShNm[optSname[1]->isChecked() ? 1 : 0]->text().trimmed();
-        if (stored.trimmed() == shownName) return true;
+        // Only ASCII blanks are trimmed: a full-width space is part of the name.
+        const QString shownName =
+            platform::vb::Trim(txtShNm[optSname[1]->isChecked() ? 1 : 0]->text());
+        if (platform::vb::Trim(stored) == shownName) return true;
         return FncMsgBox(QStringLiteral("「") + stored +
                              QStringLiteral("」を上書きしてもよろしいですか。"),
                          mb::vbYesNo) == mb::vbYes;

@@ -208,6 +208,33 @@ TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
     EXPECT_EQ(kanzan()->RowData(1).toInt(), 180);
 }
 
+TEST_F(FoodCardWindowTest, AnOverwriteAsksOnlyWhenTheNameDiffersBeyondItsBlanks)
+{
+    struct Case
+    {
+        const char* typed;
+        bool asked;
+    };
+    // Only ASCII blanks are trimmed; a full-width space makes another name.
+    const Case cases[] = {{"柚子 ", false}, {" 柚子", false}, {"柚子　", true}, {"ゆず", true}};
+    addFood(3, "07010", 0, "柚子");
+    auto* w = qobject_cast<frmF010*>(card.data());
+    for (const Case& c : cases) {
+        w->SubSetShCd(3, QStringLiteral("07010"), 0);
+        find("txtShNm_0")->setText(QString::fromUtf8(c.typed));
+        shownMessages.clear();
+        answers = {7};
+        tool(3);
+        const QString question = QStringLiteral("「柚子」を上書きしてもよろしいですか。");
+        EXPECT_EQ(shownMessages.contains(question), c.asked) << c.typed;
+        // No keeps the stored name; without a question the name is stored as typed.
+        EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShCd='07010'"),
+                  c.asked ? QStringLiteral("柚子") : QString::fromUtf8(c.typed))
+            << c.typed;
+        shoku(QStringLiteral("UPDATE S_食品マスタ SET ShNm1='柚子' WHERE ShCd='07010'"));
+    }
+}
+
 // The card over the delivered food tables.
 class DeliveredFoodCardTest : public FoodCardWindowTest
 {
