@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QString>
@@ -898,6 +899,51 @@ TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
     EXPECT_TRUE(shownMessages.contains(
         QStringLiteral("この食品は料理と献立に使われています。削除できません。")));
     EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 1);
+}
+
+TEST_F(FoodCardWindowTest, ADeletedFoodLeavesAnEmptyCardAndEmptySearchLists)
+{
+    shoku(
+        QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'07012',0,'梅干し','','うめぼし','',"
+                       "'','','',2000,0,0,0,0,0,0)"));
+    addFood(3, "07012", 1001, "梅干し");
+    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,1,180,12)"));
+    // A recipe row of the menus and another shape in a recipe do not hold the plain food.
+    exec(ryoriFolder(), "Kondt.mdb",
+         QStringLiteral("INSERT INTO K_献立材料 (KoZaiType, KoZaiKubun, KoZaiShCd, KoZaiCdSub) "
+                        "VALUES(2,3,'07012',0)"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理材料 VALUES(1,1,0,1,3,'07012',1001,100,0,10,100,0,'','',0)"));
+    frmP001* search = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!search) search = qobject_cast<frmP001*>(top);
+    ASSERT_NE(search, nullptr);
+    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
+    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    ASSERT_TRUE(buttons && list);
+    for (int r = 0; r < buttons->Rows(); ++r)
+        for (int c = 0; c < buttons->Cols(); ++c)
+            if (buttons->TextMatrix(r, c) == QStringLiteral("う")) clickCell(buttons, r, c);
+    ASSERT_GE(list->Rows(), 1);
+    clickCell(list, 0, 0);
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅干し"));
+    shownMessages.clear();
+    answers = {6};
+    tool(4);
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral("梅干しを削除します。\r\nよろしいですか？")});
+    for (const QString& t : {QStringLiteral("S_食品マスタ"), QStringLiteral("S_換算値")})
+        EXPECT_EQ(count(t, QStringLiteral("ShCd='07012' AND ShKeijyoCd=0")), 0) << t.toStdString();
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKeijyoCd=1001")), 1);
+    EXPECT_EQ(find("txtShNm_0")->text(), QString());
+    EXPECT_EQ(find("txtShCd1")->text(), QString());
+    EXPECT_TRUE(find<QToolButton>("imgToolIcon_2")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_3")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_4")->isEnabled());
+    EXPECT_FALSE(qobject_cast<frmF010*>(card.data())->modified());
+    EXPECT_EQ(list->Rows(), 0);
+    EXPECT_EQ(search->findChild<QListWidget*>(QStringLiteral("lstname_2"))->count(), 0);
 }
 
 TEST_F(FoodCardWindowTest, DeleteActsOnTheFoodLoadedNotOnTheCodeTypedSince)
