@@ -405,17 +405,27 @@ foodcard::FoodData frmF010::collect() const
 bool frmF010::FncInputCheck() const
 {
     if (txtShCd1->text().toInt() < 1 || txtShCd2->text().toInt() < 1) return false;
-    if (txtShNm[optSname[1]->isChecked() ? 1 : 0]->text().trimmed().isEmpty()) return false;
+    // The first name and its reading; only ASCII blanks count as blank.
+    const size_t first = optSname[1]->isChecked() ? 1 : 0;
+    if (platform::vb::Trim(txtShNm[first]->text()).isEmpty() ||
+        platform::vb::Trim(txtShYomi[first]->text()).isEmpty())
+        return false;
+    // The food's group shares may not make more than the whole food.
+    float shares = 0;
+    for (const foodcard::BunruiRow& b : m_Bunrui) shares += b.rate;
+    if (shares > 100.001F) return false;
     for (int r = 0; r < grdEiyou->Rows(); ++r) {
         bool ok = false;
         fv::FncParse(grdEiyou->TextMatrix(r, kVal), &ok);
         if (!ok) return false;
     }
+    // A unit stands for grams: a unit row needs more than 0 g, and every gram text is a number.
     for (int r = 1; r < grdKanzan->Rows(); ++r) {
         const QString g = grdKanzan->TextMatrix(r, 1).trimmed();
         bool ok = true;
-        if (!g.isEmpty()) g.toFloat(&ok);
+        const float gram = g.isEmpty() ? 0.0F : g.toFloat(&ok);
         if (!ok) return false;
+        if (grdKanzan->RowData(r).toInt() != 0 && !(gram > 0)) return false;
     }
     return true;
 }

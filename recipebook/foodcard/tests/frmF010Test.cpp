@@ -336,6 +336,7 @@ TEST_F(FoodCardWindowTest, ARefusedSaveIsReportedAndTheInputStays)
     type("txtShCd1", QStringLiteral("7"));
     type("txtShCd2", QStringLiteral("12"));
     type("txtShNm_0", QStringLiteral("母のジャム"));
+    type("txtShYomi_0", QStringLiteral("ははのじゃむ"));
     nutrient(kKcal, QStringLiteral("100"));
     {
         ryoritest::CommitBreaker breaker(ryoriFolder(), QStringLiteral("Shoku.mdb"));
@@ -508,6 +509,7 @@ TEST_F(FoodCardWindowTest, TheMenusRunTheCommandsAndFollowTheirAvailability)
     type("txtShCd1", QStringLiteral("7"));
     type("txtShCd2", QStringLiteral("20"));
     type("txtShNm_0", QStringLiteral("柚子みそ"));
+    type("txtShYomi_0", QStringLiteral("ゆずみそ"));
     save->trigger();
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07020'"),
               QStringLiteral("柚子みそ"));
@@ -540,6 +542,54 @@ TEST_F(FoodCardWindowTest, TheHiddenGridsCarryTheGroupSharesThroughAnOverwrite)
               QStringLiteral("50"));
     EXPECT_EQ(value("Shoku.mdb", "ShGunBunruiCd2", "S_食品分類", "ShKubun=3 AND ShCd='07012'"),
               QStringLiteral("2"));
+}
+
+TEST_F(FoodCardWindowTest, TheInputCheckWantsAReadingWholeSharesAndGramsForEveryUnit)
+{
+    struct Case
+    {
+        const char* name;
+        const char* reading;  // of the first name
+        const char* shares;   // the stored group shares, separated by blanks
+        const char* gram;     // of a conversion with a unit; nullptr: grams without a unit
+        bool saved;
+    };
+    const Case cases[] = {
+        {"AllGiven", "うめ", "60 40", "10", true},
+        {"NoReading", "", "", "10", false},
+        {"ReadingOfBlanks", "  ", "", "10", false},
+        {"SharesOver100", "うめ", "60 40.01", "10", false},
+        {"UnitWithoutGrams", "うめ", "", "", false},
+        {"UnitWithZeroGrams", "うめ", "", "0", false},
+        {"GramsWithoutUnit", "うめ", "", nullptr, true},
+    };
+    addFood(3, "07012", 0, "梅");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"S_食品分類", "S_換算値"})
+            shoku(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(t)));
+        int no = 0;
+        for (const QString& rate : QString::fromUtf8(c.shares).split(u' ', Qt::SkipEmptyParts))
+            shoku(QStringLiteral("INSERT INTO S_食品分類 VALUES(3,'07012',0,%1,3,1,%2,%3,1)")
+                      .arg(++no)
+                      .arg(no)
+                      .arg(rate));
+        shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,1,180,%1)")
+                  .arg(c.gram && *c.gram ? QString::fromUtf8(c.gram) : QStringLiteral("5")));
+        qobject_cast<frmF010*>(card.data())->SubSetShCd(3, QStringLiteral("07012"), 0);
+        // A gram cell left empty, or grams on a row whose unit was taken away.
+        if (c.gram && !*c.gram) kanzan()->setTextMatrix(1, 1, QString());
+        if (!c.gram) kanzan()->setRowData(1, 0);
+        find("txtShYomi_0")->setText(QString::fromUtf8(c.reading));
+        type("txtShBnm", QString::fromUtf8(c.name));
+        shownMessages.clear();
+        tool(3);
+        EXPECT_EQ(shownMessages.contains(QStringLiteral("データを正しく入力してください")),
+                  !c.saved);
+        EXPECT_EQ(value("Shoku.mdb", "ShBnm", "S_食品マスタ", "ShCd='07012'") ==
+                      QString::fromUtf8(c.name),
+                  c.saved);
+    }
 }
 
 TEST_F(FoodCardWindowTest, ThePageButtonsHalvesPageByCode)
@@ -874,6 +924,7 @@ TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
     EXPECT_EQ(find("txtShCd2")->text(), QStringLiteral("999"));
     EXPECT_EQ(find<QLabel>("lblGun")->text(), QStringLiteral("果実類"));
     type("txtShNm_0", QStringLiteral("新しい果物"));
+    type("txtShYomi_0", QStringLiteral("くだもの"));
     shownMessages.clear();
     tool(2);
     EXPECT_EQ(shownMessages,
@@ -997,7 +1048,7 @@ TEST_F(FoodCardWindowTest, StoredConversionsShowByTheUnitTableAndSurviveAnOverwr
     // Null unit (left out), unit 0 (the unit 10), whole and decimal grams, 0 grams, and a unit
     // the table does not hold.
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,1,NULL,50)"));
-    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,2,0,0)"));
+    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,2,0,5)"));
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,3,180,12.5)"));
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,4,30,100)"));
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,5,9999,20)"));
@@ -1012,7 +1063,7 @@ TEST_F(FoodCardWindowTest, StoredConversionsShowByTheUnitTableAndSurviveAnOverwr
         QString unit, gram;
         int data;
     };
-    const Row rows[] = {{tenName, QString(), 10},
+    const Row rows[] = {{tenName, QStringLiteral("5"), 10},
                         {QStringLiteral("大さじ"), QStringLiteral("12.5"), 180},
                         {gramName, QStringLiteral("100"), 30},
                         {QString(), QStringLiteral("20"), 9999}};
