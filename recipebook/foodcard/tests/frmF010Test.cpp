@@ -916,9 +916,14 @@ TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
 {
     addFood(3, "07998", 0, "a");
     addFood(3, "07999", 0, "b");
+    // The group list comes alone: a pad open beside the card goes.
+    clickCell(eiyou(), rowOf(kKcal), 2);
+    ASSERT_NE(pad("sNumpadEiyou"), nullptr);
     find<QToolButton>("cmdAutoNumber")->click();
+    EXPECT_FALSE(pad("sNumpadEiyou")->isVisible());
     auto* groups = card->findChild<frmP003*>(QStringLiteral("mGunbetu"));
     ASSERT_NE(groups, nullptr);
+    EXPECT_TRUE(groups->isVisible());
     emit groups->ListClick(QStringLiteral("０７\t果実類"), 7);
     EXPECT_EQ(find("txtShCd1")->text(), QStringLiteral("07"));
     EXPECT_EQ(find("txtShCd2")->text(), QStringLiteral("999"));
