@@ -146,9 +146,13 @@ void frmF010::SubCalcEiyou(int row)
         const int keta = vi == 1 ? 0 : ketaOf(vi - 1);
         const double x = fv::FncRound(ok ? double(x0) : 0.0, keta);
         setCell(row, vi == 1 ? QString::number(qint64(x)) : fv::FncDigits(x, keta));
+        // A part adds the number its cell shows; a notation or an empty cell adds nothing.
         const auto valueAt = [this](int vindex) {
             const int r = rowOf(vindex);
-            return r < 0 ? 0.0 : double(fv::FncParse(grdEiyou->TextMatrix(r, kVal)));
+            if (r < 0) return 0.0F;
+            bool num = false;
+            const float v = grdEiyou->TextMatrix(r, kVal).trimmed().toFloat(&num);
+            return num ? v : 0.0F;
         };
         const auto derive = [&](int target, double v, bool onlyWhenZero) {
             const int r = rowOf(target + 1);
@@ -183,11 +187,11 @@ void frmF010::SubCalcEiyou(int row)
             case 37:
             case 38:
             case 39:
-                totalRow = derive(41, valueAt(37) + valueAt(38) + valueAt(39), false);
+                totalRow = derive(41, double(valueAt(37) + valueAt(38) + valueAt(39)), false);
                 break;
             case 44:
             case 45:
-                totalRow = derive(45, valueAt(44) + valueAt(45), false);
+                totalRow = derive(45, double(valueAt(44) + valueAt(45)), false);
                 break;
             default:
                 break;

@@ -1114,6 +1114,18 @@ TEST_F(FoodCardWindowTest, ThePartsOfTheTwoTotalsWriteTheirTotals)
     EXPECT_EQ(cell(46).toDouble(), 9.0);
     EXPECT_EQ(cell(44).toDouble(), 1.0);
     EXPECT_EQ(cell(45).toDouble(), 3.0);
+    // A part that shows a notation adds nothing: trace (value index 38) beside 1.5.
+    addFood(3, "07012", 0, "梅");
+    for (int item = 1; item <= 5; ++item)
+        shoku(QStringLiteral("INSERT INTO S_栄養成分値 VALUES(3,'07012',0,%1,0,0,0,0,0,0,0,%2,0,0)")
+                  .arg(item)
+                  .arg(item == 4 ? -1 : 0));
+    qobject_cast<frmF010*>(card.data())->SubSetShCd(3, QStringLiteral("07012"), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the pads closed
+    ASSERT_EQ(cell(38), QStringLiteral("Tr"));
+    nutrient(37, QStringLiteral("1.5"));
+    EXPECT_EQ(cell(42).toDouble(), shown(1.5, 42).toDouble());
+    EXPECT_EQ(cell(38), QStringLiteral("Tr"));
 }
 
 TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)
