@@ -805,6 +805,31 @@ TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
               QStringLiteral("梅"));
 }
 
+TEST_F(FoodCardWindowTest, ClosedThroughItsOwnerAfterDroppedEditsTheCardNamesTheStoredFood)
+{
+    addFood(3, "07012", 0, "梅");
+    auto* w = qobject_cast<frmF010*>(card.data());
+    w->SubSetShCd(3, QStringLiteral("07012"), 0);
+    QTest::mouseClick(find("txtForm"), Qt::LeftButton);
+    auto* picker = qobject_cast<frmP003*>(card->findChild<QWidget*>(QStringLiteral("frmP003")));
+    ASSERT_NE(picker, nullptr);
+    emit picker->CmdClick(2, QStringLiteral("わが家の刻み"), 0);
+    emit picker->ListClick(QStringLiteral("わが家の刻み"), 1001);
+    ASSERT_TRUE(w->modified());
+    QObject context;
+    std::vector<std::tuple<int, int, QString, int>> told;
+    QObject::connect(w, &FoodCardWindow::CmdClick, &context,
+                     [&told](int cmd, int kubun, const QString& code, int keijyo, const QString&) {
+                         told.emplace_back(cmd, kubun, code.trimmed(), keijyo);
+                     });
+    answers = {6};  // the edits are dropped
+    int16_t cancel = -1;
+    w->FrmUnload(cancel);
+    EXPECT_EQ(cancel, 0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], std::make_tuple(7, 3, QStringLiteral("07012"), 0));
+}
+
 TEST_F(FoodCardWindowTest, TheNamesAreLockedForAFurtherShapeOfACodeOnly)
 {
     addFood(3, "07012", 0, "梅");
