@@ -937,6 +937,41 @@ TEST_F(FoodCardWindowTest, ClosingTellsTheOpenerOnlyOfAFoodTheUserChose)
     delete normal;
 }
 
+TEST_F(FoodCardWindowTest, InReferenceModeAFoodPickedInTheSearchIsHandedOnAtTheClose)
+{
+    addFood(3, "07010", 0, "柚子");
+    shoku(
+        QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'07020',0,'柚子みそ','','ゆずみそ','',"
+                       "'','','',2000,0,0,0,0,0,0)"));
+    auto* ref =
+        qobject_cast<frmF010*>(common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr));
+    ASSERT_NE(ref, nullptr);
+    ref->setProSansyo(1);
+    ref->SubSetShCd(3, QStringLiteral("07010"), 0);
+    ref->show();
+    std::vector<QString> told;
+    QObject::connect(ref, &FoodCardWindow::CmdClick, ref,
+                     [&told](int cmd, int, const QString& code, int, const QString&) {
+                         if (cmd == 7) told.push_back(code.trimmed());
+                     });
+    ref->SubToolClick(0);
+    auto* search = ref->findChild<frmP001*>();
+    ASSERT_NE(search, nullptr);
+    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
+    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    ASSERT_TRUE(buttons && list);
+    for (int r = 0; r < buttons->Rows(); ++r)
+        for (int c = 0; c < buttons->Cols(); ++c)
+            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) clickCell(buttons, r, c);
+    ASSERT_EQ(list->Rows(), 1);
+    clickCell(list, 0, 0);
+    ASSERT_EQ(ref->findChild<QLineEdit*>(QStringLiteral("txtShNm_0"))->text(),
+              QStringLiteral("柚子みそ"));
+    ASSERT_TRUE(ref->close());
+    EXPECT_EQ(told, std::vector<QString>{QStringLiteral("07020")});
+    delete ref;
+}
+
 TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
 {
     addFood(3, "07998", 0, "a");
