@@ -169,7 +169,7 @@ std::optional<FoodData> FoodCardStore::FncLoad(const FoodKey& key, bool* readFai
     d.snm = text("ShSnm");
     d.snmSub = text("ShSnmSub");
     d.bnm = text("ShBnm");
-    d.year = int16_t(m_db.GetData(h, QStringLiteral("ShYear"), 2000).toInt());
+    d.year = int16_t(m_db.GetData(h, QStringLiteral("ShYear"), 0).toInt());
     d.update = m_db.GetData(h, QStringLiteral("ShUpdate"), 0).toInt();
     d.dispFlg = uint8_t(m_db.GetData(h, QStringLiteral("ShDispFlg"), 0).toInt());
     d.useFlg = uint8_t(m_db.GetData(h, QStringLiteral("ShUseFlg"), 0).toInt());

@@ -107,7 +107,9 @@ void FncConversionPlaces(int n, float* left, float* step, int* size)
         *step = 23;
         *size = 9;
     } else {
-        *step = (X8 - X3) / float(n);
+        // Four or five stand 16.6 mm apart, as the column is laid out; six or more share the
+        // column evenly, so that the last does not run past the table's frame into the margin.
+        *step = n <= 5 ? 16.6F : (X8 - X3) / float(n);
         *size = 7;
     }
 }

@@ -20,8 +20,9 @@ bool FncPrintShokuhin(int16_t index, uint8_t kubun, const QString& cd, int16_t k
 // Drops a run that was not ended (the caller went away).
 void SubAbandon();
 
-// The left edges (mm) and font size of n conversions: up to three 23 mm apart at 9 pt, more
-// spread over the 83 mm of the column at 7 pt so that none runs into the margin.
+// The left edges (mm) and font size of n conversions: up to three 23 mm apart at 9 pt, four or
+// five 16.6 mm apart at 7 pt, more spread over the 83 mm of the column at 7 pt so that none runs
+// into the margin.
 void FncConversionPlaces(int n, float* left, float* step, int* size);
 
 }  // namespace recipebook::foodcard::basPrSh

@@ -146,9 +146,13 @@ void frmF010::SubCalcEiyou(int row)
         const int keta = vi == 1 ? 0 : ketaOf(vi - 1);
         const double x = fv::FncRound(ok ? double(x0) : 0.0, keta);
         setCell(row, vi == 1 ? QString::number(qint64(x)) : fv::FncDigits(x, keta));
+        // A part adds the number its cell shows; a notation or an empty cell adds nothing.
         const auto valueAt = [this](int vindex) {
             const int r = rowOf(vindex);
-            return r < 0 ? 0.0 : double(fv::FncParse(grdEiyou->TextMatrix(r, kVal)));
+            if (r < 0) return 0.0F;
+            bool num = false;
+            const float v = grdEiyou->TextMatrix(r, kVal).trimmed().toFloat(&num);
+            return num ? v : 0.0F;
         };
         const auto derive = [&](int target, double v, bool onlyWhenZero) {
             const int r = rowOf(target + 1);
@@ -183,11 +187,11 @@ void frmF010::SubCalcEiyou(int row)
             case 37:
             case 38:
             case 39:
-                totalRow = derive(41, valueAt(37) + valueAt(38) + valueAt(39), false);
+                totalRow = derive(41, double(valueAt(37) + valueAt(38) + valueAt(39)), false);
                 break;
             case 44:
             case 45:
-                totalRow = derive(45, valueAt(44) + valueAt(45), false);
+                totalRow = derive(45, double(valueAt(44) + valueAt(45)), false);
                 break;
             default:
                 break;
@@ -289,13 +293,14 @@ bool frmF010::FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo
     if (!d || failed) {
         m_Loading = false;
         m_Modified = false;
-        // A partly read food is not shown, so that no overwrite can store its missing values
-        // as zeros.
-        if (missing && !failed) {
-            *missing = true;
+        // A food that is not stored leaves the card empty without a word: the caller that
+        // looked for it by code tells the family. A partly read food is not shown, so that no
+        // overwrite can store its missing values as zeros, and that is always told.
+        if (!failed) {
+            if (missing) *missing = true;
             return false;
         }
-        FncMsgBox(failed ? kLoadFailed : kNoFood, mb::vbOKOnly);
+        FncMsgBox(kLoadFailed, mb::vbOKOnly);
         return false;
     }
     const int idx = cboShokuhin->findData(int(kubun));
@@ -404,17 +409,27 @@ foodcard::FoodData frmF010::collect() const
 bool frmF010::FncInputCheck() const
 {
     if (txtShCd1->text().toInt() < 1 || txtShCd2->text().toInt() < 1) return false;
-    if (txtShNm[optSname[1]->isChecked() ? 1 : 0]->text().trimmed().isEmpty()) return false;
+    // The first name and its reading; only ASCII blanks count as blank.
+    const size_t first = optSname[1]->isChecked() ? 1 : 0;
+    if (platform::vb::Trim(txtShNm[first]->text()).isEmpty() ||
+        platform::vb::Trim(txtShYomi[first]->text()).isEmpty())
+        return false;
+    // The food's group shares may not make more than the whole food.
+    float shares = 0;
+    for (const foodcard::BunruiRow& b : m_Bunrui) shares += b.rate;
+    if (shares > 100.001F) return false;
     for (int r = 0; r < grdEiyou->Rows(); ++r) {
         bool ok = false;
         fv::FncParse(grdEiyou->TextMatrix(r, kVal), &ok);
         if (!ok) return false;
     }
+    // A unit stands for grams: a unit row needs more than 0 g, and every gram text is a number.
     for (int r = 1; r < grdKanzan->Rows(); ++r) {
         const QString g = grdKanzan->TextMatrix(r, 1).trimmed();
         bool ok = true;
-        if (!g.isEmpty()) g.toFloat(&ok);
+        const float gram = g.isEmpty() ? 0.0F : g.toFloat(&ok);
         if (!ok) return false;
+        if (grdKanzan->RowData(r).toInt() != 0 && !(gram > 0)) return false;
     }
     return true;
 }
@@ -434,8 +449,10 @@ bool frmF010::FncOverwriteCheck()
         return false;
     }
     if (key.kubun >= 3 || key.kubun == m_ShownKubun) {
-        const QString shownName = txtShNm[optSname[1]->isChecked() ? 1 : 0]->text().trimmed();
-        if (stored.trimmed() == shownName) return true;
+        // Only ASCII blanks are trimmed: a full-width space is part of the name.
+        const QString shownName =
+            platform::vb::Trim(txtShNm[optSname[1]->isChecked() ? 1 : 0]->text());
+        if (platform::vb::Trim(stored) == shownName) return true;
         return FncMsgBox(QStringLiteral("「") + stored +
                              QStringLiteral("」を上書きしてもよろしいですか。"),
                          mb::vbYesNo) == mb::vbYes;
@@ -572,6 +589,7 @@ bool frmF010::askUnsaved()
 
 void frmF010::openSearch()
 {
+    SubSubFormHide();
     if (!sKensaku) {
         sKensaku = qobject_cast<FoodSearchWindow*>(
             common::WindowRegistry::Create(QStringLiteral("frmP001"), this));
@@ -581,12 +599,18 @@ void frmF010::openSearch()
         placeSub(sKensaku, QStringLiteral("Kensaku"), 0, tw(width() / 2));
         connect(sKensaku, &FoodSearchWindow::SListClick, this,
                 [this](uint8_t& kubun, QString& code, int16_t& keijyo) {
+                    if (kubun == 0) return;
                     if (!askUnsaved()) return;
+                    // The card shows the food picked; the search is only hidden and keeps its
+                    // list for paging.
+                    sKensaku->hide();
                     if (FncDispShokuhin(kubun, code, keijyo) && m_Sansyo == 1) m_Picked = true;
                 });
     }
     sKensaku->show();
     sKensaku->raise();
+    // The search comes up on the first result button's list.
+    sKensaku->ProDispKekkaA();
 }
 
 void frmF010::placeSub(RyoriChildWindow* w, const QString& key, int32_t defaultTop,
@@ -721,9 +745,19 @@ void frmF010::onTaniClick(const QString& name, int16_t code)
 
 void frmF010::SubSubFormHide()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{sNumpadEiyou, sNumpadGram, mKeijyofrm,
-                                                      mTanifrm, mGunbetu, sKensaku})
-        if (w && w->isVisible()) w->hide();
+    // Each keeps its place in the settings as it goes, so that a window made anew after a crash
+    // comes up where the family last saw it.
+    const std::array<std::pair<QWidget*, const char*>, 6> subs{{{sNumpadEiyou, "NumPadE"},
+                                                                {sNumpadGram, "NumPadG"},
+                                                                {mTanifrm, "Tani"},
+                                                                {mKeijyofrm, "Keijyo"},
+                                                                {sKensaku, "KENSAKU"},
+                                                                {mGunbetu, "Gunbetu"}}};
+    for (const auto& [w, key] : subs) {
+        if (!w) continue;
+        basFrPos::SubSaveFormPos(this, w, QString::fromLatin1(key));
+        w->hide();
+    }
 }
 
 void frmF010::SubSubFormUnload()
@@ -750,7 +784,8 @@ void frmF010::onNameCommitted(QObject* target, const QString& committed, const Q
     for (size_t i = 0; i < 2; ++i) {
         if (target != txtShNm[i] || reading.isEmpty()) continue;
         const QString kana = platform::text::toHiragana(platform::text::toWide(reading));
-        txtShYomi[i]->setText(platform::text::cutCp932(txtShYomi[i]->text() + kana, 10));
+        txtShYomi[i]->setText(
+            platform::text::cutCp932(platform::vb::Trim(txtShYomi[i]->text()) + kana, 10));
     }
 }
 

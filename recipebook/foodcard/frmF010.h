@@ -70,8 +70,8 @@ protected:
 private:
     void buildWindow();
     void SubSetup();
-    // Shows the stored food; false when it is missing (told, unless missing is given and set)
-    // or could not be read (always told).
+    // Shows the stored food; false when it is missing (nothing told; missing is set when given)
+    // or could not be read (told).
     bool FncDispShokuhin(uint8_t kubun, const QString& code, int16_t keijyo,
                          bool* missing = nullptr);
     void SubCallUp();

@@ -315,7 +315,8 @@ void frmF010::buildWindow()
         grdKanzan->setTextMatrix(r, 1, QString());
     });
     connect(autoNo, &QToolButton::clicked, this, [this] {
-        // The group of the new code is picked from the list of food groups.
+        // The group of the new code is picked from the list of food groups, which stands alone.
+        SubSubFormHide();
         if (!mGunbetu) {
             mGunbetu = qobject_cast<PickListWindow*>(
                 common::WindowRegistry::Create(QStringLiteral("frmP003"), this));

@@ -316,11 +316,16 @@ void frmF010::closeEvent(QCloseEvent* event)
     // The opener takes the food on the card into its row: not after the edits were dropped, and
     // in reference mode only when the user made the card show another food (a save as new or a
     // pick in the search), never the row it was paged to.
+    // The food named is the stored one on the card, whole: edits dropped by a Yes of FrmUnload
+    // (another shape, say) never make a key of a food that is not stored.
     if (dropped)
         emit CmdClick(7, 0, QString(), 0, QString());
-    else if (m_Sansyo != 1 || m_Picked)
-        emit CmdClick(7, selectedKubun(), m_Shown ? m_LoadedKey.cd : QString(), m_Keijyo,
-                      QString());
+    else if (m_Sansyo != 1 || m_Picked) {
+        if (m_Shown)
+            emit CmdClick(7, m_LoadedKey.kubun, m_LoadedKey.cd, m_LoadedKey.keijyo, QString());
+        else
+            emit CmdClick(7, selectedKubun(), QString(), m_Keijyo, QString());
+    }
     RyoriTabWindow::closeEvent(event);
 }
 

@@ -440,8 +440,10 @@ void frmK010::SubSettingsMenu(int16_t index)
             QWidget* w =
                 openByName(QStringLiteral("frmS003"), QStringLiteral("食品検索結果ﾓｰﾄﾞの設定"));
             EvtSetShoku = w;
-            connect(w, &QObject::destroyed, this, [this] {
-                EvtSetShoku = nullptr;
+            // A dialog replaced by a new one goes only after the new one is held: it forgets
+            // itself, never its successor.
+            connect(w, &QObject::destroyed, this, [this, w] {
+                if (EvtSetShoku.data() == w) EvtSetShoku = nullptr;
                 if (m_unloading) return;
                 SubDispTotal();
                 if (auto* main = qobject_cast<frmMain*>(ryori().MainForm.data()))

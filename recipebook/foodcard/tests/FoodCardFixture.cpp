@@ -29,7 +29,9 @@ void FoodCardTest::TearDown()
 
 void FoodCardTest::addFood(int kubun, const char* cd, int keijyo, const char* name)
 {
-    shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(%1,'%2',%3,'%4','','','','','','',"
+    // Every food has a reading, as the card stores none without one.
+    shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(%1,'%2',%3,'%4','','しょくひん','','',"
+                         "'','',"
                          "2000,0,0,0,0,0,0)")
               .arg(kubun)
               .arg(QString::fromUtf8(cd))

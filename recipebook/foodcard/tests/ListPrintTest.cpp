@@ -91,7 +91,7 @@ TEST_F(FoodListPrinting, FiftyTwoFoodsTakeTwoPagesWithTheirHeads)
     EXPECT_LT(longName->yMax - longName->yMin, shortName->yMax - shortName->yMin);
 }
 
-TEST(FoodListPlaces, FiveOrMoreConversionsStayInsideTheColumn)
+TEST(FoodListPlaces, ConversionsStandByTheirNumberAndStayInsideTheColumn)
 {
     struct Case
     {
@@ -99,7 +99,8 @@ TEST(FoodListPlaces, FiveOrMoreConversionsStayInsideTheColumn)
         float left, step;
         int size;
     };
-    const Case cases[] = {{3, 112, 23, 9}, {5, 112, 83.0F / 5, 7}, {6, 112, 83.0F / 6, 7}};
+    const Case cases[] = {
+        {3, 112, 23, 9}, {4, 112, 16.6F, 7}, {5, 112, 16.6F, 7}, {6, 112, 83.0F / 6, 7}};
     for (const Case& c : cases) {
         float left = 0, step = 0;
         int size = 0;

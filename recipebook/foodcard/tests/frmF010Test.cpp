@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QString>
@@ -36,6 +37,7 @@
 #include "recipebook/search/frmP001.h"
 #include "recipebook/search/frmP002.h"
 #include "recipebook/search/frmP003.h"
+#include "recipebook/shell/basFrPos.h"
 #include "recipebook/shell/clsRyori.h"
 #include "recipebook/shell/frmMain.h"
 
@@ -207,6 +209,33 @@ TEST_F(FoodCardWindowTest, NewFoodSavedOverwrittenAndReopened)
     EXPECT_EQ(kanzan()->RowData(1).toInt(), 180);
 }
 
+TEST_F(FoodCardWindowTest, AnOverwriteAsksOnlyWhenTheNameDiffersBeyondItsBlanks)
+{
+    struct Case
+    {
+        const char* typed;
+        bool asked;
+    };
+    // Only ASCII blanks are trimmed; a full-width space makes another name.
+    const Case cases[] = {{"柚子 ", false}, {" 柚子", false}, {"柚子　", true}, {"ゆず", true}};
+    addFood(3, "07010", 0, "柚子");
+    auto* w = qobject_cast<frmF010*>(card.data());
+    for (const Case& c : cases) {
+        w->SubSetShCd(3, QStringLiteral("07010"), 0);
+        find("txtShNm_0")->setText(QString::fromUtf8(c.typed));
+        shownMessages.clear();
+        answers = {7};
+        tool(3);
+        const QString question = QStringLiteral("「柚子」を上書きしてもよろしいですか。");
+        EXPECT_EQ(shownMessages.contains(question), c.asked) << c.typed;
+        // No keeps the stored name; without a question the name is stored as typed.
+        EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShCd='07010'"),
+                  c.asked ? QStringLiteral("柚子") : QString::fromUtf8(c.typed))
+            << c.typed;
+        shoku(QStringLiteral("UPDATE S_食品マスタ SET ShNm1='柚子' WHERE ShCd='07010'"));
+    }
+}
+
 // The card over the delivered food tables.
 class DeliveredFoodCardTest : public FoodCardWindowTest
 {
@@ -307,6 +336,7 @@ TEST_F(FoodCardWindowTest, ARefusedSaveIsReportedAndTheInputStays)
     type("txtShCd1", QStringLiteral("7"));
     type("txtShCd2", QStringLiteral("12"));
     type("txtShNm_0", QStringLiteral("母のジャム"));
+    type("txtShYomi_0", QStringLiteral("ははのじゃむ"));
     nutrient(kKcal, QStringLiteral("100"));
     {
         ryoritest::CommitBreaker breaker(ryoriFolder(), QStringLiteral("Shoku.mdb"));
@@ -407,6 +437,14 @@ TEST_F(FoodCardWindowTest, TheReadingComesFromTheInputMethod)
     QCoreApplication::sendEvent(name, &commit);
     EXPECT_EQ(name->text(), QStringLiteral("梅干し"));
     EXPECT_EQ(find("txtShYomi_0")->text(), QStringLiteral("うめぼし"));
+    // The next conversion adds its reading after the reading's text without its blanks.
+    find("txtShYomi_0")->setText(QStringLiteral("うめ "));
+    QInputMethodEvent composing2(QStringLiteral("じる"), {});
+    QCoreApplication::sendEvent(name, &composing2);
+    QInputMethodEvent commit2;
+    commit2.setCommitString(QStringLiteral("汁"));
+    QCoreApplication::sendEvent(name, &commit2);
+    EXPECT_EQ(find("txtShYomi_0")->text(), QStringLiteral("うめじる"));
     // Emptying the name empties its reading.
     name->clear();
     EXPECT_EQ(find("txtShYomi_0")->text(), QString());
@@ -471,6 +509,7 @@ TEST_F(FoodCardWindowTest, TheMenusRunTheCommandsAndFollowTheirAvailability)
     type("txtShCd1", QStringLiteral("7"));
     type("txtShCd2", QStringLiteral("20"));
     type("txtShNm_0", QStringLiteral("柚子みそ"));
+    type("txtShYomi_0", QStringLiteral("ゆずみそ"));
     save->trigger();
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShCd='07020'"),
               QStringLiteral("柚子みそ"));
@@ -503,6 +542,54 @@ TEST_F(FoodCardWindowTest, TheHiddenGridsCarryTheGroupSharesThroughAnOverwrite)
               QStringLiteral("50"));
     EXPECT_EQ(value("Shoku.mdb", "ShGunBunruiCd2", "S_食品分類", "ShKubun=3 AND ShCd='07012'"),
               QStringLiteral("2"));
+}
+
+TEST_F(FoodCardWindowTest, TheInputCheckWantsAReadingWholeSharesAndGramsForEveryUnit)
+{
+    struct Case
+    {
+        const char* name;
+        const char* reading;  // of the first name
+        const char* shares;   // the stored group shares, separated by blanks
+        const char* gram;     // of a conversion with a unit; nullptr: grams without a unit
+        bool saved;
+    };
+    const Case cases[] = {
+        {"AllGiven", "うめ", "60 40", "10", true},
+        {"NoReading", "", "", "10", false},
+        {"ReadingOfBlanks", "  ", "", "10", false},
+        {"SharesOver100", "うめ", "60 40.01", "10", false},
+        {"UnitWithoutGrams", "うめ", "", "", false},
+        {"UnitWithZeroGrams", "うめ", "", "0", false},
+        {"GramsWithoutUnit", "うめ", "", nullptr, true},
+    };
+    addFood(3, "07012", 0, "梅");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* t : {"S_食品分類", "S_換算値"})
+            shoku(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(t)));
+        int no = 0;
+        for (const QString& rate : QString::fromUtf8(c.shares).split(u' ', Qt::SkipEmptyParts))
+            shoku(QStringLiteral("INSERT INTO S_食品分類 VALUES(3,'07012',0,%1,3,1,%2,%3,1)")
+                      .arg(++no)
+                      .arg(no)
+                      .arg(rate));
+        shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,1,180,%1)")
+                  .arg(c.gram && *c.gram ? QString::fromUtf8(c.gram) : QStringLiteral("5")));
+        qobject_cast<frmF010*>(card.data())->SubSetShCd(3, QStringLiteral("07012"), 0);
+        // A gram cell left empty, or grams on a row whose unit was taken away.
+        if (c.gram && !*c.gram) kanzan()->setTextMatrix(1, 1, QString());
+        if (!c.gram) kanzan()->setRowData(1, 0);
+        find("txtShYomi_0")->setText(QString::fromUtf8(c.reading));
+        type("txtShBnm", QString::fromUtf8(c.name));
+        shownMessages.clear();
+        tool(3);
+        EXPECT_EQ(shownMessages.contains(QStringLiteral("データを正しく入力してください")),
+                  !c.saved);
+        EXPECT_EQ(value("Shoku.mdb", "ShBnm", "S_食品マスタ", "ShCd='07012'") ==
+                      QString::fromUtf8(c.name),
+                  c.saved);
+    }
 }
 
 TEST_F(FoodCardWindowTest, ThePageButtonsHalvesPageByCode)
@@ -636,6 +723,60 @@ TEST_F(FoodCardWindowTest, TheSearchListPagesWhileHiddenAndIsReadAfreshAfterASav
     EXPECT_EQ(list->Rows(), 0);
 }
 
+TEST_F(FoodCardWindowTest, TheSearchOpensAloneOnTheFirstButtonsListAndAPickHidesIt)
+{
+    for (const auto& [cd, nm, yomi] :
+         {std::tuple{"04010", "油揚げ", "あぶらあげ"}, std::tuple{"07010", "柚子", "ゆず"}})
+        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
+                             "2000,0,0,0,0,0,0)")
+                  .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
+    frmP001* search = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!search) search = qobject_cast<frmP001*>(top);
+    ASSERT_NE(search, nullptr);
+    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
+    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    ASSERT_TRUE(buttons && list);
+    for (int r = 0; r < buttons->Rows(); ++r)
+        for (int c = 0; c < buttons->Cols(); ++c)
+            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) clickCell(buttons, r, c);
+    ASSERT_EQ(list->Rows(), 1);
+    ASSERT_EQ(list->TextMatrix(0, 0).trimmed(), QStringLiteral("柚子"));
+
+    // A pad open beside the card goes when the search comes, and its place is kept.
+    clickCell(eiyou(), rowOf(kKcal), 2);
+    frmP002* p = pad("sNumpadEiyou");
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(search->isVisible());
+    p->move(card->x() + 200, card->y() + 30);
+    tool(0);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_NE(basFrPos::FncGetEnvInt(QStringLiteral("frmF010"), QStringLiteral("NumPadELeft"), -1),
+              -1);
+    // The search starts again on its first button's list (あ).
+    EXPECT_EQ(buttons->Row(), 0);
+    EXPECT_EQ(buttons->Col(), 0);
+    ASSERT_EQ(list->Rows(), 1);
+    EXPECT_EQ(list->TextMatrix(0, 0).trimmed(), QStringLiteral("油揚げ"));
+
+    // A food picked is shown on the card and the search steps aside.
+    clickCell(list, 0, 0);
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("油揚げ"));
+    EXPECT_FALSE(search->isVisible());
+
+    // A pick without a collection names no food: nothing is asked and the card stays.
+    type("txtShBnm", QStringLiteral("手作り"));
+    shownMessages.clear();
+    uint8_t none = 0;
+    QString code = QStringLiteral("07010");
+    int16_t shape = 0;
+    emit search->SListClick(none, code, shape);
+    EXPECT_TRUE(shownMessages.isEmpty());
+    EXPECT_EQ(find("txtShNm_0")->text(), QStringLiteral("油揚げ"));
+    EXPECT_EQ(find("txtShBnm")->text(), QStringLiteral("手作り"));
+}
+
 TEST_F(FoodCardWindowTest, PagingWithNowhereToGoAsksNothing)
 {
     type("txtShNm_0", QStringLiteral("未保存の食品"));
@@ -662,6 +803,31 @@ TEST_F(FoodCardWindowTest, AShapePickedIsSavedAsAnotherFood)
     tool(2);
     EXPECT_EQ(value("Shoku.mdb", "ShNm1", "S_食品マスタ", "ShKubun=3 AND ShKeijyoCd=1001"),
               QStringLiteral("梅"));
+}
+
+TEST_F(FoodCardWindowTest, ClosedThroughItsOwnerAfterDroppedEditsTheCardNamesTheStoredFood)
+{
+    addFood(3, "07012", 0, "梅");
+    auto* w = qobject_cast<frmF010*>(card.data());
+    w->SubSetShCd(3, QStringLiteral("07012"), 0);
+    QTest::mouseClick(find("txtForm"), Qt::LeftButton);
+    auto* picker = qobject_cast<frmP003*>(card->findChild<QWidget*>(QStringLiteral("frmP003")));
+    ASSERT_NE(picker, nullptr);
+    emit picker->CmdClick(2, QStringLiteral("わが家の刻み"), 0);
+    emit picker->ListClick(QStringLiteral("わが家の刻み"), 1001);
+    ASSERT_TRUE(w->modified());
+    QObject context;
+    std::vector<std::tuple<int, int, QString, int>> told;
+    QObject::connect(w, &FoodCardWindow::CmdClick, &context,
+                     [&told](int cmd, int kubun, const QString& code, int keijyo, const QString&) {
+                         told.emplace_back(cmd, kubun, code.trimmed(), keijyo);
+                     });
+    answers = {6};  // the edits are dropped
+    int16_t cancel = -1;
+    w->FrmUnload(cancel);
+    EXPECT_EQ(cancel, 0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], std::make_tuple(7, 3, QStringLiteral("07012"), 0));
 }
 
 TEST_F(FoodCardWindowTest, TheNamesAreLockedForAFurtherShapeOfACodeOnly)
@@ -771,18 +937,59 @@ TEST_F(FoodCardWindowTest, ClosingTellsTheOpenerOnlyOfAFoodTheUserChose)
     delete normal;
 }
 
+TEST_F(FoodCardWindowTest, InReferenceModeAFoodPickedInTheSearchIsHandedOnAtTheClose)
+{
+    addFood(3, "07010", 0, "柚子");
+    shoku(
+        QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'07020',0,'柚子みそ','','ゆずみそ','',"
+                       "'','','',2000,0,0,0,0,0,0)"));
+    auto* ref =
+        qobject_cast<frmF010*>(common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr));
+    ASSERT_NE(ref, nullptr);
+    ref->setProSansyo(1);
+    ref->SubSetShCd(3, QStringLiteral("07010"), 0);
+    ref->show();
+    std::vector<QString> told;
+    QObject::connect(ref, &FoodCardWindow::CmdClick, ref,
+                     [&told](int cmd, int, const QString& code, int, const QString&) {
+                         if (cmd == 7) told.push_back(code.trimmed());
+                     });
+    ref->SubToolClick(0);
+    auto* search = ref->findChild<frmP001*>();
+    ASSERT_NE(search, nullptr);
+    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
+    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    ASSERT_TRUE(buttons && list);
+    for (int r = 0; r < buttons->Rows(); ++r)
+        for (int c = 0; c < buttons->Cols(); ++c)
+            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) clickCell(buttons, r, c);
+    ASSERT_EQ(list->Rows(), 1);
+    clickCell(list, 0, 0);
+    ASSERT_EQ(ref->findChild<QLineEdit*>(QStringLiteral("txtShNm_0"))->text(),
+              QStringLiteral("柚子みそ"));
+    ASSERT_TRUE(ref->close());
+    EXPECT_EQ(told, std::vector<QString>{QStringLiteral("07020")});
+    delete ref;
+}
+
 TEST_F(FoodCardWindowTest, AutomaticNumberAfter998MeetsTheExisting999)
 {
     addFood(3, "07998", 0, "a");
     addFood(3, "07999", 0, "b");
+    // The group list comes alone: a pad open beside the card goes.
+    clickCell(eiyou(), rowOf(kKcal), 2);
+    ASSERT_NE(pad("sNumpadEiyou"), nullptr);
     find<QToolButton>("cmdAutoNumber")->click();
+    EXPECT_FALSE(pad("sNumpadEiyou")->isVisible());
     auto* groups = card->findChild<frmP003*>(QStringLiteral("mGunbetu"));
     ASSERT_NE(groups, nullptr);
+    EXPECT_TRUE(groups->isVisible());
     emit groups->ListClick(QStringLiteral("０７\t果実類"), 7);
     EXPECT_EQ(find("txtShCd1")->text(), QStringLiteral("07"));
     EXPECT_EQ(find("txtShCd2")->text(), QStringLiteral("999"));
     EXPECT_EQ(find<QLabel>("lblGun")->text(), QStringLiteral("果実類"));
     type("txtShNm_0", QStringLiteral("新しい果物"));
+    type("txtShYomi_0", QStringLiteral("くだもの"));
     shownMessages.clear();
     tool(2);
     EXPECT_EQ(shownMessages,
@@ -808,6 +1015,51 @@ TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
     EXPECT_TRUE(shownMessages.contains(
         QStringLiteral("この食品は料理と献立に使われています。削除できません。")));
     EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKubun=3")), 1);
+}
+
+TEST_F(FoodCardWindowTest, ADeletedFoodLeavesAnEmptyCardAndEmptySearchLists)
+{
+    shoku(
+        QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'07012',0,'梅干し','','うめぼし','',"
+                       "'','','',2000,0,0,0,0,0,0)"));
+    addFood(3, "07012", 1001, "梅干し");
+    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,1,180,12)"));
+    // A recipe row of the menus and another shape in a recipe do not hold the plain food.
+    exec(ryoriFolder(), "Kondt.mdb",
+         QStringLiteral("INSERT INTO K_献立材料 (KoZaiType, KoZaiKubun, KoZaiShCd, KoZaiCdSub) "
+                        "VALUES(2,3,'07012',0)"));
+    exec(ryoriFolder(), "Ryori.mdb",
+         QStringLiteral(
+             "INSERT INTO R_料理材料 VALUES(1,1,0,1,3,'07012',1001,100,0,10,100,0,'','',0)"));
+    frmP001* search = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (!search) search = qobject_cast<frmP001*>(top);
+    ASSERT_NE(search, nullptr);
+    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
+    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    ASSERT_TRUE(buttons && list);
+    for (int r = 0; r < buttons->Rows(); ++r)
+        for (int c = 0; c < buttons->Cols(); ++c)
+            if (buttons->TextMatrix(r, c) == QStringLiteral("う")) clickCell(buttons, r, c);
+    ASSERT_GE(list->Rows(), 1);
+    clickCell(list, 0, 0);
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅干し"));
+    shownMessages.clear();
+    answers = {6};
+    tool(4);
+    EXPECT_EQ(shownMessages,
+              QStringList{QStringLiteral("梅干しを削除します。\r\nよろしいですか？")});
+    for (const QString& t : {QStringLiteral("S_食品マスタ"), QStringLiteral("S_換算値")})
+        EXPECT_EQ(count(t, QStringLiteral("ShCd='07012' AND ShKeijyoCd=0")), 0) << t.toStdString();
+    EXPECT_EQ(count(QStringLiteral("S_食品マスタ"), QStringLiteral("ShKeijyoCd=1001")), 1);
+    EXPECT_EQ(find("txtShNm_0")->text(), QString());
+    EXPECT_EQ(find("txtShCd1")->text(), QString());
+    EXPECT_TRUE(find<QToolButton>("imgToolIcon_2")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_3")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_4")->isEnabled());
+    EXPECT_FALSE(qobject_cast<frmF010*>(card.data())->modified());
+    EXPECT_EQ(list->Rows(), 0);
+    EXPECT_EQ(search->findChild<QListWidget*>(QStringLiteral("lstname_2"))->count(), 0);
 }
 
 TEST_F(FoodCardWindowTest, DeleteActsOnTheFoodLoadedNotOnTheCodeTypedSince)
@@ -861,7 +1113,7 @@ TEST_F(FoodCardWindowTest, StoredConversionsShowByTheUnitTableAndSurviveAnOverwr
     // Null unit (left out), unit 0 (the unit 10), whole and decimal grams, 0 grams, and a unit
     // the table does not hold.
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,1,NULL,50)"));
-    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,2,0,0)"));
+    shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,2,0,5)"));
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,3,180,12.5)"));
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,4,30,100)"));
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,5,9999,20)"));
@@ -876,7 +1128,7 @@ TEST_F(FoodCardWindowTest, StoredConversionsShowByTheUnitTableAndSurviveAnOverwr
         QString unit, gram;
         int data;
     };
-    const Row rows[] = {{tenName, QString(), 10},
+    const Row rows[] = {{tenName, QStringLiteral("5"), 10},
                         {QStringLiteral("大さじ"), QStringLiteral("12.5"), 180},
                         {gramName, QStringLiteral("100"), 30},
                         {QString(), QStringLiteral("20"), 9999}};
@@ -922,6 +1174,18 @@ TEST_F(FoodCardWindowTest, ThePartsOfTheTwoTotalsWriteTheirTotals)
     EXPECT_EQ(cell(46).toDouble(), 9.0);
     EXPECT_EQ(cell(44).toDouble(), 1.0);
     EXPECT_EQ(cell(45).toDouble(), 3.0);
+    // A part that shows a notation adds nothing: trace (value index 38) beside 1.5.
+    addFood(3, "07012", 0, "梅");
+    for (int item = 1; item <= 5; ++item)
+        shoku(QStringLiteral("INSERT INTO S_栄養成分値 VALUES(3,'07012',0,%1,0,0,0,0,0,0,0,%2,0,0)")
+                  .arg(item)
+                  .arg(item == 4 ? -1 : 0));
+    qobject_cast<frmF010*>(card.data())->SubSetShCd(3, QStringLiteral("07012"), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the pads closed
+    ASSERT_EQ(cell(38), QStringLiteral("Tr"));
+    nutrient(37, QStringLiteral("1.5"));
+    EXPECT_EQ(cell(42).toDouble(), shown(1.5, 42).toDouble());
+    EXPECT_EQ(cell(38), QStringLiteral("Tr"));
 }
 
 TEST_F(FoodCardWindowTest, DeliveredFoodIsNotOverwrittenFromAnotherCollection)
@@ -1097,6 +1361,34 @@ TEST_F(FoodCardTest, TheRecipeTabsFoodCardPutsTheMainWindowInReferenceUntilItClo
     EXPECT_EQ(w->SansyoMode(), 0);
     recipe->SubToolCommand(1);
     w->SubFrmUnload(1);
+}
+
+TEST_F(FoodCardWindowTest, AFoodThatIsNotStoredLeavesAnEmptyCardWithoutAWord)
+{
+    addFood(3, "07010", 0, "柚子");
+    auto* w = qobject_cast<frmF010*>(card.data());
+    w->SubSetShCd(3, QStringLiteral("07010"), 0);
+    ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("柚子"));
+    shownMessages.clear();
+    // The row of a recipe or a menu may name a food deleted since.
+    w->SubSetShCd(3, QStringLiteral("07099"), 0);
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(u'|').toStdString();
+    EXPECT_EQ(find("txtShNm_0")->text(), QString());
+    EXPECT_FALSE(find<QToolButton>("imgToolIcon_3")->isEnabled());
+    EXPECT_FALSE(w->modified());
+}
+
+TEST_F(FoodCardWindowTest, AFoodWithoutAYearKeepsNoneThroughAnOverwrite)
+{
+    addFood(3, "07010", 0, "柚子");
+    shoku(QStringLiteral("UPDATE S_食品マスタ SET ShYear=NULL WHERE ShCd='07010'"));
+    qobject_cast<frmF010*>(card.data())->SubSetShCd(3, QStringLiteral("07010"), 0);
+    type("txtShBnm", QStringLiteral("手作り"));
+    answers = {6};
+    tool(3);
+    EXPECT_EQ(value("Shoku.mdb", "ShBnm", "S_食品マスタ", "ShCd='07010'"),
+              QStringLiteral("手作り"));
+    EXPECT_EQ(value("Shoku.mdb", "ShYear", "S_食品マスタ", "ShCd='07010'"), QStringLiteral("0"));
 }
 
 TEST_F(FoodCardWindowTest, AFoodWithoutStoredValuesShowsNoneAndTheGridsStartAtTheTop)

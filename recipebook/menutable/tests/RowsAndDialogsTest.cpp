@@ -238,6 +238,24 @@ TEST_F(Rows, TheServingsDialogsReturnSavesTheDayBeforeShowingItAgain)
     EXPECT_FALSE(w->day().Modified);
 }
 
+TEST_F(Rows, TheFoodSearchSettingOpenedAgainReplacesTheOpenOne)
+{
+    open();
+    const auto shown = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            n += top->objectName() == QStringLiteral("frmS003") && top->isVisible() ? 1 : 0;
+        return n;
+    };
+    QAction* item = w->findChild<QAction*>(QStringLiteral("mnuToolItem_0"));
+    ASSERT_NE(item, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        item->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shown(), 1) << i;
+    }
+}
+
 // The basic settings opened from the tool bar hand the shown day to the head count, whose
 // "今日はこの人数で登録" then stores that day's numbers and leaves the standard numbers alone.
 TEST_F(Rows, TheHeadCountOfTheBasicSettingsStoresTheShownDay)
