@@ -542,11 +542,15 @@ void frmP001::onYosanSearch()
 void frmP001::showFoods()
 {
     grdList->setRows(0);
+    // The list's one column is as wide as the list, and wider where a food's name needs more:
+    // the list then scrolls sideways, and every name can be read whole.
+    int width = twipsOf(grdList).width();
     for (const FoodRow& row : m_q->Shoku) {
         grdList->AddItem(row.text);
         if (row.color.isValid()) grdList->setCellForeColor(grdList->Rows() - 1, 0, row.color);
+        width = std::max(width, grdList->TextWidth(row.text));
     }
-    grdList->setColWidth(0, twipsOf(grdList).width());
+    grdList->setColWidth(0, width);
     grdList->clearSelection();
     txtKensu->setText(m_q->countText);
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -188,6 +189,24 @@ TEST_F(SearchWindow, TheFoodTabListsBothPassesAndMovesWithNextCode)
     EXPECT_EQ(picked[1].code, "01131");
     EXPECT_TRUE(w->NextCode(-1));
     EXPECT_EQ(picked.back().code, "11220");
+}
+
+// A food whose name is wider than the list is listed whole: its column grows and the list
+// scrolls sideways.
+TEST_F(SearchWindow, ALongFoodNameIsListedWhole)
+{
+    addFood({1, "13051", 0, "（アイスクリーム類） アイスクリーム 普通脂肪", "", "とあいすくりーむ",
+             ""});
+    open(1, 1);
+    clickButton("と");
+    FlexGrid* list = grid("grdList_0");
+    int row = -1;
+    for (int r = 0; r < list->Rows(); ++r)
+        if (list->TextMatrix(r, 0).startsWith(QStringLiteral("（アイスクリーム類）"))) row = r;
+    ASSERT_GE(row, 0) << foods().join(u',').toStdString();
+    EXPECT_GE(list->ColWidth(0), list->TextWidth(list->TextMatrix(row, 0)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([list] { return list->horizontalScrollBar()->maximum() > 0; }, 5000));
 }
 
 TEST_F(SearchWindow, NextCodeOnEmptyListsAndTheSharedTab)
