@@ -27,6 +27,7 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/records/GolfScorePrint.h"
 #include "organizer/records/KirokuMessages.h"
+#include "organizer/records/UnsignedFigure.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/NumberRead.h"
 
@@ -249,6 +250,7 @@ void frmGolfScore::buildGrids()
         if (g != grdPlayer) {
             connect(g, &FlexGrid::StartEdit, this, [this, g](int, int col) {
                 QWidget* editor = g->EditWindow();
+                if (auto* line = qobject_cast<QLineEdit*>(editor)) SubUnsignedFigure(line);
                 common::numberbox::SubNumberEditor(editor, FncCellName(g, col),
                                                    common::numberbox::NumberKind::Whole);
                 if (auto* line = qobject_cast<QLineEdit*>(editor))

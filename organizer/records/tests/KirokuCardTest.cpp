@@ -469,6 +469,37 @@ TEST_F(Records, TheGolfTotalIsOutPlusIn)
     EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("47"));
 }
 
+// The card's figures count from 0: a sign typed is dropped like any key that is no digit, and
+// one pasted or committed with its digits takes nothing in, on the golf card's scores, its
+// amount and its date parts alike.
+TEST_F(Records, ASignIsNoKeyOfTheCardsFigures)
+{
+    struct Case
+    {
+        const char* box;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {{"txtDataNum_0", "-45", "45"}, {"txtDataNum_1", "+47", "47"},
+                          {"txtDataNum_3", "-12", "12"}, {"txtKingaku_0", "-1000", "1000"},
+                          {"txtNen_0", "-2004", "2004"}, {"txtTuki_0", "-5", "5"},
+                          {"txtHi_0", "-3", "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        type(QString::fromLatin1(c.box), QString::fromLatin1(c.keys));
+        EXPECT_EQ(text(QString::fromLatin1(c.box)), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("92"));
+    // Put in at once, the full-width minus with its digits leaves the box as it was.
+    auto* out = get<QLineEdit>(QStringLiteral("txtDataNum_0"));
+    out->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("－４５"));
+    QCoreApplication::sendEvent(out, &commit);
+    EXPECT_EQ(out->text(), QStringLiteral("45"));
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("92"));
+}
+
 TEST_F(Records, AGolfCardStoresFiveScoreRowsAndLosesThemWithItsMemoAndPicture)
 {
     type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
