@@ -744,6 +744,41 @@ TEST_F(GolfSheet, TheSheetAndTheGraphTakeTheirWindowsType)
     }
 }
 
+// The year row names a year only where it changes from the card before, in the card's own
+// calendar; a card without a date shows 未指定 and a hyphen.
+TEST_F(GolfSheet, TheGraphNamesEachYearOnceAndMarksACardWithoutADate)
+{
+    struct Card
+    {
+        const char* person;
+        const char* era;
+        const char *year, *month, *day;
+    };
+    const Card cards[] = {{"一", "西暦", "2004", "5", "3"},
+                          {"二", "西暦", "2004", "11", "20"},
+                          {"三", "西暦", "", "", ""},
+                          {"四", "平成", "16", "6", "1"}};
+    for (const Card& c : cards) {
+        era(QString::fromUtf8(c.era));
+        type(QStringLiteral("txtNen_0"), QString::fromLatin1(c.year));
+        type(QStringLiteral("txtTuki_0"), QString::fromLatin1(c.month));
+        type(QStringLiteral("txtHi_0"), QString::fromLatin1(c.day));
+        storeCard(QString::fromUtf8(c.person), 45, 47, 30);
+    }
+    std::unique_ptr<QWidget> graph(
+        common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    ASSERT_TRUE(graph);
+    auto* g = graph->findChild<FlexGrid*>(QStringLiteral("grid"));
+    const char* const years[] = {"2004", "", "未指定", "平成16"};
+    const char* const days[] = {" 5/ 3", "11/20", "- ", " 6/ 1"};
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(g->TextMatrix(0, c), QString::number(c));
+        EXPECT_EQ(g->TextMatrix(1, c), QString::fromUtf8(years[c - 1]));
+        EXPECT_EQ(g->TextMatrix(2, c), QString::fromLatin1(days[c - 1]));
+    }
+}
+
 TEST_F(GolfSheet, TwelveCardsScrollThroughFourPlaces)
 {
     for (int i = 1; i <= 12; ++i) storeCard(QStringLiteral("人%1").arg(i), 40 + i, 40, 30);
