@@ -59,6 +59,161 @@ TEST_F(Records, EachKindShowsItsFieldsAndEndsWithThePictureButton)
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("定休日"));
 }
 
+// Whichever kind was shown before, the page shows the new kind's fields and their captions and
+// nothing of the others, each caption above its field at its left edge, and Tab runs through
+// the fields in the kind's order to the picture button.
+TEST_F(Records, EachKindShowsOnlyItsFieldsUnderTheirCaptionsInItsTabOrder)
+{
+    struct Kind
+    {
+        std::vector<int16_t> kinds;
+        // The fields in their Tab order, each with its caption ("" for none).
+        std::vector<std::pair<const char*, const char*>> fields;
+        std::vector<const char*> others;  // shown with them, outside the Tab order
+    };
+    const std::pair<const char*, const char*> date[] = {
+        {"cboReki_0", nullptr}, {"txtNen_0", ""}, {"txtTuki_0", ""}, {"txtHi_0", ""}};
+    auto withDate = [&date](std::vector<std::pair<const char*, const char*>> fields, size_t at,
+                            const char* caption) {
+        std::vector<std::pair<const char*, const char*>> out(fields.begin(), fields.begin() + at);
+        out.push_back({date[0].first, caption});
+        out.insert(out.end(), date + 1, date + 4);
+        out.insert(out.end(), fields.begin() + at, fields.end());
+        return out;
+    };
+    const std::vector<const char*> dateUnits = {"lblDateUnit_0", "lblDateUnit_1", "lblDateUnit_2"};
+    std::vector<const char*> golfOthers = dateUnits;
+    golfOthers.insert(golfOthers.end(), {"lblEn_0", "lblGolfTotalScore", "lblR_5", "lblR_10"});
+    std::vector<const char*> leisureOthers = dateUnits;
+    leisureOthers.push_back("lblEn_0");
+    const Kind kinds[] = {{{401},
+                           withDate({{"cboPersonNm", "lblL_0"},
+                                     {"cboData_0", "lblL_2"},
+                                     {"txtTel_0", "lblL_3"},
+                                     {"cboData_1", "lblL_4"},
+                                     {"cboData_3", "lblR_4"},
+                                     {"txtDataB_0", "lblL_5"},
+                                     {"txtKingaku_0", "lblR_2"},
+                                     {"txtData_1", "lblR_0"},
+                                     {"txtData_2", "lblR_1"},
+                                     {"cboData_2", "lblR_3"},
+                                     {"txtDataNum_0", "lblR_6"},
+                                     {"txtDataNum_1", "lblR_7"},
+                                     {"txtDataNum_2", "lblR_8"},
+                                     {"txtDataNum_3", "lblR_9"},
+                                     {"txtURL", "lblR_11"},
+                                     {"cmdURL", ""}},
+                                    1, "lblL_1"),
+                           golfOthers},
+                          {{402, 403},
+                           withDate({{"txtData_0", "lblL_0"},
+                                     {"cboData_0", "lblL_1"},
+                                     {"cboData_1", "lblL_2"},
+                                     {"cboData_2", "lblL_3"},
+                                     {"cboPersonNm", "lblL_5"},
+                                     {"txtDataB_1", "lblR_4"},
+                                     {"txtKingaku_0", "lblR_0"},
+                                     {"txtData_1", "lblR_1"},
+                                     {"txtTel_0", "lblR_2"},
+                                     {"txtDataB_0", "lblR_3"},
+                                     {"txtURL", "lblL_6"},
+                                     {"cmdURL", ""}},
+                                    4, "lblL_4"),
+                           leisureOthers},
+                          {{405},
+                           withDate({{"txtData_0", "lblL_0"},
+                                     {"txtData_1", "lblL_1"},
+                                     {"txtURL", "lblL_2"},
+                                     {"cmdURL", ""},
+                                     {"cboData_0", "lblL_3"},
+                                     {"txtData_2", "lblR_0"},
+                                     {"cboData_3", "lblR_3"},
+                                     {"cboData_2", "lblR_2"},
+                                     {"cboData_1", "lblR_1"},
+                                     {"cboPersonNm", "lblR_4"}},
+                                    9, "lblL_4"),
+                           dateUnits},
+                          {{406},
+                           withDate({{"txtData_0", "lblL_0"},
+                                     {"cboPersonNm", "lblL_1"},
+                                     {"cboData_0", "lblR_0"},
+                                     {"cboData_1", "lblR_1"},
+                                     {"txtURL", "lblL_3"},
+                                     {"cmdURL", ""},
+                                     {"txtDataB_0", "lblL_4"}},
+                                    2, "lblL_2"),
+                           dateUnits},
+                          {{407, 410},
+                           withDate({{"txtData_0", "lblL_0"},
+                                     {"txtData_1", "lblL_1"},
+                                     {"cboData_0", "lblL_2"},
+                                     {"cboData_1", "lblL_3"},
+                                     {"txtData_2", "lblR_0"},
+                                     {"cboData_2", "lblR_1"},
+                                     {"cboData_3", "lblR_2"},
+                                     {"cboData_4", "lblR_3"}},
+                                    4, "lblL_4"),
+                           dateUnits}};
+    // The page's own controls: the shared pool, the grades grid and the picture button.
+    QStringList pool = {"txtData_0",    "txtData_1",  "txtData_2",     "txtDataB_0",
+                        "txtDataB_1",   "txtTel_0",   "txtKingaku_0",  "lblEn_0",
+                        "txtURL",       "cmdURL",     "cboPersonNm",   "cboReki_0",
+                        "txtNen_0",     "txtTuki_0",  "txtHi_0",       "lblGolfTotalScore",
+                        "grdSeiseki",   "btnGazou_1", "lblDateUnit_0", "lblDateUnit_1",
+                        "lblDateUnit_2"};
+    for (int i = 0; i <= 3; ++i) pool << QStringLiteral("txtDataNum_%1").arg(i);
+    for (int i = 0; i <= 4; ++i) pool << QStringLiteral("cboData_%1").arg(i);
+    for (int i = 0; i <= 6; ++i) pool << QStringLiteral("lblL_%1").arg(i);
+    for (int i = 0; i <= 11; ++i) pool << QStringLiteral("lblR_%1").arg(i);
+    // From each kind to every other, the grades card between them as well.
+    const int16_t order[] = {401, 402, 403, 405, 406, 407, 410, 401, 406, 404, 405, 402, 410, 403};
+    for (const int16_t kind : order) {
+        if (kind == 404) {
+            showKind(kind);
+            continue;
+        }
+        const Kind* k = nullptr;
+        for (const Kind& c : kinds)
+            if (std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end()) k = &c;
+        ASSERT_TRUE(k);
+        SCOPED_TRACE(kind);
+        showKind(kind);
+        QStringList expected = {QStringLiteral("btnGazou_1")};
+        for (const auto& [field, caption] : k->fields) {
+            expected << QString::fromLatin1(field);
+            if (caption && *caption) expected << QString::fromLatin1(caption);
+        }
+        for (const char* other : k->others) expected << QString::fromLatin1(other);
+        QStringList shown;
+        for (const QString& name : pool)
+            if (get<QWidget>(name)->isVisibleTo(win)) shown << name;
+        expected.sort();
+        shown.sort();
+        EXPECT_EQ(shown.join(u' ').toStdString(), expected.join(u' ').toStdString());
+        for (const auto& [field, caption] : k->fields) {
+            if (!caption || !*caption) continue;
+            const QRect f = get<QWidget>(QString::fromLatin1(field))->geometry();
+            const QRect c = get<QWidget>(QString::fromLatin1(caption))->geometry();
+            EXPECT_LE(c.bottom(), f.top()) << field;
+            EXPECT_NEAR(c.left(), f.left(), 2) << field;
+        }
+        // Tab from the first field runs through them all to the picture button.
+        QStringList tabs;
+        QWidget* w = get<QWidget>(QString::fromLatin1(k->fields.front().first));
+        for (size_t n = 0; n < k->fields.size() + 1 && w; ++n) {
+            tabs << w->objectName();
+            do {
+                w = w->nextInFocusChain();
+            } while (w && (!w->isVisibleTo(win) || !(w->focusPolicy() & Qt::TabFocus) ||
+                           !pool.contains(w->objectName())));
+        }
+        QStringList tabOrder;
+        for (const auto& f : k->fields) tabOrder << QString::fromLatin1(f.first);
+        tabOrder << QStringLiteral("btnGazou_1");
+        EXPECT_EQ(tabs.join(u' ').toStdString(), tabOrder.join(u' ').toStdString());
+    }
+}
+
 // The fields are written in 9.75-point Gothic; the amount, the parts of the date and the golf
 // total in 11.25 points, each still a line of its box high and its longest number drawn whole.
 TEST_F(Records, AmountDateAndGolfTotalStandInALargerTypeThanTheOtherFields)
