@@ -1133,6 +1133,45 @@ TEST_F(Records, ThePatternWindowOpensOnTheLowestCodeAndLocksAChosenName)
     window->close();
 }
 
+// A name typed into the box chooses no pattern, however it was typed: committed by the input
+// method right after opening (the first pattern shown), it is stored as a new pattern and the
+// pattern shown is left as it was, with no question about overwriting it.
+TEST_F(Records, ANameTypedByTheInputMethodMakesANewPattern)
+{
+    showKind(404);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(404);
+    ASSERT_TRUE(
+        db->FncInsertBound(QStringLiteral("科目パターン"), {}, {1, QStringLiteral("中間")}));
+    for (int line = 1; line <= 23; ++line)
+        ASSERT_TRUE(db->FncInsertBound(QStringLiteral("科目パターン明細"), {},
+                                       {1, line, line == 1 ? QStringLiteral("国語") : QString()}));
+    click(QStringLiteral("cmdKamoku"));
+    records::frmKamoku* window = win->kamoku();
+    ASSERT_TRUE(window);
+    auto* name = window->findChild<QComboBox*>(QStringLiteral("cboPattern"));
+    ASSERT_EQ(name->currentText(), QStringLiteral("中間"));
+    name->lineEdit()->setFocus();
+    name->lineEdit()->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("期末"));
+    QCoreApplication::sendEvent(name->lineEdit(), &commit);
+    ASSERT_EQ(name->currentText(), QStringLiteral("期末"));
+    const size_t questions = asked.size();
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdEntry")), Qt::LeftButton);
+    EXPECT_EQ(asked.size(), questions);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"),
+                    QStringLiteral("KmkPtnCd=1 AND KmkPtnNm='中間'")),
+              1);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"),
+                    QStringLiteral("KmkPtnCd=2 AND KmkPtnNm='期末'")),
+              1);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"), QStringLiteral("KmkPtnCd=2")), 23);
+    ASSERT_EQ(name->count(), 2);
+    EXPECT_EQ(name->itemText(0), QStringLiteral("中間"));
+    EXPECT_EQ(name->currentIndex(), 1);
+    window->close();
+}
+
 TEST_F(Records, APatternThatCannotBeStoredIsReported)
 {
     showKind(404);
