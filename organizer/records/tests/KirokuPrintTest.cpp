@@ -221,5 +221,76 @@ TEST_F(Sheets, TheScoreSheetPagePrintsTheCompanionsLineByLine)
     }
 }
 
+// The score sheet's page is the stored card: yards edited on the sheet but not saved yet are
+// kept for the card, and the page shows the yards stored.
+TEST_F(Sheets, TheScoreSheetPagePrintsTheStoredRowsNotTheUnsavedEdits)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    auto yards = [this](const QString& value) {
+        click(QStringLiteral("imgSubToolIcon_1"));
+        records::frmGolfScore* sheet = win->golfScore();
+        EXPECT_TRUE(sheet);
+        if (!sheet) return;
+        typeCell(sheet->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdScore")), 1, 1,
+                 value);
+        sheet->close();
+        QTest::qWait(0);
+    };
+    yards(QStringLiteral("123"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(cc::cardState().RecSeqCd, 1);
+    yards(QStringLiteral("987"));
+    EXPECT_EQ(seiri().GolfScoreWork[1].Score[1], 987);
+    click(QStringLiteral("imgSubToolIcon_1"));
+    records::frmGolfScore* sheet = win->golfScore();
+    ASSERT_TRUE(sheet);
+    const pdftext::Document page = print(sheet, 0);
+    ASSERT_TRUE(page.ok) << page.error.toStdString();
+    EXPECT_TRUE(page.find(QStringLiteral("123")));
+    EXPECT_FALSE(page.find(QStringLiteral("987")));
+    // The edits stay on the sheet for the card to save.
+    EXPECT_EQ(sheet->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdScore"))
+                  ->TextMatrix(1, 1),
+              QStringLiteral(" 987"));
+}
+
+// The card block of the score sheet's page: the price with a comma every three digits, a memo
+// of more than 13 lines of 36 bytes stopped after the 13th, and a name longer than 14 bytes in
+// the smaller type (10 points for 12).
+TEST_F(Sheets, TheScoreSheetPageFitsPriceMemoAndNameToTheirPlaces)
+{
+    QString memo;
+    for (int line = 0; line < 14; ++line) memo += QString(36, QChar(u'A' + line));
+    const QString names[] = {QStringLiteral("ABCDEFGHIJKLMN"), QStringLiteral("ABCDEFGHIJKLMNO")};
+    for (const QString& name : names) {
+        type(QStringLiteral("cboPersonNm"), name);
+        type(QStringLiteral("txtKingaku_0"), QStringLiteral("1234567"));
+        cc::cardState().MemoText = memo;
+        click(QStringLiteral("imgToolIcon_1"));
+    }
+    double perChar[2] = {0, 0};
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        cc::basCard::SubCardDisp(int16_t(n + 1));
+        click(QStringLiteral("imgSubToolIcon_1"));
+        records::frmGolfScore* sheet = win->golfScore();
+        ASSERT_TRUE(sheet);
+        const pdftext::Document page = print(sheet, 0);
+        ASSERT_TRUE(page.ok) << page.error.toStdString();
+        EXPECT_TRUE(page.find(QStringLiteral("1,234,567円")));
+        const pdftext::Word* thirteenth = page.find(QString(36, QLatin1Char('M')));
+        ASSERT_TRUE(thirteenth);
+        EXPECT_NEAR(mm((thirteenth->yMin + thirteenth->yMax) / 2), 87.5 + 4 * 12, 1.0);
+        EXPECT_FALSE(page.find(QString(36, QLatin1Char('N'))));
+        const pdftext::Word* person = page.find(names[n]);
+        ASSERT_TRUE(person);
+        perChar[n] = (person->xMax - person->xMin) / double(names[n].size());
+        sheet->close();
+        QTest::qWait(0);
+    }
+    EXPECT_NEAR(perChar[1] / perChar[0], 10.0 / 12.0, 0.04);
+}
+
 }  // namespace
 }  // namespace organizer::recordstest
