@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QListWidget>
+#include <QUrl>
 #include <tuple>
 
 #include "common/cards/basCard.h"
@@ -212,6 +213,31 @@ TEST_F(Records, EachKindShowsOnlyItsFieldsUnderTheirCaptionsInItsTabOrder)
         tabOrder << QStringLiteral("btnGazou_1");
         EXPECT_EQ(tabs.join(u' ').toStdString(), tabOrder.join(u' ').toStdString());
     }
+}
+
+// "開く" hands the address box's text to the desktop, and nothing when the box is empty or
+// holds only blanks.
+TEST_F(Records, TheOpenButtonOpensTheAddressUnlessTheBoxIsBlank)
+{
+    std::vector<QUrl> opened;
+    cc::cardForms().OpenUrl = [&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    for (const int16_t kind : {401, 402, 405, 406}) {
+        SCOPED_TRACE(kind);
+        showKind(kind);
+        opened.clear();
+        for (const char* blank : {"", "   "}) {
+            type(QStringLiteral("txtURL"), QString::fromLatin1(blank));
+            click(QStringLiteral("cmdURL"));
+        }
+        type(QStringLiteral("txtURL"), QStringLiteral(" https://example.org/golf "));
+        click(QStringLiteral("cmdURL"));
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://example.org/golf")));
+    }
+    cc::cardForms().OpenUrl = {};
 }
 
 // The fields are written in 9.75-point Gothic; the amount, the parts of the date and the golf
