@@ -1159,6 +1159,79 @@ TEST_F(Records, ThePatternWindowOpensOnTheLowestCodeAndLocksAChosenName)
     window->close();
 }
 
+// Picks fill the lines in turn and then keep replacing line 23; 項目削除 moves the lines below
+// up; overwriting with OK replaces the pattern's 23 lines; 転記 hands over every line, the
+// empty ones as empty texts.
+TEST_F(Records, APatternsLinesAreFilledMovedUpOverwrittenAndHandedOver)
+{
+    showKind(404);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(404);
+    for (int i = 1; i <= 25; ++i)
+        ASSERT_TRUE(
+            db->FncInsertBound(QStringLiteral("選択入力項目"), {},
+                               {4, QStringLiteral("科目%1").arg(i, 2, 10, QLatin1Char('0'))}));
+    click(QStringLiteral("cmdKamoku"));
+    records::frmKamoku* window = win->kamoku();
+    ASSERT_TRUE(window);
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("List"));
+    auto* grid = window->findChild<FlexGrid*>(QStringLiteral("grdKamoku"));
+    ASSERT_EQ(list->count(), 25);
+    auto pick = [list](int item) {
+        list->scrollToItem(list->item(item));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(item)).center());
+    };
+    for (int i = 0; i < 25; ++i) pick(i);
+    EXPECT_EQ(grid->TextMatrix(22, 1), QStringLiteral("科目22"));
+    EXPECT_EQ(grid->TextMatrix(23, 1), QStringLiteral("科目25"));
+    EXPECT_EQ(grid->Row(), 23);
+
+    // Lines 1-8 only, then line 5 deleted.
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdNew")), Qt::LeftButton);
+    for (int i = 0; i < 8; ++i) pick(i);
+    grid->Select(5, 1);
+    auto* delLine = window->findChild<QPushButton*>(QStringLiteral("cmdDelLine"));
+    QTest::mouseClick(delLine, Qt::LeftButton);
+    const char* const moved[] = {"科目01", "科目02", "科目03", "科目04",
+                                 "科目06", "科目07", "科目08"};
+    for (int r = 1; r <= 7; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), QString::fromUtf8(moved[r - 1]));
+    for (int r = 8; r <= 23; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), QString()) << r;
+    EXPECT_EQ(grid->Row(), 5);
+    // An empty line changes nothing.
+    grid->Select(9, 1);
+    QTest::mouseClick(delLine, Qt::LeftButton);
+    EXPECT_EQ(grid->TextMatrix(7, 1), QStringLiteral("科目08"));
+
+    auto* name = window->findChild<QComboBox*>(QStringLiteral("cboPattern"));
+    name->setEditText(QStringLiteral("前期"));
+    auto* entry = window->findChild<QPushButton*>(QStringLiteral("cmdEntry"));
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"),
+                    QStringLiteral("KmkPtnCd=1 AND SubjectNm='科目06' AND KmkPtnCdSub=5")),
+              1);
+    // Overwritten with OK: line 1 moved away, the pattern stored again with its 23 lines.
+    grid->Select(1, 1);
+    QTest::mouseClick(delLine, Qt::LeftButton);
+    answers.push_back(ms::vbOK);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_EQ(asked.back(), QStringLiteral("「前期」に上書きします。\nよろしいですか？"));
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"), QString()), 1);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"), QStringLiteral("KmkPtnCd=1")), 23);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"),
+                    QStringLiteral("KmkPtnCd=1 AND KmkPtnCdSub=1 AND SubjectNm='科目02'")),
+              1);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"),
+                    QStringLiteral("KmkPtnCd=1 AND SubjectNm=''")),
+              17);
+
+    auto* subjects = get<FlexGrid>(QStringLiteral("grdSeiseki"));
+    for (int r = 1; r <= 23; ++r) subjects->setTextMatrix(r, 0, QStringLiteral("old"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdTenki")), Qt::LeftButton);
+    EXPECT_EQ(subjects->TextMatrix(1, 0), QStringLiteral("科目02"));
+    EXPECT_EQ(subjects->TextMatrix(6, 0), QStringLiteral("科目08"));
+    for (int r = 7; r <= 23; ++r) EXPECT_EQ(subjects->TextMatrix(r, 0), QString()) << r;
+}
+
 // A name typed into the box chooses no pattern, however it was typed: committed by the input
 // method right after opening (the first pattern shown), it is stored as a new pattern and the
 // pattern shown is left as it was, with no question about overwriting it.
