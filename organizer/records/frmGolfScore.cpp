@@ -19,6 +19,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/NumberBox.h"
+#include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
 #include "common/ui/UiMetrics.h"
@@ -246,6 +247,12 @@ void frmGolfScore::buildGrids()
         });
         connect(g, &FlexGrid::KeyPressEdit, this,
                 [this, g](int row, int col, int& key) { filterKey(g, row, col, key); });
+        // The editor has the focus while a cell is typed: the names take the input method,
+        // the figures start in Latin.
+        connect(g, &FlexGrid::StartEdit, this, [this, g] {
+            if (QWidget* editor = g->EditWindow())
+                common::basApi::SubImeMode(editor, g == grdPlayer ? 1 : 0);
+        });
         // The figures read through the suite's number reader, in the places of their column.
         if (g != grdPlayer) {
             connect(g, &FlexGrid::StartEdit, this, [this, g](int, int col) {

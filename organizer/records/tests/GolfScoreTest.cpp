@@ -209,6 +209,38 @@ TEST_F(GolfSheet, ASignIsNoKeyOfTheFigures)
     ms::SetMsgBoxAnswerer({});
 }
 
+// A cell's editor takes the input method as its grid does: on for the members' names, off
+// (Latin first) for the yards, pars, strokes, putts and handicaps.
+TEST_F(GolfSheet, TheInputMethodIsOnForNamesAndOffForFigures)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    struct Case
+    {
+        const char* grid;
+        int row, col;
+        bool latin;
+    };
+    const Case cases[] = {{"grdScore", 1, 1, true},  {"grdScore", 1, 2, true},
+                          {"grdScore2", 0, 0, true}, {"grdScore2", 0, 1, true},
+                          {"grdTotal", 1, 1, true},  {"grdPlayer", 1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        FlexGrid* g = grid(sheet, c.grid);
+        g->setFocus();
+        g->Select(c.row, c.col);
+        g->EditCell();
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+            if (e->isVisibleTo(g)) editor = e;
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+        EXPECT_EQ(bool(editor->inputMethodHints() & Qt::ImhPreferLatin), c.latin);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A member's name takes 20 bytes however it comes: ten full-width characters of a longer name
 // committed by the input method.
 TEST_F(GolfSheet, AMembersNameTakesTwentyBytes)
