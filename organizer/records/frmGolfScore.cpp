@@ -1,5 +1,6 @@
 #include "organizer/records/frmGolfScore.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -663,10 +665,16 @@ void frmGolfScore::SubPrint()
 
 bool frmGolfScore::FncPrStart(int16_t /*pShoriNo*/)
 {
+    // The hourglass while the page is made, whichever way this returns.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     // The page shows the stored card and its stored rows, not the edits of this sheet.
     cc::CardData& data = cc::cards().Data;
     const int32_t code = cc::cardState().RecSeqCd;
     if (code == 0 || !data.ReadCard || !data.ReadCard(401, code)) {
+        // The message is answered with the ordinary pointer.
+        restore.dismiss();
+        QApplication::restoreOverrideCursor();
         ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
         return false;
     }

@@ -1,5 +1,6 @@
 // The printed sheets of record cards and the golf score sheet, read back from real PDFs.
 #include <QCheckBox>
+#include <QTimer>
 
 #include "common/cards/basCard.h"
 #include "common/cards/frmPrint.h"
@@ -253,6 +254,29 @@ TEST_F(Sheets, TheScoreSheetPagePrintsTheStoredRowsNotTheUnsavedEdits)
     EXPECT_EQ(sheet->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdScore"))
                   ->TextMatrix(1, 1),
               QStringLiteral(" 987"));
+}
+
+// The hourglass stands while the score sheet's page is made and is gone when it is done.
+TEST_F(Sheets, TheScoreSheetPageIsMadeUnderTheHourglass)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    click(QStringLiteral("imgSubToolIcon_1"));
+    records::frmGolfScore* sheet = win->golfScore();
+    ASSERT_TRUE(sheet);
+    bool hourglass = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&hourglass] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        hourglass = hourglass || (cursor && cursor->shape() == Qt::WaitCursor);
+    });
+    watch.start(0);
+    const pdftext::Document page = print(sheet, 0);
+    watch.stop();
+    ASSERT_TRUE(page.ok) << page.error.toStdString();
+    EXPECT_TRUE(hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The card block of the score sheet's page: the price with a comma every three digits, a memo
