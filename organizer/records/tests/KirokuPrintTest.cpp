@@ -279,6 +279,29 @@ TEST_F(Sheets, TheScoreSheetPageIsMadeUnderTheHourglass)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A cancel in the printing window while the page is made gives no page: the preview is not
+// shown and the print dialog stays for another try.
+TEST_F(Sheets, ACancelledScoreSheetPageShowsNoPreview)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    click(QStringLiteral("imgSubToolIcon_1"));
+    records::frmGolfScore* sheet = win->golfScore();
+    ASSERT_TRUE(sheet);
+    common::PrnTarget = nullptr;
+    cc::frmPrint dialog;
+    dialog.ProPrintMukiFlg(0);
+    dialog.SubSetForm(sheet);
+    dialog.show();
+    QTimer::singleShot(0, [] { common::frmPrCancel::Instance()->setProFlgCancel(-1); });
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_3")), Qt::LeftButton);
+    EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("frmPreViewMain")), nullptr);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
+    common::frmPrCancel::Unload();
+}
+
 // The card block of the score sheet's page: the price with a comma every three digits, a memo
 // of more than 13 lines of 36 bytes stopped after the 13th, and a name longer than 14 bytes in
 // the smaller type (10 points for 12).
