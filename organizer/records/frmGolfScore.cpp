@@ -1,5 +1,6 @@
 #include "organizer/records/frmGolfScore.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "common/print/clsPrint.h"
 #include "common/print/frmPrCancel.h"
 #include "common/text/NumberBox.h"
+#include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basMojiOld.h"
 #include "common/ui/UiMetrics.h"
@@ -27,6 +30,7 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/records/GolfScorePrint.h"
 #include "organizer/records/KirokuMessages.h"
+#include "organizer/records/UnsignedFigure.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/NumberRead.h"
 
@@ -245,10 +249,17 @@ void frmGolfScore::buildGrids()
         });
         connect(g, &FlexGrid::KeyPressEdit, this,
                 [this, g](int row, int col, int& key) { filterKey(g, row, col, key); });
+        // The editor has the focus while a cell is typed: the names take the input method,
+        // the figures start in Latin.
+        connect(g, &FlexGrid::StartEdit, this, [this, g] {
+            if (QWidget* editor = g->EditWindow())
+                common::basApi::SubImeMode(editor, g == grdPlayer ? 1 : 0);
+        });
         // The figures read through the suite's number reader, in the places of their column.
         if (g != grdPlayer) {
             connect(g, &FlexGrid::StartEdit, this, [this, g](int, int col) {
                 QWidget* editor = g->EditWindow();
+                if (auto* line = qobject_cast<QLineEdit*>(editor)) SubUnsignedFigure(line);
                 common::numberbox::SubNumberEditor(editor, FncCellName(g, col),
                                                    common::numberbox::NumberKind::Whole);
                 if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -654,10 +665,16 @@ void frmGolfScore::SubPrint()
 
 bool frmGolfScore::FncPrStart(int16_t /*pShoriNo*/)
 {
+    // The hourglass while the page is made, whichever way this returns.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     // The page shows the stored card and its stored rows, not the edits of this sheet.
     cc::CardData& data = cc::cards().Data;
     const int32_t code = cc::cardState().RecSeqCd;
     if (code == 0 || !data.ReadCard || !data.ReadCard(401, code)) {
+        // The message is answered with the ordinary pointer.
+        restore.dismiss();
+        QApplication::restoreOverrideCursor();
         ms::FncMsgBox(msg::kReadFailed, ms::vbOKOnly);
         return false;
     }

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +90,9 @@ frmKamoku::frmKamoku(QWidget* parent)
     connect(List, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { SubPick(item->text()); });
     connect(cboPattern, &QComboBox::activated, this, &frmKamoku::SubChoose);
+    // A name the family puts in chooses no pattern, whether typed key by key, committed by the
+    // input method or pasted: registering it makes a new pattern, never overwrites the one shown.
+    connect(cboPattern->lineEdit(), &QLineEdit::textEdited, this, [this] { m_chosen = -1; });
 
     common::basFormResize::SubFormCenter(this, 0);
     SubRefListLoad();
@@ -147,11 +149,8 @@ void frmKamoku::setLock(bool on)
 bool frmKamoku::eventFilter(QObject* watched, QEvent* event)
 {
     // A chosen pattern's name is not typed over; typing a name makes a new pattern.
-    if (watched == cboPattern->lineEdit() && event->type() == QEvent::KeyPress) {
-        if (m_lock) return true;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty()) m_chosen = -1;
-    }
+    if (watched == cboPattern->lineEdit() && event->type() == QEvent::KeyPress && m_lock)
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -43,6 +43,7 @@
 #include "organizer/records/KirokuMessages.h"
 #include "organizer/records/KirokuRecords.h"
 #include "organizer/records/KirokuSheet.h"
+#include "organizer/records/UnsignedFigure.h"
 #include "organizer/records/frmGolfScore.h"
 #include "organizer/records/frmKamoku.h"
 #include "organizer/records/frmKiroku.h"
@@ -64,6 +65,7 @@ void frmKiroku::buildPool()
     // no number is told naming the box (by its caption on the card shown) and kept for
     // correcting; storing the card refuses it.
     auto numbersOnly = [](QLineEdit* box, const QString& name) {
+        SubUnsignedFigure(box);
         common::numberbox::SubNumberBox(box, name, common::numberbox::NumberKind::Whole);
     };
     auto line = [this](const QString& name) {

@@ -155,6 +155,115 @@ TEST_F(GolfSheet, CellsTakeOnlyTheDigitsTheirValuesCanHave)
     }
 }
 
+// The sheet's figures count from 0: a minus or plus typed is dropped like any key that is no
+// digit, and one put in by the input method takes nothing in, so a handicap never adds to the
+// net score and a stroke is never taken off a sum.
+TEST_F(GolfSheet, ASignIsNoKeyOfTheFigures)
+{
+    QStringList prompts;
+    ms::SetMsgBoxAnswerer([&](const ms::MsgBoxRequest& r) {
+        prompts << r.prompt;
+        return int16_t(ms::vbOK);
+    });
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* total = grid(sheet, "grdTotal");
+    FlexGrid* score2 = grid(sheet, "grdScore2");
+    struct Case
+    {
+        const char* grid;
+        int row, col;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {{"grdTotal", 1, 1, "-5", "   5"},
+                          {"grdScore2", 0, 0, "-7", "   7"},
+                          {"grdScore2", 0, 1, "+2", "  2"},
+                          {"grdScore", 1, 1, "-400", " 400"},
+                          {"grdScore", 1, 2, "-4", "  4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " " + c.keys);
+        FlexGrid* g = grid(sheet, c.grid);
+        typeCell(g, c.row, c.col, QString::fromLatin1(c.keys));
+        EXPECT_EQ(g->TextMatrix(c.row, c.col), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(score2->TextMatrix(9, 0), QStringLiteral("   7"));
+    EXPECT_EQ(total->TextMatrix(2, 1), QStringLiteral("   2"));
+    // A full-width minus committed with its digits takes nothing in: the cell keeps its 7.
+    score2->setFocus();
+    score2->Select(0, 0);
+    score2->EditCell();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : score2->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+        if (e->isVisibleTo(score2)) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("－９"));
+    QCoreApplication::sendEvent(editor, &commit);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(score2->TextMatrix(0, 0), QStringLiteral("   7"));
+    EXPECT_EQ(total->TextMatrix(2, 1), QStringLiteral("   2"));
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    ms::SetMsgBoxAnswerer({});
+}
+
+// A cell's editor takes the input method as its grid does: on for the members' names, off
+// (Latin first) for the yards, pars, strokes, putts and handicaps.
+TEST_F(GolfSheet, TheInputMethodIsOnForNamesAndOffForFigures)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    struct Case
+    {
+        const char* grid;
+        int row, col;
+        bool latin;
+    };
+    const Case cases[] = {{"grdScore", 1, 1, true},  {"grdScore", 1, 2, true},
+                          {"grdScore2", 0, 0, true}, {"grdScore2", 0, 1, true},
+                          {"grdTotal", 1, 1, true},  {"grdPlayer", 1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        FlexGrid* g = grid(sheet, c.grid);
+        g->setFocus();
+        g->Select(c.row, c.col);
+        g->EditCell();
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+            if (e->isVisibleTo(g)) editor = e;
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+        EXPECT_EQ(bool(editor->inputMethodHints() & Qt::ImhPreferLatin), c.latin);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A member's name takes 20 bytes however it comes: ten full-width characters of a longer name
+// committed by the input method.
+TEST_F(GolfSheet, AMembersNameTakesTwentyBytes)
+{
+    records::frmGolfScore* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    FlexGrid* players = grid(sheet, "grdPlayer");
+    players->setFocus();
+    players->Select(1, 0);
+    players->EditCell();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : players->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+        if (e->isVisibleTo(players)) editor = e;
+    ASSERT_NE(editor, nullptr);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("あいうえおかきくけこさしす"));
+    QCoreApplication::sendEvent(editor, &commit);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(players->TextMatrix(1, 0), QStringLiteral("あいうえおかきくけこ"));
+}
+
 // A score typed with a letter among its digits is told naming the column and kept in the
 // editor for correcting, never read as the digits around it; a full-width score committed by
 // the input method is its figure.
@@ -664,6 +773,41 @@ TEST_F(GolfSheet, TheSheetAndTheGraphTakeTheirWindowsType)
             EXPECT_DOUBLE_EQ(l->font().pointSizeF(), 11.25) << word.toStdString();
             EXPECT_TRUE(l->font().bold()) << word.toStdString();
         }
+    }
+}
+
+// The year row names a year only where it changes from the card before, in the card's own
+// calendar; a card without a date shows 未指定 and a hyphen.
+TEST_F(GolfSheet, TheGraphNamesEachYearOnceAndMarksACardWithoutADate)
+{
+    struct Card
+    {
+        const char* person;
+        const char* era;
+        const char *year, *month, *day;
+    };
+    const Card cards[] = {{"一", "西暦", "2004", "5", "3"},
+                          {"二", "西暦", "2004", "11", "20"},
+                          {"三", "西暦", "", "", ""},
+                          {"四", "平成", "16", "6", "1"}};
+    for (const Card& c : cards) {
+        era(QString::fromUtf8(c.era));
+        type(QStringLiteral("txtNen_0"), QString::fromLatin1(c.year));
+        type(QStringLiteral("txtTuki_0"), QString::fromLatin1(c.month));
+        type(QStringLiteral("txtHi_0"), QString::fromLatin1(c.day));
+        storeCard(QString::fromUtf8(c.person), 45, 47, 30);
+    }
+    std::unique_ptr<QWidget> graph(
+        common::WindowRegistry::Create(QStringLiteral("frmGolfGraph"), nullptr));
+    ASSERT_TRUE(graph);
+    auto* g = graph->findChild<FlexGrid*>(QStringLiteral("grid"));
+    const char* const years[] = {"2004", "", "未指定", "平成16"};
+    const char* const days[] = {" 5/ 3", "11/20", "- ", " 6/ 1"};
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(g->TextMatrix(0, c), QString::number(c));
+        EXPECT_EQ(g->TextMatrix(1, c), QString::fromUtf8(years[c - 1]));
+        EXPECT_EQ(g->TextMatrix(2, c), QString::fromLatin1(days[c - 1]));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QListWidget>
+#include <QUrl>
 #include <tuple>
 
 #include "common/cards/CardMessages.h"
@@ -59,6 +60,186 @@ TEST_F(Records, EachKindShowsItsFieldsAndEndsWithThePictureButton)
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("休日"));
     showKind(403);
     EXPECT_EQ(text(QStringLiteral("lblR_1")), QStringLiteral("定休日"));
+}
+
+// Whichever kind was shown before, the page shows the new kind's fields and their captions and
+// nothing of the others, each caption above its field at its left edge, and Tab runs through
+// the fields in the kind's order to the picture button.
+TEST_F(Records, EachKindShowsOnlyItsFieldsUnderTheirCaptionsInItsTabOrder)
+{
+    struct Kind
+    {
+        std::vector<int16_t> kinds;
+        // The fields in their Tab order, each with its caption ("" for none).
+        std::vector<std::pair<const char*, const char*>> fields;
+        std::vector<const char*> others;  // shown with them, outside the Tab order
+    };
+    const std::pair<const char*, const char*> date[] = {
+        {"cboReki_0", nullptr}, {"txtNen_0", ""}, {"txtTuki_0", ""}, {"txtHi_0", ""}};
+    auto withDate = [&date](std::vector<std::pair<const char*, const char*>> fields, size_t at,
+                            const char* caption) {
+        std::vector<std::pair<const char*, const char*>> out(fields.begin(), fields.begin() + at);
+        out.push_back({date[0].first, caption});
+        out.insert(out.end(), date + 1, date + 4);
+        out.insert(out.end(), fields.begin() + at, fields.end());
+        return out;
+    };
+    const std::vector<const char*> dateUnits = {"lblDateUnit_0", "lblDateUnit_1", "lblDateUnit_2"};
+    std::vector<const char*> golfOthers = dateUnits;
+    golfOthers.insert(golfOthers.end(), {"lblEn_0", "lblGolfTotalScore", "lblR_5", "lblR_10"});
+    std::vector<const char*> leisureOthers = dateUnits;
+    leisureOthers.push_back("lblEn_0");
+    const Kind kinds[] = {{{401},
+                           withDate({{"cboPersonNm", "lblL_0"},
+                                     {"cboData_0", "lblL_2"},
+                                     {"txtTel_0", "lblL_3"},
+                                     {"cboData_1", "lblL_4"},
+                                     {"cboData_3", "lblR_4"},
+                                     {"txtDataB_0", "lblL_5"},
+                                     {"txtKingaku_0", "lblR_2"},
+                                     {"txtData_1", "lblR_0"},
+                                     {"txtData_2", "lblR_1"},
+                                     {"cboData_2", "lblR_3"},
+                                     {"txtDataNum_0", "lblR_6"},
+                                     {"txtDataNum_1", "lblR_7"},
+                                     {"txtDataNum_2", "lblR_8"},
+                                     {"txtDataNum_3", "lblR_9"},
+                                     {"txtURL", "lblR_11"},
+                                     {"cmdURL", ""}},
+                                    1, "lblL_1"),
+                           golfOthers},
+                          {{402, 403},
+                           withDate({{"txtData_0", "lblL_0"},
+                                     {"cboData_0", "lblL_1"},
+                                     {"cboData_1", "lblL_2"},
+                                     {"cboData_2", "lblL_3"},
+                                     {"cboPersonNm", "lblL_5"},
+                                     {"txtDataB_1", "lblR_4"},
+                                     {"txtKingaku_0", "lblR_0"},
+                                     {"txtData_1", "lblR_1"},
+                                     {"txtTel_0", "lblR_2"},
+                                     {"txtDataB_0", "lblR_3"},
+                                     {"txtURL", "lblL_6"},
+                                     {"cmdURL", ""}},
+                                    4, "lblL_4"),
+                           leisureOthers},
+                          {{405},
+                           withDate({{"txtData_0", "lblL_0"},
+                                     {"txtData_1", "lblL_1"},
+                                     {"txtURL", "lblL_2"},
+                                     {"cmdURL", ""},
+                                     {"cboData_0", "lblL_3"},
+                                     {"txtData_2", "lblR_0"},
+                                     {"cboData_3", "lblR_3"},
+                                     {"cboData_2", "lblR_2"},
+                                     {"cboData_1", "lblR_1"},
+                                     {"cboPersonNm", "lblR_4"}},
+                                    9, "lblL_4"),
+                           dateUnits},
+                          {{406},
+                           withDate({{"txtData_0", "lblL_0"},
+                                     {"cboPersonNm", "lblL_1"},
+                                     {"cboData_0", "lblR_0"},
+                                     {"cboData_1", "lblR_1"},
+                                     {"txtURL", "lblL_3"},
+                                     {"cmdURL", ""},
+                                     {"txtDataB_0", "lblL_4"}},
+                                    2, "lblL_2"),
+                           dateUnits},
+                          {{407, 410},
+                           withDate({{"txtData_0", "lblL_0"},
+                                     {"txtData_1", "lblL_1"},
+                                     {"cboData_0", "lblL_2"},
+                                     {"cboData_1", "lblL_3"},
+                                     {"txtData_2", "lblR_0"},
+                                     {"cboData_2", "lblR_1"},
+                                     {"cboData_3", "lblR_2"},
+                                     {"cboData_4", "lblR_3"}},
+                                    4, "lblL_4"),
+                           dateUnits}};
+    // The page's own controls: the shared pool, the grades grid and the picture button.
+    QStringList pool = {"txtData_0",    "txtData_1",  "txtData_2",     "txtDataB_0",
+                        "txtDataB_1",   "txtTel_0",   "txtKingaku_0",  "lblEn_0",
+                        "txtURL",       "cmdURL",     "cboPersonNm",   "cboReki_0",
+                        "txtNen_0",     "txtTuki_0",  "txtHi_0",       "lblGolfTotalScore",
+                        "grdSeiseki",   "btnGazou_1", "lblDateUnit_0", "lblDateUnit_1",
+                        "lblDateUnit_2"};
+    for (int i = 0; i <= 3; ++i) pool << QStringLiteral("txtDataNum_%1").arg(i);
+    for (int i = 0; i <= 4; ++i) pool << QStringLiteral("cboData_%1").arg(i);
+    for (int i = 0; i <= 6; ++i) pool << QStringLiteral("lblL_%1").arg(i);
+    for (int i = 0; i <= 11; ++i) pool << QStringLiteral("lblR_%1").arg(i);
+    // From each kind to every other, the grades card between them as well.
+    const int16_t order[] = {401, 402, 403, 405, 406, 407, 410, 401, 406, 404, 405, 402, 410, 403};
+    for (const int16_t kind : order) {
+        if (kind == 404) {
+            showKind(kind);
+            continue;
+        }
+        const Kind* k = nullptr;
+        for (const Kind& c : kinds)
+            if (std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end()) k = &c;
+        ASSERT_TRUE(k);
+        SCOPED_TRACE(kind);
+        showKind(kind);
+        QStringList expected = {QStringLiteral("btnGazou_1")};
+        for (const auto& [field, caption] : k->fields) {
+            expected << QString::fromLatin1(field);
+            if (caption && *caption) expected << QString::fromLatin1(caption);
+        }
+        for (const char* other : k->others) expected << QString::fromLatin1(other);
+        QStringList shown;
+        for (const QString& name : pool)
+            if (get<QWidget>(name)->isVisibleTo(win)) shown << name;
+        expected.sort();
+        shown.sort();
+        EXPECT_EQ(shown.join(u' ').toStdString(), expected.join(u' ').toStdString());
+        for (const auto& [field, caption] : k->fields) {
+            if (!caption || !*caption) continue;
+            const QRect f = get<QWidget>(QString::fromLatin1(field))->geometry();
+            const QRect c = get<QWidget>(QString::fromLatin1(caption))->geometry();
+            EXPECT_LE(c.bottom(), f.top()) << field;
+            EXPECT_NEAR(c.left(), f.left(), 2) << field;
+        }
+        // Tab from the first field runs through them all to the picture button.
+        QStringList tabs;
+        QWidget* w = get<QWidget>(QString::fromLatin1(k->fields.front().first));
+        for (size_t n = 0; n < k->fields.size() + 1 && w; ++n) {
+            tabs << w->objectName();
+            do {
+                w = w->nextInFocusChain();
+            } while (w && (!w->isVisibleTo(win) || !(w->focusPolicy() & Qt::TabFocus) ||
+                           !pool.contains(w->objectName())));
+        }
+        QStringList tabOrder;
+        for (const auto& f : k->fields) tabOrder << QString::fromLatin1(f.first);
+        tabOrder << QStringLiteral("btnGazou_1");
+        EXPECT_EQ(tabs.join(u' ').toStdString(), tabOrder.join(u' ').toStdString());
+    }
+}
+
+// "開く" hands the address box's text to the desktop, and nothing when the box is empty or
+// holds only blanks.
+TEST_F(Records, TheOpenButtonOpensTheAddressUnlessTheBoxIsBlank)
+{
+    std::vector<QUrl> opened;
+    cc::cardForms().OpenUrl = [&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    for (const int16_t kind : {401, 402, 405, 406}) {
+        SCOPED_TRACE(kind);
+        showKind(kind);
+        opened.clear();
+        for (const char* blank : {"", "   "}) {
+            type(QStringLiteral("txtURL"), QString::fromLatin1(blank));
+            click(QStringLiteral("cmdURL"));
+        }
+        type(QStringLiteral("txtURL"), QStringLiteral(" https://example.org/golf "));
+        click(QStringLiteral("cmdURL"));
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://example.org/golf")));
+    }
+    cc::cardForms().OpenUrl = {};
 }
 
 // The fields are written in 9.75-point Gothic; the amount, the parts of the date and the golf
@@ -469,6 +650,37 @@ TEST_F(Records, TheGolfTotalIsOutPlusIn)
     EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("51"));
     get<QLineEdit>(QStringLiteral("txtDataNum_0"))->clear();
     EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("47"));
+}
+
+// The card's figures count from 0: a sign typed is dropped like any key that is no digit, and
+// one pasted or committed with its digits takes nothing in, on the golf card's scores, its
+// amount and its date parts alike.
+TEST_F(Records, ASignIsNoKeyOfTheCardsFigures)
+{
+    struct Case
+    {
+        const char* box;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {{"txtDataNum_0", "-45", "45"}, {"txtDataNum_1", "+47", "47"},
+                          {"txtDataNum_3", "-12", "12"}, {"txtKingaku_0", "-1000", "1000"},
+                          {"txtNen_0", "-2004", "2004"}, {"txtTuki_0", "-5", "5"},
+                          {"txtHi_0", "-3", "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        type(QString::fromLatin1(c.box), QString::fromLatin1(c.keys));
+        EXPECT_EQ(text(QString::fromLatin1(c.box)), QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("92"));
+    // Put in at once, the full-width minus with its digits leaves the box as it was.
+    auto* out = get<QLineEdit>(QStringLiteral("txtDataNum_0"));
+    out->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("－４５"));
+    QCoreApplication::sendEvent(out, &commit);
+    EXPECT_EQ(out->text(), QStringLiteral("45"));
+    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("92"));
 }
 
 TEST_F(Records, AGolfCardStoresFiveScoreRowsAndLosesThemWithItsMemoAndPicture)
@@ -992,6 +1204,118 @@ TEST_F(Records, ThePatternWindowOpensOnTheLowestCodeAndLocksAChosenName)
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdEntry")), Qt::LeftButton);
     EXPECT_EQ(count(404, QStringLiteral("科目パターン"), QStringLiteral("KmkPtnNm='中間'")), 2);
     EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"), QStringLiteral("KmkPtnCd=4")), 23);
+    window->close();
+}
+
+// Picks fill the lines in turn and then keep replacing line 23; 項目削除 moves the lines below
+// up; overwriting with OK replaces the pattern's 23 lines; 転記 hands over every line, the
+// empty ones as empty texts.
+TEST_F(Records, APatternsLinesAreFilledMovedUpOverwrittenAndHandedOver)
+{
+    showKind(404);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(404);
+    for (int i = 1; i <= 25; ++i)
+        ASSERT_TRUE(
+            db->FncInsertBound(QStringLiteral("選択入力項目"), {},
+                               {4, QStringLiteral("科目%1").arg(i, 2, 10, QLatin1Char('0'))}));
+    click(QStringLiteral("cmdKamoku"));
+    records::frmKamoku* window = win->kamoku();
+    ASSERT_TRUE(window);
+    auto* list = window->findChild<QListWidget*>(QStringLiteral("List"));
+    auto* grid = window->findChild<FlexGrid*>(QStringLiteral("grdKamoku"));
+    ASSERT_EQ(list->count(), 25);
+    auto pick = [list](int item) {
+        list->scrollToItem(list->item(item));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(item)).center());
+    };
+    for (int i = 0; i < 25; ++i) pick(i);
+    EXPECT_EQ(grid->TextMatrix(22, 1), QStringLiteral("科目22"));
+    EXPECT_EQ(grid->TextMatrix(23, 1), QStringLiteral("科目25"));
+    EXPECT_EQ(grid->Row(), 23);
+
+    // Lines 1-8 only, then line 5 deleted.
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdNew")), Qt::LeftButton);
+    for (int i = 0; i < 8; ++i) pick(i);
+    grid->Select(5, 1);
+    auto* delLine = window->findChild<QPushButton*>(QStringLiteral("cmdDelLine"));
+    QTest::mouseClick(delLine, Qt::LeftButton);
+    const char* const moved[] = {"科目01", "科目02", "科目03", "科目04",
+                                 "科目06", "科目07", "科目08"};
+    for (int r = 1; r <= 7; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), QString::fromUtf8(moved[r - 1]));
+    for (int r = 8; r <= 23; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), QString()) << r;
+    EXPECT_EQ(grid->Row(), 5);
+    // An empty line changes nothing.
+    grid->Select(9, 1);
+    QTest::mouseClick(delLine, Qt::LeftButton);
+    EXPECT_EQ(grid->TextMatrix(7, 1), QStringLiteral("科目08"));
+
+    auto* name = window->findChild<QComboBox*>(QStringLiteral("cboPattern"));
+    name->setEditText(QStringLiteral("前期"));
+    auto* entry = window->findChild<QPushButton*>(QStringLiteral("cmdEntry"));
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"),
+                    QStringLiteral("KmkPtnCd=1 AND SubjectNm='科目06' AND KmkPtnCdSub=5")),
+              1);
+    // Overwritten with OK: line 1 moved away, the pattern stored again with its 23 lines.
+    grid->Select(1, 1);
+    QTest::mouseClick(delLine, Qt::LeftButton);
+    answers.push_back(ms::vbOK);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_EQ(asked.back(), QStringLiteral("「前期」に上書きします。\nよろしいですか？"));
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"), QString()), 1);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"), QStringLiteral("KmkPtnCd=1")), 23);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"),
+                    QStringLiteral("KmkPtnCd=1 AND KmkPtnCdSub=1 AND SubjectNm='科目02'")),
+              1);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"),
+                    QStringLiteral("KmkPtnCd=1 AND SubjectNm=''")),
+              17);
+
+    auto* subjects = get<FlexGrid>(QStringLiteral("grdSeiseki"));
+    for (int r = 1; r <= 23; ++r) subjects->setTextMatrix(r, 0, QStringLiteral("old"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdTenki")), Qt::LeftButton);
+    EXPECT_EQ(subjects->TextMatrix(1, 0), QStringLiteral("科目02"));
+    EXPECT_EQ(subjects->TextMatrix(6, 0), QStringLiteral("科目08"));
+    for (int r = 7; r <= 23; ++r) EXPECT_EQ(subjects->TextMatrix(r, 0), QString()) << r;
+}
+
+// A name typed into the box chooses no pattern, however it was typed: committed by the input
+// method right after opening (the first pattern shown), it is stored as a new pattern and the
+// pattern shown is left as it was, with no question about overwriting it.
+TEST_F(Records, ANameTypedByTheInputMethodMakesANewPattern)
+{
+    showKind(404);
+    common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(404);
+    ASSERT_TRUE(
+        db->FncInsertBound(QStringLiteral("科目パターン"), {}, {1, QStringLiteral("中間")}));
+    for (int line = 1; line <= 23; ++line)
+        ASSERT_TRUE(db->FncInsertBound(QStringLiteral("科目パターン明細"), {},
+                                       {1, line, line == 1 ? QStringLiteral("国語") : QString()}));
+    click(QStringLiteral("cmdKamoku"));
+    records::frmKamoku* window = win->kamoku();
+    ASSERT_TRUE(window);
+    auto* name = window->findChild<QComboBox*>(QStringLiteral("cboPattern"));
+    ASSERT_EQ(name->currentText(), QStringLiteral("中間"));
+    name->lineEdit()->setFocus();
+    name->lineEdit()->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("期末"));
+    QCoreApplication::sendEvent(name->lineEdit(), &commit);
+    ASSERT_EQ(name->currentText(), QStringLiteral("期末"));
+    const size_t questions = asked.size();
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdEntry")), Qt::LeftButton);
+    EXPECT_EQ(asked.size(), questions);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"),
+                    QStringLiteral("KmkPtnCd=1 AND KmkPtnNm='中間'")),
+              1);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン"),
+                    QStringLiteral("KmkPtnCd=2 AND KmkPtnNm='期末'")),
+              1);
+    EXPECT_EQ(count(404, QStringLiteral("科目パターン明細"), QStringLiteral("KmkPtnCd=2")), 23);
+    ASSERT_EQ(name->count(), 2);
+    EXPECT_EQ(name->itemText(0), QStringLiteral("中間"));
+    EXPECT_EQ(name->currentIndex(), 1);
     window->close();
 }
 

@@ -1,5 +1,6 @@
 // The printed sheets of record cards and the golf score sheet, read back from real PDFs.
 #include <QCheckBox>
+#include <QTimer>
 
 #include "common/cards/basCard.h"
 #include "common/cards/frmPrint.h"
@@ -219,6 +220,123 @@ TEST_F(Sheets, TheScoreSheetPagePrintsTheCompanionsLineByLine)
         EXPECT_NEAR(mm((w->yMin + w->yMax) / 2), line.second, 1.0) << line.first.toStdString();
         EXPECT_NEAR(mm(w->xMin), 136.0, 1.0) << line.first.toStdString();
     }
+}
+
+// The score sheet's page is the stored card: yards edited on the sheet but not saved yet are
+// kept for the card, and the page shows the yards stored.
+TEST_F(Sheets, TheScoreSheetPagePrintsTheStoredRowsNotTheUnsavedEdits)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    auto yards = [this](const QString& value) {
+        click(QStringLiteral("imgSubToolIcon_1"));
+        records::frmGolfScore* sheet = win->golfScore();
+        EXPECT_TRUE(sheet);
+        if (!sheet) return;
+        typeCell(sheet->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdScore")), 1, 1,
+                 value);
+        sheet->close();
+        QTest::qWait(0);
+    };
+    yards(QStringLiteral("123"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    ASSERT_EQ(cc::cardState().RecSeqCd, 1);
+    yards(QStringLiteral("987"));
+    EXPECT_EQ(seiri().GolfScoreWork[1].Score[1], 987);
+    click(QStringLiteral("imgSubToolIcon_1"));
+    records::frmGolfScore* sheet = win->golfScore();
+    ASSERT_TRUE(sheet);
+    const pdftext::Document page = print(sheet, 0);
+    ASSERT_TRUE(page.ok) << page.error.toStdString();
+    EXPECT_TRUE(page.find(QStringLiteral("123")));
+    EXPECT_FALSE(page.find(QStringLiteral("987")));
+    // The edits stay on the sheet for the card to save.
+    EXPECT_EQ(sheet->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdScore"))
+                  ->TextMatrix(1, 1),
+              QStringLiteral(" 987"));
+}
+
+// The hourglass stands while the score sheet's page is made and is gone when it is done.
+TEST_F(Sheets, TheScoreSheetPageIsMadeUnderTheHourglass)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    click(QStringLiteral("imgSubToolIcon_1"));
+    records::frmGolfScore* sheet = win->golfScore();
+    ASSERT_TRUE(sheet);
+    bool hourglass = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&hourglass] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        hourglass = hourglass || (cursor && cursor->shape() == Qt::WaitCursor);
+    });
+    watch.start(0);
+    const pdftext::Document page = print(sheet, 0);
+    watch.stop();
+    ASSERT_TRUE(page.ok) << page.error.toStdString();
+    EXPECT_TRUE(hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A cancel in the printing window while the page is made gives no page: the preview is not
+// shown and the print dialog stays for another try.
+TEST_F(Sheets, ACancelledScoreSheetPageShowsNoPreview)
+{
+    type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+    click(QStringLiteral("imgToolIcon_1"));
+    cc::basCard::SubCardDisp(1);
+    click(QStringLiteral("imgSubToolIcon_1"));
+    records::frmGolfScore* sheet = win->golfScore();
+    ASSERT_TRUE(sheet);
+    common::PrnTarget = nullptr;
+    cc::frmPrint dialog;
+    dialog.ProPrintMukiFlg(0);
+    dialog.SubSetForm(sheet);
+    dialog.show();
+    QTimer::singleShot(0, [] { common::frmPrCancel::Instance()->setProFlgCancel(-1); });
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_3")), Qt::LeftButton);
+    EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("frmPreViewMain")), nullptr);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPR_2")), Qt::LeftButton);
+    common::frmPrCancel::Unload();
+}
+
+// The card block of the score sheet's page: the price with a comma every three digits, a memo
+// of more than 13 lines of 36 bytes stopped after the 13th, and a name longer than 14 bytes in
+// the smaller type (10 points for 12).
+TEST_F(Sheets, TheScoreSheetPageFitsPriceMemoAndNameToTheirPlaces)
+{
+    QString memo;
+    for (int line = 0; line < 14; ++line) memo += QString(36, QChar(u'A' + line));
+    const QString names[] = {QStringLiteral("ABCDEFGHIJKLMN"), QStringLiteral("ABCDEFGHIJKLMNO")};
+    for (const QString& name : names) {
+        type(QStringLiteral("cboPersonNm"), name);
+        type(QStringLiteral("txtKingaku_0"), QStringLiteral("1234567"));
+        cc::cardState().MemoText = memo;
+        click(QStringLiteral("imgToolIcon_1"));
+    }
+    double perChar[2] = {0, 0};
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        cc::basCard::SubCardDisp(int16_t(n + 1));
+        click(QStringLiteral("imgSubToolIcon_1"));
+        records::frmGolfScore* sheet = win->golfScore();
+        ASSERT_TRUE(sheet);
+        const pdftext::Document page = print(sheet, 0);
+        ASSERT_TRUE(page.ok) << page.error.toStdString();
+        EXPECT_TRUE(page.find(QStringLiteral("1,234,567円")));
+        const pdftext::Word* thirteenth = page.find(QString(36, QLatin1Char('M')));
+        ASSERT_TRUE(thirteenth);
+        EXPECT_NEAR(mm((thirteenth->yMin + thirteenth->yMax) / 2), 87.5 + 4 * 12, 1.0);
+        EXPECT_FALSE(page.find(QString(36, QLatin1Char('N'))));
+        const pdftext::Word* person = page.find(names[n]);
+        ASSERT_TRUE(person);
+        perChar[n] = (person->xMax - person->xMin) / double(names[n].size());
+        sheet->close();
+        QTest::qWait(0);
+    }
+    EXPECT_NEAR(perChar[1] / perChar[0], 10.0 / 12.0, 0.04);
 }
 
 }  // namespace
