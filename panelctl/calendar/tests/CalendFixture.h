@@ -1,8 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/testsupport/NikkaFixture.h"
