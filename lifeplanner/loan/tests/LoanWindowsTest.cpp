@@ -40,6 +40,8 @@ namespace {
 class TestOwner : public lp::LoanOwner
 {
 public:
+    TestOwner() = default;
+    explicit TestOwner(const lp::LoanSetting& l) : loan(l) {}
     lp::LoanSetting loan;
     QTemporaryDir dir;
     std::vector<int16_t> inputCodes;
@@ -95,6 +97,43 @@ void commitInto(QWidget& window, const char* name, const QString& text)
 QString textOf(QWidget& window, const char* name)
 {
     return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
+// A general loan: 200 万円 over 60 months at 5 %, from April 2008.
+lp::LoanSetting generalLoan()
+{
+    lp::LoanSetting loan;
+    loan.RoonKind = 2;
+    loan.KounyuKingaku = 200;
+    loan.Kikan = 60;
+    loan.Rate = {5.0f, 0.0f};
+    loan.StartYear = 2008;
+    loan.StartMonth = 4;
+    return loan;
+}
+
+// A housing loan: 3,000 万円 with 500 down over 35 years at 2 % and 3 % from the 11th, from
+// April 2008.
+lp::LoanSetting housingLoan()
+{
+    lp::LoanSetting loan;
+    loan.RoonKind = 1;
+    loan.KounyuKingaku = 3000;
+    loan.Atamakin = 500;
+    loan.Kikan = 35;
+    loan.Rate = {2.0f, 3.0f};
+    loan.StartYear = 2008;
+    loan.StartMonth = 4;
+    return loan;
+}
+
+// The print dialog as the result window's 印刷 button opens it, with no printer chosen before;
+// nullptr when it did not open.
+lp::frmPr01* openPrintDialog(lp::frmLoan03& result)
+{
+    common::PrnTarget = nullptr;
+    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    return result.findChild<lp::frmPr01*>("frmPr01");
 }
 
 }  // namespace
@@ -401,15 +440,8 @@ TEST(LoanInputWindow, GeneralLoanHidesTheSecondRateAndCancelReportsOne)
 
 TEST(LoanResultWindow, ShowsTheTotalsAndTransfersTheYearlySums)
 {
-    TestOwner owner;
-    owner.loan.RoonKind = 1;
+    TestOwner owner(housingLoan());
     owner.loan.Kind = 1;
-    owner.loan.KounyuKingaku = 3000;
-    owner.loan.Atamakin = 500;
-    owner.loan.Kikan = 35;
-    owner.loan.Rate = {2.0f, 3.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
     lp::frmLoan03 window(owner);
     window.show();
     EXPECT_EQ(window.windowTitle(),
@@ -444,6 +476,17 @@ void press(lp::frmNumpad& pad, const QStringList& keys)
     }
 }
 
+// The pad for a box of five digits, over a settings file of its own, its messages kept.
+template <typename Case>
+class PadTest : public ::testing::TestWithParam<Case>
+{
+protected:
+    PadTest() { pad.setTextLen(5); }
+    QTemporaryDir dir;
+    Boxes boxes;
+    lp::frmNumpad pad{dir.filePath(QStringLiteral("life.ini"))};
+};
+
 struct PadCase
 {
     const char* name;
@@ -453,18 +496,12 @@ struct PadCase
     const char* message;
 };
 
-class PadCases : public ::testing::TestWithParam<PadCase>
-{
-};
+using PadCases = PadTest<PadCase>;
 
 }  // namespace
 
 TEST_P(PadCases, ReadoutAfterKeys)
 {
-    QTemporaryDir dir;
-    Boxes boxes;
-    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
-    pad.setTextLen(5);
     pad.setAtai(GetParam().atai);
     pad.show();
     press(pad, GetParam().keys);
@@ -501,9 +538,7 @@ struct PadKeysCase
     const char* readout;
 };
 
-class PadKeys : public ::testing::TestWithParam<PadKeysCase>
-{
-};
+using PadKeys = PadTest<PadKeysCase>;
 
 }  // namespace
 
@@ -513,10 +548,6 @@ class PadKeys : public ::testing::TestWithParam<PadKeysCase>
 // any other character (a blank, a lower-case c) is swallowed and never presses a button.
 TEST_P(PadKeys, ReadoutAfterTyping)
 {
-    QTemporaryDir dir;
-    Boxes boxes;
-    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
-    pad.setTextLen(5);
     pad.setAtai(0);
     QStringList handed;
     QObject::connect(&pad, &lp::frmNumpad::CmdClick, [&](const QString& t) { handed << t; });
@@ -665,13 +696,10 @@ pdftext::Document printResult(const lp::LoanSetting& loan, const QString& name)
 {
     const QString pdf = platform::testing::makeTempFolder(QStringLiteral("loan")) + name;
     platform::printer::systemPrinter().setOutputPdf(pdf);
-    common::PrnTarget = nullptr;
-    TestOwner owner;
-    owner.loan = loan;
+    TestOwner owner(loan);
     lp::frmLoan03 window(owner);
     window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(window);
     EXPECT_NE(dialog, nullptr);
     if (!dialog) return {};
     EXPECT_FALSE(window.isEnabled());
@@ -693,15 +721,7 @@ pdftext::Document printResult(const lp::LoanSetting& loan, const QString& name)
 
 TEST(LoanPrinting, HousingLoanPrintsTenSettingRowsOnA4Landscape)
 {
-    lp::LoanSetting loan;
-    loan.RoonKind = 1;
-    loan.KounyuKingaku = 3000;
-    loan.Atamakin = 500;
-    loan.Kikan = 35;
-    loan.Rate = {2.0f, 3.0f};
-    loan.StartYear = 2008;
-    loan.StartMonth = 4;
-    const pdftext::Document doc = printResult(loan, QStringLiteral("loan-housing.pdf"));
+    const pdftext::Document doc = printResult(housingLoan(), QStringLiteral("loan-housing.pdf"));
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     ASSERT_EQ(doc.pages.size(), 1u);
     EXPECT_GT(doc.pages[0].width, doc.pages[0].height) << "landscape";
@@ -716,14 +736,7 @@ TEST(LoanPrinting, HousingLoanPrintsTenSettingRowsOnA4Landscape)
 
 TEST(LoanPrinting, GeneralLoanPrintsNineRowsWithoutTheSecondRate)
 {
-    lp::LoanSetting loan;
-    loan.RoonKind = 2;
-    loan.KounyuKingaku = 200;
-    loan.Kikan = 60;
-    loan.Rate = {5.0f, 0.0f};
-    loan.StartYear = 2008;
-    loan.StartMonth = 4;
-    const pdftext::Document doc = printResult(loan, QStringLiteral("loan-general.pdf"));
+    const pdftext::Document doc = printResult(generalLoan(), QStringLiteral("loan-general.pdf"));
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_EQ(doc.find(QStringLiteral("金利（％）11年から")), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("金利（％）")), nullptr);
@@ -768,18 +781,10 @@ TEST(LoanWindows, TypedLoanIsComputedAndItsYearlySumsReachTheOwner)
 
 TEST(LoanPrinting, PreviewShowsThePageAndReturnsToTheDialog)
 {
-    common::PrnTarget = nullptr;
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     lp::frmLoan03 window(owner);
     window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(window);
     ASSERT_NE(dialog, nullptr);
     bool previewShown = false;
     QTimer closer;
@@ -865,18 +870,10 @@ TEST(LoanPrinting, ThePrinterSetUpChoiceHoldsForThePrint)
     auto& printer = platform::printer::systemPrinter();
     printer.setOutputPdf(pdf);
     printer.setColorMode(2);
-    common::PrnTarget = nullptr;
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     lp::frmLoan03 window(owner);
     window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(window);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(common::PrnColorMode, 2);
     int asked = 0;
@@ -905,13 +902,7 @@ TEST(LoanPrinting, ThePrinterSetUpChoiceHoldsForThePrint)
 // result window leaves its own place in "Loan", where the next input window opens.
 TEST(LoanWindows, TheInputWindowOpensOnTheMainWindowsCornerThenWhereTheResultWasLeft)
 {
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     QWidget main;
     main.setGeometry(60, 40, 720, 540);
     main.show();
@@ -944,18 +935,10 @@ TEST(LoanPrinting, APageThePrinterRefusesIsToldAndTheDialogComesBack)
     auto& printer = platform::printer::systemPrinter();
     const QString folder = platform::testing::makeTempFolder(QStringLiteral("loan"));
     printer.setOutputPdf(folder + QStringLiteral("missing/loan.pdf"));
-    common::PrnTarget = nullptr;
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     lp::frmLoan03 window(owner);
     window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(window);
     ASSERT_NE(dialog, nullptr);
     Boxes boxes;
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
@@ -995,18 +978,10 @@ TEST(LoanPrinting, TheCancelWindowAsksAndTheOnePageIsDrawnWhole)
         const QString pdf = platform::testing::makeTempFolder(QStringLiteral("loan")) +
                             QStringLiteral("cancel.pdf");
         platform::printer::systemPrinter().setOutputPdf(pdf);
-        common::PrnTarget = nullptr;
-        TestOwner owner;
-        owner.loan.RoonKind = 2;
-        owner.loan.KounyuKingaku = 200;
-        owner.loan.Kikan = 60;
-        owner.loan.Rate = {5.0f, 0.0f};
-        owner.loan.StartYear = 2008;
-        owner.loan.StartMonth = 4;
+        TestOwner owner(generalLoan());
         lp::frmLoan03 window(owner);
         window.show();
-        QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-        auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+        auto* dialog = openPrintDialog(window);
         ASSERT_NE(dialog, nullptr);
         int cancelFlags = 0;
         QObject::connect(dialog, &lp::frmPr01::SetCancelFlag, [&] { ++cancelFlags; });
@@ -1072,13 +1047,7 @@ TEST(LoanWindows, EveryLoanWindowKeepsItsSize)
                (w->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) &&
                !(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     };
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     Boxes boxes;
     lp::frmLoan02 input(owner);
     input.show();
@@ -1094,9 +1063,7 @@ TEST(LoanWindows, EveryLoanWindowKeepsItsSize)
 
     platform::printer::systemPrinter().setOutputPdf(
         platform::testing::makeTempFolder(QStringLiteral("loan")) + QStringLiteral("size.pdf"));
-    common::PrnTarget = nullptr;
-    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = result.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(result);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(fixed(dialog)) << dialog->width() << "x" << dialog->height();
     bool cancelFixed = false;
@@ -1126,13 +1093,7 @@ void pressEscape(QWidget& window)
 // each still tells its owner, so the design sheet and the result window are enabled again.
 TEST(LoanWindows, EscapeClosesEveryLoanWindowAsItsCloseBoxDoes)
 {
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     lp::frmLoan02 input(owner);
     input.show();
     pressEscape(input);
@@ -1142,9 +1103,7 @@ TEST(LoanWindows, EscapeClosesEveryLoanWindowAsItsCloseBoxDoes)
 
     lp::frmLoan03 result(owner);
     result.show();
-    common::PrnTarget = nullptr;
-    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = result.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(result);
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(result.isEnabled());
     pressEscape(*dialog);
