@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
@@ -80,6 +82,12 @@ void typeInto(QWidget& window, const char* name, const QString& text)
     ASSERT_NE(box, nullptr) << name;
     box->selectAll();
     QTest::keyClicks(box, text);
+}
+
+// Each text typed into its box in turn, as a person fills the window.
+void typeInto(QWidget& window, std::initializer_list<std::pair<const char*, const char*>> texts)
+{
+    for (const auto& [name, text] : texts) typeInto(window, name, QString::fromUtf8(text));
 }
 
 // One commit of the input method over the box's whole text.
@@ -190,9 +198,7 @@ TEST(LoanInputWindow, SeparatedAndFullWidthAmountsAreReadWhole)
     Boxes boxes;
     lp::frmLoan02 window(owner);
     window.show();
-    typeInto(window, "txtYear", QStringLiteral("2027"));
-    typeInto(window, "txtKounyuKingaku", QStringLiteral("3,000"));
-    typeInto(window, "txtAtamakin", QStringLiteral("500"));
+    typeInto(window, {{"txtYear", "2027"}, {"txtKounyuKingaku", "3,000"}, {"txtAtamakin", "500"}});
     EXPECT_EQ(window.findChild<QLabel*>("lblKingaku")->text(), QStringLiteral("2500"));
     commitInto(window, "txtKikan", QStringLiteral("６０"));
     commitInto(window, "txtRate_1", QStringLiteral("２.０"));
@@ -259,11 +265,11 @@ TEST(LoanInputWindow, EveryWayANumberComesInIsReadRightOrRefusedNamingTheBox)
             Boxes boxes;
             lp::frmLoan02 window(owner);
             window.show();
-            typeInto(window, "txtYear", QStringLiteral("2027"));
-            typeInto(window, "txtKounyuKingaku", QStringLiteral("4000"));
-            typeInto(window, "txtAtamakin", QStringLiteral("0"));
-            typeInto(window, "txtKikan", QStringLiteral("60"));
-            typeInto(window, "txtRate_1", QStringLiteral("3.0"));
+            typeInto(window, {{"txtYear", "2027"},
+                              {"txtKounyuKingaku", "4000"},
+                              {"txtAtamakin", "0"},
+                              {"txtKikan", "60"},
+                              {"txtRate_1", "3.0"}});
             auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(c.box));
             ASSERT_NE(box, nullptr);
             platform::testing::putInto(box, way, text);
@@ -380,11 +386,11 @@ TEST(LoanInputWindow, ValuesOutsideTheirBoundsAreRefusedAndTheWindowStays)
     lp::frmLoan02 window(owner);
     window.show();
     const auto fillValid = [&] {
-        typeInto(window, "txtYear", QStringLiteral("2027"));
-        typeInto(window, "txtKounyuKingaku", QStringLiteral("300"));
-        typeInto(window, "txtAtamakin", QStringLiteral("50"));
-        typeInto(window, "txtKikan", QStringLiteral("60"));
-        typeInto(window, "txtRate_1", QStringLiteral("2.0"));
+        typeInto(window, {{"txtYear", "2027"},
+                          {"txtKounyuKingaku", "300"},
+                          {"txtAtamakin", "50"},
+                          {"txtKikan", "60"},
+                          {"txtRate_1", "2.0"}});
     };
     const struct
     {
@@ -717,6 +723,16 @@ pdftext::Document printResult(const lp::LoanSetting& loan, const QString& name)
     return pdftext::read(pdf);
 }
 
+// The settings' label rows of a printed result stand 5 mm apart, `gaps` of them from the first
+// (購入金額) to the last (返済開始年月).
+void expectSettingRowsApart(const pdftext::Document& doc, int gaps)
+{
+    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
+    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
+    ASSERT_TRUE(first && last);
+    EXPECT_NEAR(last->yMin - first->yMin, gaps * 5 * 72 / 25.4, 1.5);
+}
+
 }  // namespace
 
 TEST(LoanPrinting, HousingLoanPrintsTenSettingRowsOnA4Landscape)
@@ -727,11 +743,8 @@ TEST(LoanPrinting, HousingLoanPrintsTenSettingRowsOnA4Landscape)
     EXPECT_GT(doc.pages[0].width, doc.pages[0].height) << "landscape";
     EXPECT_NE(doc.find(QStringLiteral("金利（％）11年から")), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("住宅ローンシミュレーション")), nullptr);
-    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
-    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
-    ASSERT_TRUE(first && last);
-    // Rows of 5 mm: nine label rows under 設定内容.
-    EXPECT_NEAR(last->yMin - first->yMin, 8 * 5 * 72 / 25.4, 1.5);
+    // Nine label rows under 設定内容.
+    expectSettingRowsApart(doc, 8);
 }
 
 TEST(LoanPrinting, GeneralLoanPrintsNineRowsWithoutTheSecondRate)
@@ -740,10 +753,7 @@ TEST(LoanPrinting, GeneralLoanPrintsNineRowsWithoutTheSecondRate)
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_EQ(doc.find(QStringLiteral("金利（％）11年から")), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("金利（％）")), nullptr);
-    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
-    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
-    ASSERT_TRUE(first && last);
-    EXPECT_NEAR(last->yMin - first->yMin, 7 * 5 * 72 / 25.4, 1.5);
+    expectSettingRowsApart(doc, 7);
 }
 
 TEST(LoanWindows, TypedLoanIsComputedAndItsYearlySumsReachTheOwner)
@@ -755,11 +765,11 @@ TEST(LoanWindows, TypedLoanIsComputedAndItsYearlySumsReachTheOwner)
     Boxes boxes;
     lp::frmLoan02 input(owner);
     input.show();
-    typeInto(input, "txtKounyuKingaku", QStringLiteral("3000"));
-    typeInto(input, "txtAtamakin", QStringLiteral("500"));
-    typeInto(input, "txtKikan", QStringLiteral("35"));
-    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
-    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
+    typeInto(input, {{"txtKounyuKingaku", "3000"},
+                     {"txtAtamakin", "500"},
+                     {"txtKikan", "35"},
+                     {"txtRate_1", "2.0"},
+                     {"txtRate_2", "3.0"}});
     QTest::mouseClick(input.findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);
     ASSERT_EQ(owner.inputCodes, std::vector<int16_t>{2});
 
