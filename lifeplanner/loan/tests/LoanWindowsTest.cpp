@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -107,33 +108,27 @@ QString textOf(QWidget& window, const char* name)
     return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
 }
 
-// A general loan: 200 万円 over 60 months at 5 %, from April 2008.
-lp::LoanSetting generalLoan()
+// A loan from April 2008: its kind (1 housing, 2 general), the purchase and the down payment in
+// 万円, the period (years or months) and the rates.
+lp::LoanSetting loanFromApril2008(uint8_t kind, float purchase, float down, int16_t period,
+                                  std::array<float, 2> rates)
 {
     lp::LoanSetting loan;
-    loan.RoonKind = 2;
-    loan.KounyuKingaku = 200;
-    loan.Kikan = 60;
-    loan.Rate = {5.0f, 0.0f};
+    loan.RoonKind = kind;
+    loan.KounyuKingaku = purchase;
+    loan.Atamakin = down;
+    loan.Kikan = period;
+    loan.Rate = rates;
     loan.StartYear = 2008;
     loan.StartMonth = 4;
     return loan;
 }
 
-// A housing loan: 3,000 万円 with 500 down over 35 years at 2 % and 3 % from the 11th, from
-// April 2008.
-lp::LoanSetting housingLoan()
-{
-    lp::LoanSetting loan;
-    loan.RoonKind = 1;
-    loan.KounyuKingaku = 3000;
-    loan.Atamakin = 500;
-    loan.Kikan = 35;
-    loan.Rate = {2.0f, 3.0f};
-    loan.StartYear = 2008;
-    loan.StartMonth = 4;
-    return loan;
-}
+// A general loan: 200 万円 over 60 months at 5 %.
+lp::LoanSetting generalLoan() { return loanFromApril2008(2, 200, 0, 60, {5.0f, 0.0f}); }
+
+// A housing loan: 3,000 万円 with 500 down over 35 years at 2 %, at 3 % from the 11th year.
+lp::LoanSetting housingLoan() { return loanFromApril2008(1, 3000, 500, 35, {2.0f, 3.0f}); }
 
 // The print dialog as the result window's 印刷 button opens it, with no printer chosen before;
 // nullptr when it did not open.
