@@ -112,6 +112,32 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                           g->visualRect(g->model()->index(row, col)).center());
     }
+    // The first food search standing on its own beside the card, or nullptr.
+    static frmP001* searchOnItsOwn()
+    {
+        frmP001* search = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!search) search = qobject_cast<frmP001*>(top);
+        return search;
+    }
+    // The food search's kana buttons and its list of the kana chosen.
+    struct SearchGrids
+    {
+        FlexGrid* buttons;
+        FlexGrid* list;
+    };
+    static SearchGrids gridsOf(QWidget* search)
+    {
+        return {search->findChild<FlexGrid*>(QStringLiteral("grdButton1")),
+                search->findChild<FlexGrid*>(QStringLiteral("grdList_0"))};
+    }
+    // A click on each kana button that reads `kana`.
+    static void clickKana(FlexGrid* buttons, const QString& kana)
+    {
+        for (int r = 0; r < buttons->Rows(); ++r)
+            for (int c = 0; c < buttons->Cols(); ++c)
+                if (buttons->TextMatrix(r, c) == kana) clickCell(buttons, r, c);
+    }
     frmP002* pad(const char* name) { return card->findChild<frmP002*>(QString::fromLatin1(name)); }
     // Keys a number on a pad and presses 入力.
     static void padKeys(frmP002* p, const QString& digits)
@@ -691,8 +717,7 @@ TEST_F(FoodCardWindowTest, TheSearchListPagesWhileHiddenAndIsReadAfreshAfterASav
                              "2000,0,0,0,0,0,0)")
                   .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
     frmP001* search = card->findChild<frmP001*>();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (!search) search = qobject_cast<frmP001*>(top);
+    if (!search) search = searchOnItsOwn();
     ASSERT_NE(search, nullptr);
     auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
     ASSERT_NE(buttons, nullptr);
@@ -730,16 +755,11 @@ TEST_F(FoodCardWindowTest, TheSearchOpensAloneOnTheFirstButtonsListAndAPickHides
         shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
                              "2000,0,0,0,0,0,0)")
                   .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
-    frmP001* search = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (!search) search = qobject_cast<frmP001*>(top);
+    frmP001* search = searchOnItsOwn();
     ASSERT_NE(search, nullptr);
-    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
-    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    const auto [buttons, list] = gridsOf(search);
     ASSERT_TRUE(buttons && list);
-    for (int r = 0; r < buttons->Rows(); ++r)
-        for (int c = 0; c < buttons->Cols(); ++c)
-            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) clickCell(buttons, r, c);
+    clickKana(buttons, QStringLiteral("ゆ"));
     ASSERT_EQ(list->Rows(), 1);
     ASSERT_EQ(list->TextMatrix(0, 0).trimmed(), QStringLiteral("柚子"));
 
@@ -957,12 +977,9 @@ TEST_F(FoodCardWindowTest, InReferenceModeAFoodPickedInTheSearchIsHandedOnAtTheC
     ref->SubToolClick(0);
     auto* search = ref->findChild<frmP001*>();
     ASSERT_NE(search, nullptr);
-    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
-    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    const auto [buttons, list] = gridsOf(search);
     ASSERT_TRUE(buttons && list);
-    for (int r = 0; r < buttons->Rows(); ++r)
-        for (int c = 0; c < buttons->Cols(); ++c)
-            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) clickCell(buttons, r, c);
+    clickKana(buttons, QStringLiteral("ゆ"));
     ASSERT_EQ(list->Rows(), 1);
     clickCell(list, 0, 0);
     ASSERT_EQ(ref->findChild<QLineEdit*>(QStringLiteral("txtShNm_0"))->text(),
@@ -1031,16 +1048,11 @@ TEST_F(FoodCardWindowTest, ADeletedFoodLeavesAnEmptyCardAndEmptySearchLists)
     exec(ryoriFolder(), "Ryori.mdb",
          QStringLiteral(
              "INSERT INTO R_料理材料 VALUES(1,1,0,1,3,'07012',1001,100,0,10,100,0,'','',0)"));
-    frmP001* search = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (!search) search = qobject_cast<frmP001*>(top);
+    frmP001* search = searchOnItsOwn();
     ASSERT_NE(search, nullptr);
-    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
-    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    const auto [buttons, list] = gridsOf(search);
     ASSERT_TRUE(buttons && list);
-    for (int r = 0; r < buttons->Rows(); ++r)
-        for (int c = 0; c < buttons->Cols(); ++c)
-            if (buttons->TextMatrix(r, c) == QStringLiteral("う")) clickCell(buttons, r, c);
+    clickKana(buttons, QStringLiteral("う"));
     ASSERT_GE(list->Rows(), 1);
     clickCell(list, 0, 0);
     ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅干し"));
