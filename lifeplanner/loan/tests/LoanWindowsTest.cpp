@@ -113,15 +113,13 @@ QString textOf(QWidget& window, const char* name)
 lp::LoanSetting loanFromApril2008(uint8_t kind, float purchase, float down, int16_t period,
                                   std::array<float, 2> rates)
 {
-    lp::LoanSetting loan;
-    loan.RoonKind = kind;
-    loan.KounyuKingaku = purchase;
-    loan.Atamakin = down;
-    loan.Kikan = period;
-    loan.Rate = rates;
-    loan.StartYear = 2008;
-    loan.StartMonth = 4;
-    return loan;
+    return {.KounyuKingaku = purchase,
+            .RoonKind = kind,
+            .Kikan = period,
+            .Atamakin = down,
+            .Rate = rates,
+            .StartYear = 2008,
+            .StartMonth = 4};
 }
 
 // A general loan: 200 万円 over 60 months at 5 %.

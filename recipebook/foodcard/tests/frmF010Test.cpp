@@ -112,6 +112,13 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                           g->visualRect(g->model()->index(row, col)).center());
     }
+    // A food of the family's own, its reading as the search's kana buttons list it.
+    void addReadFood(const char* cd, const char* name, const char* yomi)
+    {
+        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
+                             "2000,0,0,0,0,0,0)")
+                  .arg(QString::fromUtf8(cd), QString::fromUtf8(name), QString::fromUtf8(yomi)));
+    }
     // The first food search standing on its own beside the card, or nullptr.
     static frmP001* searchOnItsOwn()
     {
@@ -713,9 +720,7 @@ TEST_F(FoodCardWindowTest, TheSearchListPagesWhileHiddenAndIsReadAfreshAfterASav
 {
     for (const auto& [cd, nm, yomi] :
          {std::tuple{"07010", "柚子", "ゆず"}, std::tuple{"07020", "柚子みそ", "ゆずみそ"}})
-        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
-                             "2000,0,0,0,0,0,0)")
-                  .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
+        addReadFood(cd, nm, yomi);
     frmP001* search = card->findChild<frmP001*>();
     if (!search) search = searchOnItsOwn();
     ASSERT_NE(search, nullptr);
@@ -752,9 +757,7 @@ TEST_F(FoodCardWindowTest, TheSearchOpensAloneOnTheFirstButtonsListAndAPickHides
 {
     for (const auto& [cd, nm, yomi] :
          {std::tuple{"04010", "油揚げ", "あぶらあげ"}, std::tuple{"07010", "柚子", "ゆず"}})
-        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
-                             "2000,0,0,0,0,0,0)")
-                  .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
+        addReadFood(cd, nm, yomi);
     frmP001* search = searchOnItsOwn();
     ASSERT_NE(search, nullptr);
     const auto [buttons, list] = gridsOf(search);
@@ -960,9 +963,7 @@ TEST_F(FoodCardWindowTest, ClosingTellsTheOpenerOnlyOfAFoodTheUserChose)
 TEST_F(FoodCardWindowTest, InReferenceModeAFoodPickedInTheSearchIsHandedOnAtTheClose)
 {
     addFood(3, "07010", 0, "柚子");
-    shoku(
-        QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'07020',0,'柚子みそ','','ゆずみそ','',"
-                       "'','','',2000,0,0,0,0,0,0)"));
+    addReadFood("07020", "柚子みそ", "ゆずみそ");
     auto* ref =
         qobject_cast<frmF010*>(common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr));
     ASSERT_NE(ref, nullptr);
@@ -1036,9 +1037,7 @@ TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
 
 TEST_F(FoodCardWindowTest, ADeletedFoodLeavesAnEmptyCardAndEmptySearchLists)
 {
-    shoku(
-        QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'07012',0,'梅干し','','うめぼし','',"
-                       "'','','',2000,0,0,0,0,0,0)"));
+    addReadFood("07012", "梅干し", "うめぼし");
     addFood(3, "07012", 1001, "梅干し");
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,1,180,12)"));
     // A recipe row of the menus and another shape in a recipe do not hold the plain food.
