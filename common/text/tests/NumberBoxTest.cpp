@@ -38,6 +38,19 @@ protected:
         window.show();
     }
     void TearDown() override { common::basModalShow::SetMsgBoxAnswerer({}); }
+    // Read, the box refuses what it holds and leaves the figure as it was; the check of every box
+    // refuses it too. Each tells the message once.
+    void expectRefusedWhenRead(const QString& message)
+    {
+        told.clear();
+        double value = 7;
+        EXPECT_EQ(number::FncReadBox(box, value), number::Read::Refused);
+        EXPECT_EQ(value, 7);
+        EXPECT_EQ(told, QStringList{message});
+        told.clear();
+        EXPECT_FALSE(number::FncCheckNumberBoxes(&window));
+        EXPECT_EQ(told, QStringList{message});
+    }
 
     QDialog window;
     QLineEdit* box = nullptr;
@@ -55,14 +68,7 @@ TEST_F(NumberBoxTest, WhatIsNoNumberStaysWholeIsToldOnceAndIsRefusedWhenRead)
         EXPECT_EQ(box->text(), QStringLiteral("1e3"));
         EXPECT_EQ(told, QStringList{message});
         EXPECT_FALSE(box->hasAcceptableInput());
-        told.clear();
-        double value = 7;
-        EXPECT_EQ(number::FncReadBox(box, value), number::Read::Refused);
-        EXPECT_EQ(value, 7);
-        EXPECT_EQ(told, QStringList{message});
-        told.clear();
-        EXPECT_FALSE(number::FncCheckNumberBoxes(&window));
-        EXPECT_EQ(told, QStringList{message});
+        expectRefusedWhenRead(message);
     }
     // Corrected, it reads as the figure it shows, telling nothing.
     told.clear();
@@ -176,14 +182,7 @@ TEST_F(NumberBoxTest, AMinusInABoxThatTakesNoneIsToldAndRefused)
         platform::testing::putInto(box, way, QString::fromUtf8(text));
         EXPECT_EQ(box->text(), QString::fromUtf8(kept));
         EXPECT_EQ(told, QStringList{message});
-        told.clear();
-        double value = 7;
-        EXPECT_EQ(number::FncReadBox(box, value), number::Read::Refused);
-        EXPECT_EQ(value, 7);
-        EXPECT_EQ(told, QStringList{message});
-        told.clear();
-        EXPECT_FALSE(number::FncCheckNumberBoxes(&window));
-        EXPECT_EQ(told, QStringList{message});
+        expectRefusedWhenRead(message);
         EXPECT_EQ(number::FncBoxNumber(box), 0);
     }
     told.clear();

@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "common/print/PrintMessage.h"
 #include "common/print/PrintState.h"
@@ -40,6 +43,8 @@ namespace {
 class TestOwner : public lp::LoanOwner
 {
 public:
+    TestOwner() = default;
+    explicit TestOwner(const lp::LoanSetting& l) : loan(l) {}
     lp::LoanSetting loan;
     QTemporaryDir dir;
     std::vector<int16_t> inputCodes;
@@ -80,6 +85,12 @@ void typeInto(QWidget& window, const char* name, const QString& text)
     QTest::keyClicks(box, text);
 }
 
+// Each text typed into its box in turn, as a person fills the window.
+void typeInto(QWidget& window, std::initializer_list<std::pair<const char*, const char*>> texts)
+{
+    for (const auto& [name, text] : texts) typeInto(window, name, QString::fromUtf8(text));
+}
+
 // One commit of the input method over the box's whole text.
 void commitInto(QWidget& window, const char* name, const QString& text)
 {
@@ -95,6 +106,35 @@ void commitInto(QWidget& window, const char* name, const QString& text)
 QString textOf(QWidget& window, const char* name)
 {
     return window.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
+// A loan from April 2008: its kind (1 housing, 2 general), the purchase and the down payment in
+// 万円, the period (years or months) and the rates.
+lp::LoanSetting loanFromApril2008(uint8_t kind, float purchase, float down, int16_t period,
+                                  std::array<float, 2> rates)
+{
+    return {.KounyuKingaku = purchase,
+            .RoonKind = kind,
+            .Kikan = period,
+            .Atamakin = down,
+            .Rate = rates,
+            .StartYear = 2008,
+            .StartMonth = 4};
+}
+
+// A general loan: 200 万円 over 60 months at 5 %.
+lp::LoanSetting generalLoan() { return loanFromApril2008(2, 200, 0, 60, {5.0f, 0.0f}); }
+
+// A housing loan: 3,000 万円 with 500 down over 35 years at 2 %, at 3 % from the 11th year.
+lp::LoanSetting housingLoan() { return loanFromApril2008(1, 3000, 500, 35, {2.0f, 3.0f}); }
+
+// The print dialog as the result window's 印刷 button opens it, with no printer chosen before;
+// nullptr when it did not open.
+lp::frmPr01* openPrintDialog(lp::frmLoan03& result)
+{
+    common::PrnTarget = nullptr;
+    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
+    return result.findChild<lp::frmPr01*>("frmPr01");
 }
 
 }  // namespace
@@ -151,9 +191,7 @@ TEST(LoanInputWindow, SeparatedAndFullWidthAmountsAreReadWhole)
     Boxes boxes;
     lp::frmLoan02 window(owner);
     window.show();
-    typeInto(window, "txtYear", QStringLiteral("2027"));
-    typeInto(window, "txtKounyuKingaku", QStringLiteral("3,000"));
-    typeInto(window, "txtAtamakin", QStringLiteral("500"));
+    typeInto(window, {{"txtYear", "2027"}, {"txtKounyuKingaku", "3,000"}, {"txtAtamakin", "500"}});
     EXPECT_EQ(window.findChild<QLabel*>("lblKingaku")->text(), QStringLiteral("2500"));
     commitInto(window, "txtKikan", QStringLiteral("６０"));
     commitInto(window, "txtRate_1", QStringLiteral("２.０"));
@@ -220,11 +258,11 @@ TEST(LoanInputWindow, EveryWayANumberComesInIsReadRightOrRefusedNamingTheBox)
             Boxes boxes;
             lp::frmLoan02 window(owner);
             window.show();
-            typeInto(window, "txtYear", QStringLiteral("2027"));
-            typeInto(window, "txtKounyuKingaku", QStringLiteral("4000"));
-            typeInto(window, "txtAtamakin", QStringLiteral("0"));
-            typeInto(window, "txtKikan", QStringLiteral("60"));
-            typeInto(window, "txtRate_1", QStringLiteral("3.0"));
+            typeInto(window, {{"txtYear", "2027"},
+                              {"txtKounyuKingaku", "4000"},
+                              {"txtAtamakin", "0"},
+                              {"txtKikan", "60"},
+                              {"txtRate_1", "3.0"}});
             auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(c.box));
             ASSERT_NE(box, nullptr);
             platform::testing::putInto(box, way, text);
@@ -341,11 +379,11 @@ TEST(LoanInputWindow, ValuesOutsideTheirBoundsAreRefusedAndTheWindowStays)
     lp::frmLoan02 window(owner);
     window.show();
     const auto fillValid = [&] {
-        typeInto(window, "txtYear", QStringLiteral("2027"));
-        typeInto(window, "txtKounyuKingaku", QStringLiteral("300"));
-        typeInto(window, "txtAtamakin", QStringLiteral("50"));
-        typeInto(window, "txtKikan", QStringLiteral("60"));
-        typeInto(window, "txtRate_1", QStringLiteral("2.0"));
+        typeInto(window, {{"txtYear", "2027"},
+                          {"txtKounyuKingaku", "300"},
+                          {"txtAtamakin", "50"},
+                          {"txtKikan", "60"},
+                          {"txtRate_1", "2.0"}});
     };
     const struct
     {
@@ -401,15 +439,8 @@ TEST(LoanInputWindow, GeneralLoanHidesTheSecondRateAndCancelReportsOne)
 
 TEST(LoanResultWindow, ShowsTheTotalsAndTransfersTheYearlySums)
 {
-    TestOwner owner;
-    owner.loan.RoonKind = 1;
+    TestOwner owner(housingLoan());
     owner.loan.Kind = 1;
-    owner.loan.KounyuKingaku = 3000;
-    owner.loan.Atamakin = 500;
-    owner.loan.Kikan = 35;
-    owner.loan.Rate = {2.0f, 3.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
     lp::frmLoan03 window(owner);
     window.show();
     EXPECT_EQ(window.windowTitle(),
@@ -444,6 +475,17 @@ void press(lp::frmNumpad& pad, const QStringList& keys)
     }
 }
 
+// The pad for a box of five digits, over a settings file of its own, its messages kept.
+template <typename Case>
+class PadTest : public ::testing::TestWithParam<Case>
+{
+protected:
+    PadTest() { pad.setTextLen(5); }
+    QTemporaryDir dir;
+    Boxes boxes;
+    lp::frmNumpad pad{dir.filePath(QStringLiteral("life.ini"))};
+};
+
 struct PadCase
 {
     const char* name;
@@ -453,18 +495,12 @@ struct PadCase
     const char* message;
 };
 
-class PadCases : public ::testing::TestWithParam<PadCase>
-{
-};
+using PadCases = PadTest<PadCase>;
 
 }  // namespace
 
 TEST_P(PadCases, ReadoutAfterKeys)
 {
-    QTemporaryDir dir;
-    Boxes boxes;
-    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
-    pad.setTextLen(5);
     pad.setAtai(GetParam().atai);
     pad.show();
     press(pad, GetParam().keys);
@@ -501,9 +537,7 @@ struct PadKeysCase
     const char* readout;
 };
 
-class PadKeys : public ::testing::TestWithParam<PadKeysCase>
-{
-};
+using PadKeys = PadTest<PadKeysCase>;
 
 }  // namespace
 
@@ -513,10 +547,6 @@ class PadKeys : public ::testing::TestWithParam<PadKeysCase>
 // any other character (a blank, a lower-case c) is swallowed and never presses a button.
 TEST_P(PadKeys, ReadoutAfterTyping)
 {
-    QTemporaryDir dir;
-    Boxes boxes;
-    lp::frmNumpad pad(dir.filePath(QStringLiteral("life.ini")));
-    pad.setTextLen(5);
     pad.setAtai(0);
     QStringList handed;
     QObject::connect(&pad, &lp::frmNumpad::CmdClick, [&](const QString& t) { handed << t; });
@@ -665,13 +695,10 @@ pdftext::Document printResult(const lp::LoanSetting& loan, const QString& name)
 {
     const QString pdf = platform::testing::makeTempFolder(QStringLiteral("loan")) + name;
     platform::printer::systemPrinter().setOutputPdf(pdf);
-    common::PrnTarget = nullptr;
-    TestOwner owner;
-    owner.loan = loan;
+    TestOwner owner(loan);
     lp::frmLoan03 window(owner);
     window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(window);
     EXPECT_NE(dialog, nullptr);
     if (!dialog) return {};
     EXPECT_FALSE(window.isEnabled());
@@ -689,48 +716,37 @@ pdftext::Document printResult(const lp::LoanSetting& loan, const QString& name)
     return pdftext::read(pdf);
 }
 
+// The settings' label rows of a printed result stand 5 mm apart, `gaps` of them from the first
+// (購入金額) to the last (返済開始年月).
+void expectSettingRowsApart(const pdftext::Document& doc, int gaps)
+{
+    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
+    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
+    ASSERT_TRUE(first && last);
+    EXPECT_NEAR(last->yMin - first->yMin, gaps * 5 * 72 / 25.4, 1.5);
+}
+
 }  // namespace
 
 TEST(LoanPrinting, HousingLoanPrintsTenSettingRowsOnA4Landscape)
 {
-    lp::LoanSetting loan;
-    loan.RoonKind = 1;
-    loan.KounyuKingaku = 3000;
-    loan.Atamakin = 500;
-    loan.Kikan = 35;
-    loan.Rate = {2.0f, 3.0f};
-    loan.StartYear = 2008;
-    loan.StartMonth = 4;
-    const pdftext::Document doc = printResult(loan, QStringLiteral("loan-housing.pdf"));
+    const pdftext::Document doc = printResult(housingLoan(), QStringLiteral("loan-housing.pdf"));
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     ASSERT_EQ(doc.pages.size(), 1u);
     EXPECT_GT(doc.pages[0].width, doc.pages[0].height) << "landscape";
     EXPECT_NE(doc.find(QStringLiteral("金利（％）11年から")), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("住宅ローンシミュレーション")), nullptr);
-    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
-    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
-    ASSERT_TRUE(first && last);
-    // Rows of 5 mm: nine label rows under 設定内容.
-    EXPECT_NEAR(last->yMin - first->yMin, 8 * 5 * 72 / 25.4, 1.5);
+    // Nine label rows under 設定内容.
+    expectSettingRowsApart(doc, 8);
 }
 
 TEST(LoanPrinting, GeneralLoanPrintsNineRowsWithoutTheSecondRate)
 {
-    lp::LoanSetting loan;
-    loan.RoonKind = 2;
-    loan.KounyuKingaku = 200;
-    loan.Kikan = 60;
-    loan.Rate = {5.0f, 0.0f};
-    loan.StartYear = 2008;
-    loan.StartMonth = 4;
-    const pdftext::Document doc = printResult(loan, QStringLiteral("loan-general.pdf"));
+    const pdftext::Document doc = printResult(generalLoan(), QStringLiteral("loan-general.pdf"));
     ASSERT_TRUE(doc.ok) << doc.error.toStdString();
     EXPECT_EQ(doc.find(QStringLiteral("金利（％）11年から")), nullptr);
     EXPECT_NE(doc.find(QStringLiteral("金利（％）")), nullptr);
-    const pdftext::Word* first = doc.find(QStringLiteral("購入金額（万円）"));
-    const pdftext::Word* last = doc.find(QStringLiteral("返済開始年月"));
-    ASSERT_TRUE(first && last);
-    EXPECT_NEAR(last->yMin - first->yMin, 7 * 5 * 72 / 25.4, 1.5);
+    expectSettingRowsApart(doc, 7);
 }
 
 TEST(LoanWindows, TypedLoanIsComputedAndItsYearlySumsReachTheOwner)
@@ -742,11 +758,11 @@ TEST(LoanWindows, TypedLoanIsComputedAndItsYearlySumsReachTheOwner)
     Boxes boxes;
     lp::frmLoan02 input(owner);
     input.show();
-    typeInto(input, "txtKounyuKingaku", QStringLiteral("3000"));
-    typeInto(input, "txtAtamakin", QStringLiteral("500"));
-    typeInto(input, "txtKikan", QStringLiteral("35"));
-    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
-    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
+    typeInto(input, {{"txtKounyuKingaku", "3000"},
+                     {"txtAtamakin", "500"},
+                     {"txtKikan", "35"},
+                     {"txtRate_1", "2.0"},
+                     {"txtRate_2", "3.0"}});
     QTest::mouseClick(input.findChild<QPushButton*>("cmdKeisan"), Qt::LeftButton);
     ASSERT_EQ(owner.inputCodes, std::vector<int16_t>{2});
 
@@ -768,18 +784,10 @@ TEST(LoanWindows, TypedLoanIsComputedAndItsYearlySumsReachTheOwner)
 
 TEST(LoanPrinting, PreviewShowsThePageAndReturnsToTheDialog)
 {
-    common::PrnTarget = nullptr;
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     lp::frmLoan03 window(owner);
     window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(window);
     ASSERT_NE(dialog, nullptr);
     bool previewShown = false;
     QTimer closer;
@@ -865,18 +873,10 @@ TEST(LoanPrinting, ThePrinterSetUpChoiceHoldsForThePrint)
     auto& printer = platform::printer::systemPrinter();
     printer.setOutputPdf(pdf);
     printer.setColorMode(2);
-    common::PrnTarget = nullptr;
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     lp::frmLoan03 window(owner);
     window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(window);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(common::PrnColorMode, 2);
     int asked = 0;
@@ -905,13 +905,7 @@ TEST(LoanPrinting, ThePrinterSetUpChoiceHoldsForThePrint)
 // result window leaves its own place in "Loan", where the next input window opens.
 TEST(LoanWindows, TheInputWindowOpensOnTheMainWindowsCornerThenWhereTheResultWasLeft)
 {
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     QWidget main;
     main.setGeometry(60, 40, 720, 540);
     main.show();
@@ -944,18 +938,10 @@ TEST(LoanPrinting, APageThePrinterRefusesIsToldAndTheDialogComesBack)
     auto& printer = platform::printer::systemPrinter();
     const QString folder = platform::testing::makeTempFolder(QStringLiteral("loan"));
     printer.setOutputPdf(folder + QStringLiteral("missing/loan.pdf"));
-    common::PrnTarget = nullptr;
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     lp::frmLoan03 window(owner);
     window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(window);
     ASSERT_NE(dialog, nullptr);
     Boxes boxes;
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPR_0"), Qt::LeftButton);
@@ -995,18 +981,10 @@ TEST(LoanPrinting, TheCancelWindowAsksAndTheOnePageIsDrawnWhole)
         const QString pdf = platform::testing::makeTempFolder(QStringLiteral("loan")) +
                             QStringLiteral("cancel.pdf");
         platform::printer::systemPrinter().setOutputPdf(pdf);
-        common::PrnTarget = nullptr;
-        TestOwner owner;
-        owner.loan.RoonKind = 2;
-        owner.loan.KounyuKingaku = 200;
-        owner.loan.Kikan = 60;
-        owner.loan.Rate = {5.0f, 0.0f};
-        owner.loan.StartYear = 2008;
-        owner.loan.StartMonth = 4;
+        TestOwner owner(generalLoan());
         lp::frmLoan03 window(owner);
         window.show();
-        QTest::mouseClick(window.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-        auto* dialog = window.findChild<lp::frmPr01*>("frmPr01");
+        auto* dialog = openPrintDialog(window);
         ASSERT_NE(dialog, nullptr);
         int cancelFlags = 0;
         QObject::connect(dialog, &lp::frmPr01::SetCancelFlag, [&] { ++cancelFlags; });
@@ -1072,13 +1050,7 @@ TEST(LoanWindows, EveryLoanWindowKeepsItsSize)
                (w->windowFlags() & Qt::MSWindowsFixedSizeDialogHint) &&
                !(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     };
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     Boxes boxes;
     lp::frmLoan02 input(owner);
     input.show();
@@ -1094,9 +1066,7 @@ TEST(LoanWindows, EveryLoanWindowKeepsItsSize)
 
     platform::printer::systemPrinter().setOutputPdf(
         platform::testing::makeTempFolder(QStringLiteral("loan")) + QStringLiteral("size.pdf"));
-    common::PrnTarget = nullptr;
-    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = result.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(result);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(fixed(dialog)) << dialog->width() << "x" << dialog->height();
     bool cancelFixed = false;
@@ -1126,13 +1096,7 @@ void pressEscape(QWidget& window)
 // each still tells its owner, so the design sheet and the result window are enabled again.
 TEST(LoanWindows, EscapeClosesEveryLoanWindowAsItsCloseBoxDoes)
 {
-    TestOwner owner;
-    owner.loan.RoonKind = 2;
-    owner.loan.KounyuKingaku = 200;
-    owner.loan.Kikan = 60;
-    owner.loan.Rate = {5.0f, 0.0f};
-    owner.loan.StartYear = 2008;
-    owner.loan.StartMonth = 4;
+    TestOwner owner(generalLoan());
     lp::frmLoan02 input(owner);
     input.show();
     pressEscape(input);
@@ -1142,9 +1106,7 @@ TEST(LoanWindows, EscapeClosesEveryLoanWindowAsItsCloseBoxDoes)
 
     lp::frmLoan03 result(owner);
     result.show();
-    common::PrnTarget = nullptr;
-    QTest::mouseClick(result.findChild<QPushButton*>("cmdEdit_0"), Qt::LeftButton);
-    auto* dialog = result.findChild<lp::frmPr01*>("frmPr01");
+    auto* dialog = openPrintDialog(result);
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(result.isEnabled());
     pressEscape(*dialog);

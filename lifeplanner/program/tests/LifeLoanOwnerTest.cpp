@@ -3,20 +3,22 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "lifeplanner/data/LifeState.h"
 #include "lifeplanner/program/LifeLoanOwner.h"
 #include "lifeplanner/program/LifeProgram.h"
+#include "lifeplanner/program/tests/LoanWindowsByHand.h"
 #include "platform/testing/TestSupport.h"
 
 namespace lifeplanner {
 namespace {
+
+using test::clickButton;
+using test::topLevel;
+using test::typeInto;
 
 class LifeLoanOwnerTest : public ::testing::Test
 {
@@ -38,19 +40,6 @@ protected:
     {
         common::basModalShow::SetMsgBoxAnswerer(nullptr);
         for (QWidget* w : QApplication::topLevelWidgets()) delete w;
-    }
-    static QWidget* topLevel(const QString& name)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible()) return w;
-        return nullptr;
-    }
-    static void typeInto(QWidget* window, const char* name, const QString& text)
-    {
-        auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_NE(box, nullptr) << name;
-        box->selectAll();
-        QTest::keyClicks(box, text);
     }
     QStringList boxes;
 };
@@ -87,12 +76,7 @@ TEST_F(LifeLoanOwnerTest, ATypedLoanChangesCurLoanAndItsYearlySumsReachTheSheet)
     EXPECT_EQ(input->findChild<QLabel*>(QStringLiteral("lblSeal"))->text(),
               QStringLiteral("「マイホーム購入」のローンシミュレーションをおこないます"));
     typeInto(input, "txtKounyuKingaku", QStringLiteral("3000"));
-    typeInto(input, "txtAtamakin", QStringLiteral("500"));
-    typeInto(input, "txtKikan", QStringLiteral("35"));
-    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
-    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
-    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdKeisan")), Qt::LeftButton);
-    QApplication::processEvents();
+    test::typeLoanAndWorkItOut(input);
     ASSERT_EQ(inputClosed.count(), 1);
     EXPECT_EQ(inputClosed.at(0).at(0).value<int16_t>(), 2);
     EXPECT_FLOAT_EQ(life().CurLoan.KounyuKingaku, 3000);
@@ -102,8 +86,7 @@ TEST_F(LifeLoanOwnerTest, ATypedLoanChangesCurLoanAndItsYearlySumsReachTheSheet)
     // The result window came up on its own, as the sheet expects.
     QWidget* result = topLevel(QStringLiteral("frmLoan03"));
     ASSERT_NE(result, nullptr);
-    QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")), Qt::LeftButton);
-    QApplication::processEvents();
+    clickButton(result, "cmdEdit_1");
     ASSERT_EQ(transfers.size(), 1u);
     ASSERT_EQ(transfers[0].size(), 36u);
     EXPECT_EQ(transfers[0].front(), 575);
@@ -120,8 +103,7 @@ TEST_F(LifeLoanOwnerTest, CancelledInputOpensNoResult)
     QSignalSpy inputClosed(&owner, &LifeLoanOwner::InputClosed);
     QWidget* input = owner.SubLoanShow();
     ASSERT_NE(input, nullptr);
-    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
-    QApplication::processEvents();
+    clickButton(input, "cmdCancel");
     ASSERT_EQ(inputClosed.count(), 1);
     EXPECT_EQ(inputClosed.at(0).at(0).value<int16_t>(), 1);
     EXPECT_EQ(topLevel(QStringLiteral("frmLoan03")), nullptr);

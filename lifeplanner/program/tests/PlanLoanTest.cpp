@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 
 #include "common/db/clsDBIO.h"
@@ -14,11 +12,15 @@
 #include "lifeplanner/data/LifeTemplates.h"
 #include "lifeplanner/plan/frmPlan.h"
 #include "lifeplanner/program/LifeProgram.h"
+#include "lifeplanner/program/tests/LoanWindowsByHand.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/TestSupport.h"
 
 namespace lifeplanner {
 namespace {
+
+using test::clickButton;
+using test::topLevel;
 
 using platform::flexgrid::FlexGrid;
 
@@ -60,12 +62,6 @@ protected:
         for (const QPointer<QWidget>& w : windows) delete w.data();
         resetLife();
     }
-    static QWidget* topLevel(const QString& name)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible()) return w;
-        return nullptr;
-    }
     static void clickCell(FlexGrid* grid, int row, int col)
     {
         grid->ShowCell(row, col);
@@ -74,23 +70,25 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
         QApplication::processEvents();
     }
-    static void typeInto(QWidget* window, const char* name, const QString& text)
+    // The design sheet as the program opens it, at a size that shows the goal rows; nullptr
+    // when it did not open.
+    static frmPlan* openSheet()
     {
-        auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_NE(box, nullptr) << name;
-        box->selectAll();
-        QTest::keyClicks(box, text);
+        auto* sheet = common::WindowRegistry::CreateAs<frmPlan>(frmPlan::kFormName);
+        if (sheet) {
+            sheet->resize(1000, 700);
+            sheet->show();
+            QApplication::processEvents();
+        }
+        return sheet;
     }
     QStringList boxes;
 };
 
 TEST_F(PlanLoanTest, ALoanWorkedOutFromAStickerLandsOnItsRowAndIsStored)
 {
-    auto* sheet = common::WindowRegistry::CreateAs<frmPlan>(frmPlan::kFormName);
+    frmPlan* sheet = openSheet();
     ASSERT_NE(sheet, nullptr);
-    sheet->resize(1000, 700);
-    sheet->show();
-    QApplication::processEvents();
     auto* goals = sheet->findChild<FlexGrid*>(QStringLiteral("grdLife1"));
     ASSERT_EQ(goals->TextMatrix(3, 9), QStringLiteral("3000"));
 
@@ -109,16 +107,10 @@ TEST_F(PlanLoanTest, ALoanWorkedOutFromAStickerLandsOnItsRowAndIsStored)
     EXPECT_EQ(life().CurLoan.StartYear, 2008);
     QWidget* input = topLevel(QStringLiteral("frmLoan02"));
     ASSERT_NE(input, nullptr);
-    typeInto(input, "txtAtamakin", QStringLiteral("500"));
-    typeInto(input, "txtKikan", QStringLiteral("35"));
-    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
-    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
-    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdKeisan")), Qt::LeftButton);
-    QApplication::processEvents();
+    test::typeLoanAndWorkItOut(input);
     QWidget* result = topLevel(QStringLiteral("frmLoan03"));
     ASSERT_NE(result, nullptr);
-    QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")), Qt::LeftButton);
-    QApplication::processEvents();
+    clickButton(result, "cmdEdit_1");
 
     EXPECT_TRUE(sheet->isEnabled());
     const LifePlanModel& m = life().Plan;
@@ -151,11 +143,8 @@ TEST_F(PlanLoanTest, ALoanOverAnotherStickersYearIsRefusedAndNothingIsStored)
     // A car in 2029 (age 59, column 30) on the house's row, inside 35 years from 2008.
     ASSERT_TRUE(life().Db->DbInsert(QStringLiteral("L_ライフプラン"),
                                     QStringLiteral("1, 0, 3, 59, 1, 4, 26, 250, 250")));
-    auto* sheet = common::WindowRegistry::CreateAs<frmPlan>(frmPlan::kFormName);
+    frmPlan* sheet = openSheet();
     ASSERT_NE(sheet, nullptr);
-    sheet->resize(1000, 700);
-    sheet->show();
-    QApplication::processEvents();
     auto* goals = sheet->findChild<FlexGrid*>(QStringLiteral("grdLife1"));
     auto* totals = sheet->findChild<FlexGrid*>(QStringLiteral("grdLifeTotal"));
     ASSERT_EQ(goals->TextMatrix(3, 30), QStringLiteral("250"));
@@ -166,16 +155,10 @@ TEST_F(PlanLoanTest, ALoanOverAnotherStickersYearIsRefusedAndNothingIsStored)
     QApplication::processEvents();
     QWidget* input = topLevel(QStringLiteral("frmLoan02"));
     ASSERT_NE(input, nullptr);
-    typeInto(input, "txtAtamakin", QStringLiteral("500"));
-    typeInto(input, "txtKikan", QStringLiteral("35"));
-    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
-    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
-    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdKeisan")), Qt::LeftButton);
-    QApplication::processEvents();
+    test::typeLoanAndWorkItOut(input);
     QWidget* result = topLevel(QStringLiteral("frmLoan03"));
     ASSERT_NE(result, nullptr);
-    QTest::mouseClick(result->findChild<QPushButton*>(QStringLiteral("cmdEdit_1")), Qt::LeftButton);
-    QApplication::processEvents();
+    clickButton(result, "cmdEdit_1");
 
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.last(),
@@ -199,11 +182,8 @@ TEST_F(PlanLoanTest, ALoanOverAnotherStickersYearIsRefusedAndNothingIsStored)
 // again after the input window, and after the result window.
 TEST_F(PlanLoanTest, EscapeInTheLoanWindowsGivesTheSheetBack)
 {
-    auto* sheet = common::WindowRegistry::CreateAs<frmPlan>(frmPlan::kFormName);
+    frmPlan* sheet = openSheet();
     ASSERT_NE(sheet, nullptr);
-    sheet->resize(1000, 700);
-    sheet->show();
-    QApplication::processEvents();
     auto* goals = sheet->findChild<FlexGrid*>(QStringLiteral("grdLife1"));
     const auto escape = [](QWidget* window) {
         QApplication::setActiveWindow(window);
@@ -226,12 +206,7 @@ TEST_F(PlanLoanTest, EscapeInTheLoanWindowsGivesTheSheetBack)
     clickCell(goals, 3, 9);
     input = topLevel(QStringLiteral("frmLoan02"));
     ASSERT_NE(input, nullptr);
-    typeInto(input, "txtAtamakin", QStringLiteral("500"));
-    typeInto(input, "txtKikan", QStringLiteral("35"));
-    typeInto(input, "txtRate_1", QStringLiteral("2.0"));
-    typeInto(input, "txtRate_2", QStringLiteral("3.0"));
-    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdKeisan")), Qt::LeftButton);
-    QApplication::processEvents();
+    test::typeLoanAndWorkItOut(input);
     QWidget* result = topLevel(QStringLiteral("frmLoan03"));
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(sheet->isEnabled());

@@ -1,13 +1,9 @@
-#include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
-#include "dailylog/calendar/basCalSeals.h"
-#include "dailylog/testsupport/NikkaFixture.h"
-#include "panelctl/calendar/CalendBook.h"
-#include "panelctl/calendar/basCalMini.h"
 #include "panelctl/calendar/frmCalend.h"
+#include "panelctl/calendar/tests/CalendFixture.h"
 #include "platform/ui/Twips.h"
 
 // The calendar on a screen of 12 twips per pixel (120 dots per inch): the control, its grid and
@@ -15,24 +11,7 @@
 namespace panelctl::calendar {
 namespace {
 
-class CalendScreenTest : public dailylog::test::NikkaTest
-{
-protected:
-    void SetUp() override
-    {
-        NikkaTest::SetUp();
-        for (const char* f : {"Calender.mdb", "Kinen.mdb"})
-            ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/" + f, dataFolder() + f));
-        ASSERT_TRUE(dailylog::basCalSeals::FncDrawStandardSeals(dataFolder() + "Calbmp/"));
-        basCalMini::SubSetFolders(m_root + "app/", m_root);
-        CalendBook::setClock([] { return QDate(2024, 5, 10); });
-    }
-    void TearDown() override
-    {
-        CalendBook::setClock(nullptr);
-        NikkaTest::TearDown();
-    }
-};
+using CalendScreenTest = test::CalendFixture;
 
 TEST_F(CalendScreenTest, AtTwelveTwipsPerPixelTheLargeLayoutKeepsItsPixels)
 {

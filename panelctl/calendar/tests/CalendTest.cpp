@@ -22,13 +22,12 @@
 #include <vector>
 
 #include "common/ui/basModalShow.h"
-#include "dailylog/calendar/basCalSeals.h"
 #include "dailylog/data/NikkaState.h"
-#include "dailylog/testsupport/NikkaFixture.h"
 #include "panelctl/calendar/CalendBook.h"
 #include "panelctl/calendar/basCalMini.h"
 #include "panelctl/calendar/frmCalMemo.h"
 #include "panelctl/calendar/frmCalend.h"
+#include "panelctl/calendar/tests/CalendFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ini/Profile.h"
 #include "platform/jet/Jet.h"
@@ -38,19 +37,13 @@ namespace {
 
 using platform::flexgrid::FlexGrid;
 
-// The daily log's calendar files in place (as the daily log leaves them), the standard
-// pictures in the bitmap folder, and today fixed by the test.
-class CalendTest : public dailylog::test::NikkaTest
+class CalendTest : public test::CalendFixture
 {
 protected:
     void SetUp() override
     {
-        NikkaTest::SetUp();
-        for (const char* f : {"Calender.mdb", "Kinen.mdb"})
-            ASSERT_TRUE(QFile::copy(m_root + "Def/Orbdef/" + f, dataFolder() + f));
-        ASSERT_TRUE(dailylog::basCalSeals::FncDrawStandardSeals(dataFolder() + "Calbmp/"));
-        basCalMini::SubSetFolders(m_root + "app/", m_root);
-        setToday(QDate(2024, 5, 10));
+        CalendFixture::SetUp();
+        if (HasFatalFailure()) return;
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 shownMessages.append(r.prompt);
@@ -63,12 +56,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        CalendBook::setClock(nullptr);
-        NikkaTest::TearDown();
-    }
-    void setToday(const QDate& d)
-    {
-        CalendBook::setClock([d] { return d; });
+        CalendFixture::TearDown();
     }
     frmCalend& open1024()
     {

@@ -128,6 +128,21 @@ protected:
         kenkoG().gType1 = QLatin1String(type1);
         kenkoG().gType2 = QLatin1String(type2);
     }
+    // The member's health file with a weight of 60 on the first ten days, the graph set to the
+    // daily weight.
+    void tenDaysOfSixty()
+    {
+        makeHealthFile();
+        for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
+        setPerson("1", "1", "1");
+    }
+    // The window in its enlarged display, on the screen.
+    static void showEnlarged(frmKenkoG& w)
+    {
+        w.PLUGIN_size_maximize();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
     QString m_person;
 };
 
@@ -224,13 +239,9 @@ TEST_F(KenkoGTest, TheYearGraphDrawsTheFirstTenYearsInOrderAndLabelsNoFurther)
 
 TEST_F(KenkoGTest, AnotherDisplayTypeKeepsTheSizeAndDrawsNoBorder)
 {
-    makeHealthFile();
-    for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
-    setPerson("1", "1", "1");
+    tenDaysOfSixty();
     frmKenkoG w;
-    w.PLUGIN_size_maximize();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_NO_FATAL_FAILURE(showEnlarged(w));
     const QRect graph = w.findChild<KenkoGraphView*>("picGraph")->geometry();
     EXPECT_EQ(QColor(w.PLUGIN_capture().toImage().pixel(0, 100)), QColor(Qt::black));
     w.setProDispType(2);
@@ -255,9 +266,7 @@ TEST_F(KenkoGTest, AMissingHealthFileDrawsTheHintAndIsNotMade)
 
 TEST_F(KenkoGTest, TheWindowShowsTheGraphAndItsSizes)
 {
-    makeHealthFile();
-    for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
-    setPerson("1", "1", "1");
+    tenDaysOfSixty();
     frmKenkoG w;
     EXPECT_EQ(w.size(), QSize(118, 95));
     EXPECT_EQ(w.PLUGIN_enum_functions_v2(), 4115);
@@ -333,14 +342,10 @@ QImage shotOf(frmKenkoG& w)
 
 TEST_F(KenkoGTest, AGuideLineIsAGreenLineAcrossThePlot)
 {
-    makeHealthFile();
-    for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
-    setPerson("1", "1", "1");
+    tenDaysOfSixty();
     frmKenkoG w;
     w.setGuides(-1, {0, 85, 0, 0, 0, 0, 0});
-    w.PLUGIN_size_maximize();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_NO_FATAL_FAILURE(showEnlarged(w));
     const QImage shot = shotOf(w);
     // The range is 60 to 90: the guide stands at 25/30 of the plot's height.
     const double plotTop = shot.height() * 20.0 / 135, plotBottom = shot.height() * 120.0 / 135;
@@ -378,13 +383,9 @@ int darkestOnTheValueAxis(const QImage& shot)
 
 TEST_F(KenkoGTest, TheEnlargedAxesAreGreyUntilANormalGraphHasBeenDrawn)
 {
-    makeHealthFile();
-    for (int d = 1; d <= 10; ++d) day(d, 60, 0, 0, 0);
-    setPerson("1", "1", "1");
+    tenDaysOfSixty();
     frmKenkoG w;
-    w.PLUGIN_size_maximize();
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_NO_FATAL_FAILURE(showEnlarged(w));
     const int first = darkestOnTheValueAxis(shotOf(w));
     EXPECT_GE(first, 0x70) << "the designed grey, not black";
     EXPECT_LE(first, 0x90);

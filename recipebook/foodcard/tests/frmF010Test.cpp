@@ -112,6 +112,39 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                           g->visualRect(g->model()->index(row, col)).center());
     }
+    // A food of the family's own, its reading as the search's kana buttons list it.
+    void addReadFood(const char* cd, const char* name, const char* yomi)
+    {
+        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
+                             "2000,0,0,0,0,0,0)")
+                  .arg(QString::fromUtf8(cd), QString::fromUtf8(name), QString::fromUtf8(yomi)));
+    }
+    // The first food search standing on its own beside the card, or nullptr.
+    static frmP001* searchOnItsOwn()
+    {
+        frmP001* search = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!search) search = qobject_cast<frmP001*>(top);
+        return search;
+    }
+    // The food search's kana buttons and its list of the kana chosen.
+    struct SearchGrids
+    {
+        FlexGrid* buttons;
+        FlexGrid* list;
+    };
+    static SearchGrids gridsOf(QWidget* search)
+    {
+        return {search->findChild<FlexGrid*>(QStringLiteral("grdButton1")),
+                search->findChild<FlexGrid*>(QStringLiteral("grdList_0"))};
+    }
+    // A click on each kana button that reads `kana`.
+    static void clickKana(FlexGrid* buttons, const QString& kana)
+    {
+        for (int r = 0; r < buttons->Rows(); ++r)
+            for (int c = 0; c < buttons->Cols(); ++c)
+                if (buttons->TextMatrix(r, c) == kana) clickCell(buttons, r, c);
+    }
     frmP002* pad(const char* name) { return card->findChild<frmP002*>(QString::fromLatin1(name)); }
     // Keys a number on a pad and presses 入力.
     static void padKeys(frmP002* p, const QString& digits)
@@ -687,12 +720,9 @@ TEST_F(FoodCardWindowTest, TheSearchListPagesWhileHiddenAndIsReadAfreshAfterASav
 {
     for (const auto& [cd, nm, yomi] :
          {std::tuple{"07010", "柚子", "ゆず"}, std::tuple{"07020", "柚子みそ", "ゆずみそ"}})
-        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
-                             "2000,0,0,0,0,0,0)")
-                  .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
+        addReadFood(cd, nm, yomi);
     frmP001* search = card->findChild<frmP001*>();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (!search) search = qobject_cast<frmP001*>(top);
+    if (!search) search = searchOnItsOwn();
     ASSERT_NE(search, nullptr);
     auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
     ASSERT_NE(buttons, nullptr);
@@ -727,19 +757,12 @@ TEST_F(FoodCardWindowTest, TheSearchOpensAloneOnTheFirstButtonsListAndAPickHides
 {
     for (const auto& [cd, nm, yomi] :
          {std::tuple{"04010", "油揚げ", "あぶらあげ"}, std::tuple{"07010", "柚子", "ゆず"}})
-        shoku(QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'%1',0,'%2','','%3','','','','',"
-                             "2000,0,0,0,0,0,0)")
-                  .arg(QString::fromUtf8(cd), QString::fromUtf8(nm), QString::fromUtf8(yomi)));
-    frmP001* search = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (!search) search = qobject_cast<frmP001*>(top);
+        addReadFood(cd, nm, yomi);
+    frmP001* search = searchOnItsOwn();
     ASSERT_NE(search, nullptr);
-    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
-    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    const auto [buttons, list] = gridsOf(search);
     ASSERT_TRUE(buttons && list);
-    for (int r = 0; r < buttons->Rows(); ++r)
-        for (int c = 0; c < buttons->Cols(); ++c)
-            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) clickCell(buttons, r, c);
+    clickKana(buttons, QStringLiteral("ゆ"));
     ASSERT_EQ(list->Rows(), 1);
     ASSERT_EQ(list->TextMatrix(0, 0).trimmed(), QStringLiteral("柚子"));
 
@@ -940,9 +963,7 @@ TEST_F(FoodCardWindowTest, ClosingTellsTheOpenerOnlyOfAFoodTheUserChose)
 TEST_F(FoodCardWindowTest, InReferenceModeAFoodPickedInTheSearchIsHandedOnAtTheClose)
 {
     addFood(3, "07010", 0, "柚子");
-    shoku(
-        QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'07020',0,'柚子みそ','','ゆずみそ','',"
-                       "'','','',2000,0,0,0,0,0,0)"));
+    addReadFood("07020", "柚子みそ", "ゆずみそ");
     auto* ref =
         qobject_cast<frmF010*>(common::WindowRegistry::Create(QStringLiteral("frmF010"), nullptr));
     ASSERT_NE(ref, nullptr);
@@ -957,12 +978,9 @@ TEST_F(FoodCardWindowTest, InReferenceModeAFoodPickedInTheSearchIsHandedOnAtTheC
     ref->SubToolClick(0);
     auto* search = ref->findChild<frmP001*>();
     ASSERT_NE(search, nullptr);
-    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
-    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    const auto [buttons, list] = gridsOf(search);
     ASSERT_TRUE(buttons && list);
-    for (int r = 0; r < buttons->Rows(); ++r)
-        for (int c = 0; c < buttons->Cols(); ++c)
-            if (buttons->TextMatrix(r, c) == QStringLiteral("ゆ")) clickCell(buttons, r, c);
+    clickKana(buttons, QStringLiteral("ゆ"));
     ASSERT_EQ(list->Rows(), 1);
     clickCell(list, 0, 0);
     ASSERT_EQ(ref->findChild<QLineEdit*>(QStringLiteral("txtShNm_0"))->text(),
@@ -1019,9 +1037,7 @@ TEST_F(FoodCardWindowTest, FoodInUseIsNotDeleted)
 
 TEST_F(FoodCardWindowTest, ADeletedFoodLeavesAnEmptyCardAndEmptySearchLists)
 {
-    shoku(
-        QStringLiteral("INSERT INTO S_食品マスタ VALUES(3,'07012',0,'梅干し','','うめぼし','',"
-                       "'','','',2000,0,0,0,0,0,0)"));
+    addReadFood("07012", "梅干し", "うめぼし");
     addFood(3, "07012", 1001, "梅干し");
     shoku(QStringLiteral("INSERT INTO S_換算値 VALUES(3,'07012',0,1,180,12)"));
     // A recipe row of the menus and another shape in a recipe do not hold the plain food.
@@ -1031,16 +1047,11 @@ TEST_F(FoodCardWindowTest, ADeletedFoodLeavesAnEmptyCardAndEmptySearchLists)
     exec(ryoriFolder(), "Ryori.mdb",
          QStringLiteral(
              "INSERT INTO R_料理材料 VALUES(1,1,0,1,3,'07012',1001,100,0,10,100,0,'','',0)"));
-    frmP001* search = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (!search) search = qobject_cast<frmP001*>(top);
+    frmP001* search = searchOnItsOwn();
     ASSERT_NE(search, nullptr);
-    auto* buttons = search->findChild<FlexGrid*>(QStringLiteral("grdButton1"));
-    auto* list = search->findChild<FlexGrid*>(QStringLiteral("grdList_0"));
+    const auto [buttons, list] = gridsOf(search);
     ASSERT_TRUE(buttons && list);
-    for (int r = 0; r < buttons->Rows(); ++r)
-        for (int c = 0; c < buttons->Cols(); ++c)
-            if (buttons->TextMatrix(r, c) == QStringLiteral("う")) clickCell(buttons, r, c);
+    clickKana(buttons, QStringLiteral("う"));
     ASSERT_GE(list->Rows(), 1);
     clickCell(list, 0, 0);
     ASSERT_EQ(find("txtShNm_0")->text(), QStringLiteral("梅干し"));
