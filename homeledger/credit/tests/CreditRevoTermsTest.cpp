@@ -45,7 +45,11 @@ protected:
         QObject::connect(dialog.get(), &frmCreditSetRevo::CmdOk, [this] { took = true; });
         dialog->show();
     }
-    template <class T> T* child(const char* name) { return dialog->findChild<T*>(name); }
+    template <class T>
+    T* child(const char* name)
+    {
+        return dialog->findChild<T*>(name);
+    }
     QString text(const char* name) { return child<QLineEdit>(name)->text(); }
     void ok()
     {
