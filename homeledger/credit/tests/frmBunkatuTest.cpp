@@ -382,5 +382,34 @@ TEST_F(CreditPlanWindow, APurchaseOnACancelledCardKeepsItsCode)
     EXPECT_EQ(heard.code, 1);
 }
 
+// The use list sorts the purchase not stored yet in among the stored uses by its date; large
+// amounts keep their separators.
+TEST_F(CreditPlanWindow, TheUseListSortsUnsavedPurchasesAmongTheStoredOnes)
+{
+    exec(data(), "DELETE FROM 出納帳リボ");
+    exec(data(), "INSERT INTO 出納帳リボ VALUES(1,-1,20050401,2,1,-1,1234567890)");
+    exec(data(), QString("INSERT INTO 出納帳リボ VALUES(1,%1,20050420,2,1,2,5000)")
+                     .arg(scalar(set(),
+                                 "SELECT HmkSeqCd FROM 費目 WHERE HmkType=1 AND "
+                                 "HmkLevel=0")
+                              .toInt()));
+    SuitouRecord r = row(1, 1, 20050410, 18000, 0);
+    r.CreditCd = 2;
+    r.RevoFlg = 1;
+    basRevo::SubSetSuitouRow(r);
+    frmCreditRevoList list;
+    list.setCode(2);
+    list.show();
+    auto* g = list.findChild<platform::flexgrid::FlexGrid*>("vsFlexArray1");
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(1, 0), "2005/04/01");
+    EXPECT_EQ(g->TextMatrix(1, 1), CreditMsg::kCarriedOver);
+    EXPECT_EQ(g->TextMatrix(1, 2), "1,234,567,890");
+    EXPECT_EQ(g->TextMatrix(2, 0), "2005/04/10");
+    EXPECT_EQ(g->TextMatrix(2, 2), "18,000");
+    EXPECT_EQ(g->TextMatrix(3, 0), "2005/04/20");
+    EXPECT_EQ(g->TextMatrix(3, 2), "5,000");
+}
+
 }  // namespace
 }  // namespace homeledger
