@@ -19,6 +19,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/cKouza.h"
+#include "homeledger/credit/CreditListPrint.h"
 #include "homeledger/credit/CreditMessages.h"
 #include "homeledger/credit/frmCreditSet.h"
 #include "homeledger/credit/tests/CreditTestSupport.h"
@@ -776,6 +777,42 @@ TEST_F(CreditRegister, TheAccountEditorKeepsTheChoiceAndRefillsWithOrdinaryAccou
     EXPECT_EQ(kouza->findText(QStringLiteral("株口座")), -1);
     EXPECT_EQ(kouza->itemText(kouza->currentIndex()), QStringLiteral("さくら信金"));
     EXPECT_EQ(kouza->itemText(kouza->count() - 1), QStringLiteral("<<編集>>"));
+}
+
+// A cancelled account prints its plain name, a vanished one nothing; a month type outside the
+// three prints nothing and a closing day 0 prints "0日".
+TEST_F(CreditRegister, TheCardListPrintsWhatTheCardsAccountAndDaysHold)
+{
+    account(3, "閉じた銀行", 1);
+    card(1, "JCB", 3);
+    card(2, "UC", 9);
+    exec(kakei().DbKakeiset.get(),
+         "UPDATE クレジットカード SET HikiMonthType=4, SimeDay=0 WHERE CreditCd=2");
+    open();
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "credit-list-accounts.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    EXPECT_EQ(w->PRStart(0), 0);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    const pdftext::Word* closed = doc.find("閉じた銀行");
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(doc.find("解約済：閉じた銀行"), nullptr);
+    EXPECT_NE(doc.find("0日"), nullptr);
+
+    CreditRecord uc;
+    uc.CreditNm = QStringLiteral(" UC ");
+    uc.BankCd = 9;
+    uc.HikiMonthType = 4;
+    uc.HikiDay = 27;
+    const CreditListPrint::RowTexts t = CreditListPrint::FncRowTexts(uc);
+    EXPECT_EQ(t.name, "UC");
+    EXPECT_TRUE(t.account.isEmpty());
+    EXPECT_EQ(t.simeDay, "0日");
+    EXPECT_TRUE(t.month.isEmpty());
+    EXPECT_EQ(t.hikiDay, "27日");
 }
 
 // The name box takes twenty bytes as typed, but a name the safe keeper hands over longer than
