@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -813,6 +814,23 @@ TEST_F(CreditRegister, TheCardListPrintsWhatTheCardsAccountAndDaysHold)
     EXPECT_EQ(t.simeDay, "0日");
     EXPECT_TRUE(t.month.isEmpty());
     EXPECT_EQ(t.hikiDay, "27日");
+}
+
+// The name box counts bytes as typed: twenty half-width characters, or ten full-width ones.
+TEST_F(CreditRegister, TheNameBoxTakesTwentyBytesAsTyped)
+{
+    open();
+    name()->setFocus();
+    QTest::keyClicks(name(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTU"));
+    EXPECT_EQ(name()->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    name()->clear();
+    // Full-width characters arrive from the input method, one committed at a time.
+    for (QChar c : QStringLiteral("ＡＢＣＤＥＦＧＨＩＪＫ")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(name(), &commit);
+    }
+    EXPECT_EQ(name()->text(), QStringLiteral("ＡＢＣＤＥＦＧＨＩＪ"));
 }
 
 // The name box takes twenty bytes as typed, but a name the safe keeper hands over longer than
