@@ -385,11 +385,13 @@ void frmCreditMeisai::grid2Edited(int row, int col)
     if (text.trimmed() == QLatin1String("-")) text.clear();
     if (row == 0 || row == 1)
         m_book.Revo[row].RevoPrice = text.trimmed().isEmpty() ? 0 : CreditPlan::FncAmount(text);
-    showTotal();
     if (!text.trimmed().isEmpty() && (row == 0 || row == 1)) {
         m_book.RevoDeleted[row] = false;
         GrdList2->setRowData(row, 0);
     }
+    // After the line is revived, so that the total shown counts the amount just typed, as the
+    // total handed to the passbook at OK does.
+    showTotal();
 }
 
 void frmCreditMeisai::TekiyouNotify(int16_t& pSyori, QString& sMessage, int16_t& pTekiyouFlg,

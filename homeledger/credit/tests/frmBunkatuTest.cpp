@@ -311,5 +311,105 @@ TEST_F(CreditPlanWindow, ARevolvingPurchaseShowsTheStoredScheduleAndItsUses)
     EXPECT_EQ(heard.code, 2);
 }
 
+// A change of card makes the instalments one payment on the new card's first withdrawal date and
+// keeps the bonus payment.
+TEST_F(CreditPlanWindow, AnotherCardResetsTheInstalmentsAndKeepsTheBonusPlan)
+{
+    open(1, 20050410, 30000);
+    typeBox(0, "3");
+    typeBox(1, "6");
+    enter();
+    ASSERT_EQ(w->shownPlan().Count, 3);
+    press("optBonusAll");
+    ASSERT_EQ(w->shownPlan().Dates[0], 20050731);
+    press("optBunkatu");
+    EXPECT_EQ(w->shownPlan().Count, 3);
+    auto* combo = w->findChild<QComboBox*>("cboCredit");
+    const int jcb = combo->findText("JCB");
+    combo->setCurrentIndex(jcb);
+    emit combo->activated(jcb);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("optBunkatu")->isChecked());
+    ASSERT_EQ(w->shownPlan().Count, 1);
+    EXPECT_EQ(w->shownPlan().Dates[0], 20050510);
+    EXPECT_EQ(w->shownPlan().Prices[0], 30000);
+    EXPECT_EQ(w->planGrid()->Rows(), 2);
+    EXPECT_TRUE(w->findChild<QRadioButton*>("optRevo")->isEnabled());
+    // The kept bonus payment, in July, is not in the new card's summer month (August): the
+    // season is chosen anew as winter and the payment dated on the new card's winter bonus.
+    press("optBonusAll");
+    EXPECT_TRUE(w->findChild<QRadioButton*>("optBonus_1")->isChecked());
+    EXPECT_EQ(w->shownPlan().Dates[0], 20051210);
+    EXPECT_EQ(w->shownPlan().Prices[0], 30000);
+    press("btn1_1");
+    EXPECT_EQ(heard.events, (QStringList{"Credit:JCB", "Bunkatu"}));
+    EXPECT_EQ(heard.bonus, 1);
+    EXPECT_EQ(heard.plan.Count, 1);
+}
+
+// A schedule longer than the grid's thirteen rows gets a row per month; the totals row shows
+// plain digits.
+TEST_F(CreditPlanWindow, ALongRevolvingScheduleGetsARowPerMonth)
+{
+    exec(data(), "DELETE FROM クレジットリボ");
+    for (int i = 0; i < 20; ++i) {
+        const int month = 5 + i;
+        const int ymd = (2005 + (month - 1) / 12) * 10000 + ((month - 1) % 12 + 1) * 100 + 10;
+        exec(
+            data(),
+            QString("INSERT INTO クレジットリボ VALUES(2,%1,0,%2,1500,0)").arg(ymd).arg(ymd - 100));
+    }
+    open(2, 20050410, 30000, 1);
+    EXPECT_EQ(w->planGrid()->Rows(), 21);
+    EXPECT_EQ(cell(20, 0), "2006/12/10");
+    EXPECT_EQ(cell(20, 1), "1,500");
+    EXPECT_EQ(w->totalGrid()->TextMatrix(0, 1), "30000");
+    EXPECT_EQ(w->totalGrid()->TextMatrix(0, 2), "0");
+}
+
+// A purchase on a card cancelled since shows no card in the list but the card's account, and OK
+// hands the empty name back with the card's code.
+TEST_F(CreditPlanWindow, APurchaseOnACancelledCardKeepsItsCode)
+{
+    exec(set(), "UPDATE クレジットカード SET CancelFlg=1 WHERE CreditCd=1");
+    int16_t n = 0;
+    kakeibo::SubGetCreditList(kakei().CreditTbl, n);
+    open(1, 20050410, 10000);
+    EXPECT_EQ(w->findChild<QComboBox*>("cboCredit")->currentIndex(), -1);
+    EXPECT_EQ(w->findChild<QLabel*>("lblKouzaNm")->text(), "みらい銀行");
+    press("btn1_1");
+    ASSERT_FALSE(heard.events.isEmpty());
+    EXPECT_EQ(heard.events.first(), "Credit:");
+    EXPECT_EQ(heard.code, 1);
+}
+
+// The use list sorts the purchase not stored yet in among the stored uses by its date; large
+// amounts keep their separators.
+TEST_F(CreditPlanWindow, TheUseListSortsUnsavedPurchasesAmongTheStoredOnes)
+{
+    exec(data(), "DELETE FROM 出納帳リボ");
+    exec(data(), "INSERT INTO 出納帳リボ VALUES(1,-1,20050401,2,1,-1,1234567890)");
+    exec(data(), QString("INSERT INTO 出納帳リボ VALUES(1,%1,20050420,2,1,2,5000)")
+                     .arg(scalar(set(),
+                                 "SELECT HmkSeqCd FROM 費目 WHERE HmkType=1 AND "
+                                 "HmkLevel=0")
+                              .toInt()));
+    SuitouRecord r = row(1, 1, 20050410, 18000, 0);
+    r.CreditCd = 2;
+    r.RevoFlg = 1;
+    basRevo::SubSetSuitouRow(r);
+    frmCreditRevoList list;
+    list.setCode(2);
+    list.show();
+    auto* g = list.findChild<platform::flexgrid::FlexGrid*>("vsFlexArray1");
+    ASSERT_EQ(g->Rows(), 4);
+    EXPECT_EQ(g->TextMatrix(1, 0), "2005/04/01");
+    EXPECT_EQ(g->TextMatrix(1, 1), CreditMsg::kCarriedOver);
+    EXPECT_EQ(g->TextMatrix(1, 2), "1,234,567,890");
+    EXPECT_EQ(g->TextMatrix(2, 0), "2005/04/10");
+    EXPECT_EQ(g->TextMatrix(2, 2), "18,000");
+    EXPECT_EQ(g->TextMatrix(3, 0), "2005/04/20");
+    EXPECT_EQ(g->TextMatrix(3, 2), "5,000");
+}
+
 }  // namespace
 }  // namespace homeledger

@@ -349,5 +349,94 @@ TEST_F(CreditStatement, ADeletedLineIsRemovedAtOkAndCancelWritesNothing)
     EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM クレジット分割").toInt(), 2);
 }
 
+// Month and day typed on a new line without a date: what the line cannot take is brought into
+// range, a negative day is emptied.
+TEST_F(CreditStatement, AnUndatedLineBringsMonthAndDayIntoRange)
+{
+    open();
+    FlexGrid* g = w->grid1();
+    const struct
+    {
+        int col;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{4, "13", "12"}, {4, "0", "1"}, {5, "40", "31"}, {5, "-3", ""}, {5, "0", "1"}};
+    for (const auto& c : cases) {
+        type(g, 4, c.col, QString::fromLatin1(c.typed));
+        EXPECT_EQ(g->TextMatrix(4, c.col), QString::fromLatin1(c.shown)) << c.col << " " << c.typed;
+    }
+    EXPECT_EQ(w->book().Lines.back().row.SuitouDate, 0);
+}
+
+// A month out of range on a dated line shows the line's own month again.
+TEST_F(CreditStatement, ADeletedLinesDateCanBeEditedAndAWrongMonthBringsItsOwnBack)
+{
+    open();
+    FlexGrid* g = w->grid1();
+    clickCell(g, 2, 1);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmHimoku") top->close();
+    g->Select(2, 6);
+    press("btn_0");
+    ASSERT_EQ(w->book().Lines[1].EditFlg, 3);
+    type(g, 2, 4, "13");
+    EXPECT_EQ(g->TextMatrix(2, 4), "4");
+    type(g, 2, 3, "2006");
+    EXPECT_EQ(g->TextMatrix(2, 3), "2006");
+}
+
+// A line with an amount and no item counts for nothing; deleting on the heading or on a row
+// without item asks nothing.
+TEST_F(CreditStatement, ALineWithoutItemIsNotCountedNorWrittenAndCannotBeDeleted)
+{
+    open();
+    FlexGrid* g = w->grid1();
+    type(g, 5, 6, "7000");
+    EXPECT_EQ(g->TextMatrix(5, 6), "7,000");
+    EXPECT_EQ(total(), "10,034");
+    prompts.clear();
+    press("btn_0");
+    g->Select(0, 6);
+    press("btn_0");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    press("btn_2");
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM クレジット分割").toInt(), 3);
+    EXPECT_EQ(owner.sum, 10034);
+}
+
+// With the revolving lines deleted, an amount typed for the charge alone counts and is
+// written; the principal stays deleted.
+TEST_F(CreditStatement, AChargeTypedAfterDeletingTheRevolvingLinesIsWrittenAlone)
+{
+    open();
+    FlexGrid* revo = w->grid2();
+    clickCell(revo, 0, 6);
+    QTest::keyClick(editor(revo), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    press("btn_0");
+    EXPECT_EQ(total(), "4,534");
+    type(revo, 1, 6, "800");
+    EXPECT_EQ(revo->TextMatrix(1, 6), "800");
+    EXPECT_EQ(w->book().Revo[1].RevoPrice, 800);
+    EXPECT_FALSE(w->book().RevoDeleted[1]);
+    EXPECT_EQ(total(), "5,334");
+    press("btn_2");
+    EXPECT_EQ(owner.sum, 5334);
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM クレジットリボ WHERE DataFlg=0").toInt(), 0);
+    EXPECT_EQ(scalar(data(), "SELECT RevoPrice FROM クレジットリボ WHERE DataFlg=1").toInt(), 800);
+}
+
+TEST_F(CreditStatement, AMonthWithoutInstalmentsOnACardWithoutRevolvingShowsEmptyRows)
+{
+    exec(set(), "UPDATE クレジットカード SET RevoFlg=0");
+    open(20050731);
+    FlexGrid* g = w->grid1();
+    EXPECT_EQ(g->Rows(), 50);
+    for (int r = 1; r < g->Rows(); ++r) EXPECT_TRUE(g->TextMatrix(r, 6).isEmpty()) << r;
+    EXPECT_FALSE(w->grid2()->isEnabled());
+    EXPECT_TRUE(w->grid2()->TextMatrix(0, 6).isEmpty());
+    EXPECT_EQ(total(), "0");
+}
+
 }  // namespace
 }  // namespace homeledger

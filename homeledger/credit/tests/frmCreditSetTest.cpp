@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "homeledger/app/cKouza.h"
+#include "homeledger/credit/CreditListPrint.h"
 #include "homeledger/credit/CreditMessages.h"
 #include "homeledger/credit/frmCreditSet.h"
 #include "homeledger/credit/tests/CreditTestSupport.h"
@@ -645,5 +648,205 @@ TEST_F(CreditRegister, ACardShownAndNotTypedOnLeavesNoDraft)
     common::drafts::resetForTests();
 }
 
+}  // namespace
+}  // namespace homeledger
+
+namespace homeledger {
+namespace {
+struct OpeningCase
+{
+    const char* label;
+    int hensyu;
+    const char* caption;
+    bool btn2Enabled, editMode, blankFirst, cancelledListed;
+};
+
+class CreditRegisterOpening : public CreditRegister,
+                              public ::testing::WithParamInterface<OpeningCase>
+{
+};
+
+// The opening mode decides the caption, the switch button, the size and which entries the list
+// holds.
+TEST_P(CreditRegisterOpening, ShowsTheModesEntries)
+{
+    const OpeningCase& c = GetParam();
+    card(1, "JCB");
+    card(2, "古いカード", 1, 1);
+    open(c.hensyu);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+    QPushButton* btn2 = w->findChild<QPushButton*>("btn2");
+    EXPECT_EQ(btn2->isEnabled(), c.btn2Enabled);
+    EXPECT_EQ(btn2->text(),
+              c.editMode ? QStringLiteral("選択ﾓｰﾄﾞへ") : QStringLiteral("編集ﾓｰﾄﾞへ"));
+    EXPECT_EQ(w->findChild<QWidget*>("Frame1")->isVisible(), c.editMode);
+    QStringList texts;
+    for (int i = 0; i < list()->count(); ++i) texts << list()->item(i)->text();
+    QStringList expected;
+    if (c.blankFirst) expected << QString(20, QLatin1Char(' '));
+    expected << QStringLiteral("JCB");
+    if (c.cancelledListed) expected << QStringLiteral("解約済：古いカード");
+    EXPECT_EQ(texts, expected);
+    if (!c.editMode) {
+        const int smallHeight = w->height();
+        press("btn2");
+        EXPECT_TRUE(w->findChild<QWidget*>("Frame1")->isVisible());
+        EXPECT_EQ(btn2->text(), QStringLiteral("選択ﾓｰﾄﾞへ"));
+        EXPECT_GT(w->height(), smallHeight);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CreditRegisterOpening,
+    ::testing::Values(OpeningCase{"Picker", 0, "クレジットカード", true, false, true, false},
+                      OpeningCase{"Editor", 1, "クレジットカード設定", false, true, false, true},
+                      OpeningCase{"EditorWithText", 2, "クレジットカード設定", false, true, false,
+                                  true},
+                      OpeningCase{"Other", 3, "クレジットカード設定", true, true, false, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A card whose account is cancelled or gone shows no account and says which it is.
+TEST_F(CreditRegister, ACardOnACancelledOrMissingAccountSaysSo)
+{
+    account(3, "閉じた銀行", 1);
+    card(1, "JCB", 3);
+    card(2, "UC", 9);
+    open();
+    choose(0);
+    EXPECT_EQ(combo("cboKouza")->currentIndex(), -1);
+    EXPECT_EQ(w->findChild<QLabel*>("lblKouza")->text(),
+              QStringLiteral("(引落口座は解約口座｢閉じた銀行｣です)"));
+    EXPECT_FALSE(w->changed());
+    choose(1);
+    EXPECT_EQ(combo("cboKouza")->currentIndex(), -1);
+    EXPECT_EQ(w->findChild<QLabel*>("lblKouza")->text(),
+              QStringLiteral("引落口座が見つかりません"));
+    choose(0);
+    combo("cboKouza")->setCurrentIndex(1);
+    Q_EMIT combo("cboKouza")->activated(1);
+    EXPECT_TRUE(w->findChild<QLabel*>("lblKouza")->text().isEmpty());
+    EXPECT_TRUE(w->changed());
+}
+
+// "<<編集>>" with nothing changed in the account editor keeps the account chosen before, yet
+// counts as a change; after accounts were added only ordinary open accounts are offered.
+TEST_F(CreditRegister, TheAccountEditorKeepsTheChoiceAndRefillsWithOrdinaryAccounts)
+{
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(4,1,'株口座','','','',0,'',0,0)");
+    int16_t n = 0;
+    kakeibo::SubGetKouzaList(kakei().KouzaTbl, n);
+    card(1, "JCB", 2);
+    common::WindowRegistry::Scoped editor("frmKouzaSet", [](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        d->setObjectName(QStringLiteral("frmKouzaSet"));
+        return d;
+    });
+    open();
+    choose(0);
+    QComboBox* kouza = combo("cboKouza");
+    const int chosen = kouza->currentIndex();
+    ASSERT_GE(chosen, 0);
+    EXPECT_GE(kouza->findText(QStringLiteral("株口座")), 0);
+    credittest::whenModal(
+        [](QWidget* d) {
+            QString name = QStringLiteral("さくら信金");
+            int16_t code = 2, syori = 4, opt = 0;
+            cKouza().Notify(QString(), name, code, syori, opt);
+            static_cast<QDialog*>(d)->accept();
+        },
+        w, QStringLiteral("frmKouzaSet"));
+    kouza->setCurrentIndex(kouza->count() - 1);
+    Q_EMIT kouza->activated(kouza->count() - 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kouza->currentIndex(), chosen);
+    EXPECT_TRUE(w->changed());
+    EXPECT_GE(kouza->findText(QStringLiteral("株口座")), 0);
+
+    credittest::whenModal(
+        [](QWidget* d) {
+            QString name = QStringLiteral("ひかり銀行");
+            int16_t code = 5, syori = 2, opt = 0;
+            cKouza().Notify(QString(), name, code, syori, opt);
+            syori = 4;
+            cKouza().Notify(QString(), name, code, syori, opt);
+            static_cast<QDialog*>(d)->accept();
+        },
+        w, QStringLiteral("frmKouzaSet"));
+    kouza->setCurrentIndex(kouza->count() - 1);
+    Q_EMIT kouza->activated(kouza->count() - 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kouza->findText(QStringLiteral("株口座")), -1);
+    EXPECT_EQ(kouza->itemText(kouza->currentIndex()), QStringLiteral("さくら信金"));
+    EXPECT_EQ(kouza->itemText(kouza->count() - 1), QStringLiteral("<<編集>>"));
+}
+
+// A cancelled account prints its plain name, a vanished one nothing; a month type outside the
+// three prints nothing and a closing day 0 prints "0日".
+TEST_F(CreditRegister, TheCardListPrintsWhatTheCardsAccountAndDaysHold)
+{
+    account(3, "閉じた銀行", 1);
+    card(1, "JCB", 3);
+    card(2, "UC", 9);
+    exec(kakei().DbKakeiset.get(),
+         "UPDATE クレジットカード SET HikiMonthType=4, SimeDay=0 WHERE CreditCd=2");
+    open();
+    platform::printer::Printer printer;
+    const QString pdf = platform::testing::artifactFolder() + "credit-list-accounts.pdf";
+    QFile::remove(pdf);
+    printer.setOutputPdf(pdf);
+    common::PrnTarget = &printer;
+    EXPECT_EQ(w->PRStart(0), 0);
+    const pdftext::Document doc = pdftext::read(pdf);
+    ASSERT_TRUE(doc.ok) << doc.error.toStdString();
+    const pdftext::Word* closed = doc.find("閉じた銀行");
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(doc.find("解約済：閉じた銀行"), nullptr);
+    EXPECT_NE(doc.find("0日"), nullptr);
+
+    CreditRecord uc;
+    uc.CreditNm = QStringLiteral(" UC ");
+    uc.BankCd = 9;
+    uc.HikiMonthType = 4;
+    uc.HikiDay = 27;
+    const CreditListPrint::RowTexts t = CreditListPrint::FncRowTexts(uc);
+    EXPECT_EQ(t.name, "UC");
+    EXPECT_TRUE(t.account.isEmpty());
+    EXPECT_EQ(t.simeDay, "0日");
+    EXPECT_TRUE(t.month.isEmpty());
+    EXPECT_EQ(t.hikiDay, "27日");
+}
+
+// The name box counts bytes as typed: twenty half-width characters, or ten full-width ones.
+TEST_F(CreditRegister, TheNameBoxTakesTwentyBytesAsTyped)
+{
+    open();
+    name()->setFocus();
+    QTest::keyClicks(name(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTU"));
+    EXPECT_EQ(name()->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    name()->clear();
+    // Full-width characters arrive from the input method, one committed at a time.
+    for (QChar c : QStringLiteral("ＡＢＣＤＥＦＧＨＩＪＫ")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(name(), &commit);
+    }
+    EXPECT_EQ(name()->text(), QStringLiteral("ＡＢＣＤＥＦＧＨＩＪ"));
+}
+
+// The name box takes twenty bytes as typed, but a name the safe keeper hands over longer than
+// that is refused whole, never cut silently to what fits.
+TEST_F(CreditRegister, ASafeKeeperNameLongerThanTwentyBytesIsRefused)
+{
+    open();
+    QString card = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), bank = QStringLiteral("みらい銀行"),
+            month = QStringLiteral("翌月");
+    int16_t sime = 15, hiki = 10;
+    w->CardNotify(card, bank, sime, month, hiki);
+    EXPECT_EQ(name()->text(), card);
+    press("btn_2");
+    EXPECT_EQ(prompts, QStringList{CreditMsg::kNameTooLong});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM クレジットカード").toInt(), 0);
+    EXPECT_TRUE(w->changed());
+}
 }  // namespace
 }  // namespace homeledger
