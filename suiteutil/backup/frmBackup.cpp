@@ -426,7 +426,7 @@ void frmBackup::buildControls()
     connect(cboKakeiNm, &QComboBox::activated, this, &frmBackup::kakeiNmClick);
     connect(cboNikkiNm, &QComboBox::activated, this, &frmBackup::nikkiNmClick);
     connect(cboAddressNm, &QComboBox::activated, this, [this] {
-        if (cboAddressNm->currentIndex() >= 0) optRec[0]->setChecked(true);
+        if (cboAddressNm->currentIndex() >= 0) chooseRec(0);
     });
     connect(lstFileNm, &QListWidget::currentRowChanged, this, [this](int rowIndex) {
         if (m_tabNo != 3 || rowIndex < 0) return;
@@ -490,7 +490,7 @@ void frmBackup::kakeiNmClick()
     cboKakeiNendo->addItems(SubSetNendoList(
         FncKakeiFolder(int16_t(cboKakeiNm->itemData(i).toInt())), QStringLiteral("kakei")));
     if (cboKakeiNendo->count() > 0) cboKakeiNendo->setCurrentIndex(0);
-    optRec[0]->setChecked(true);
+    chooseRec(0);
 }
 
 void frmBackup::nikkiNmClick()
@@ -671,7 +671,7 @@ void frmBackup::SubSetAreaPanel(int16_t area)
                 ledger ? QStringLiteral("新しい家計簿を作成し、   その家計簿にリカバリする")
                        : QStringLiteral("新しい住所録を作成し、   その住所録にリカバリする"));
             QComboBox* combo = ledger ? cboKakeiNm : cboAddressNm;
-            (combo->count() == 0 ? optRec[1] : optRec[0])->setChecked(true);
+            chooseRec(combo->count() == 0 ? 1 : 0);
             picRecoverSub1->show();
         } else if (area == AreaDiary || area == AreaHealth) {
             optRec[0]->hide();
@@ -684,9 +684,8 @@ void frmBackup::SubSetAreaPanel(int16_t area)
             if (area == AreaLedger) {
                 optRec[0]->setEnabled(false);
                 cboKakeiNm->setEnabled(false);
-                optRec[1]->setChecked(true);
                 // Chosen by the window as by a click: five ledgers refuse a new one.
-                optRecClick();
+                chooseRec(1);
             }
         } else {
             optRec[0]->setEnabled(true);
@@ -743,6 +742,12 @@ void frmBackup::optRecClick()
     } else if (m_kinouNo == AreaGifts || m_kinouNo == AreaAddress) {
         cboAddressNm->setEnabled(!optRec[1]->isChecked());
     }
+}
+
+void frmBackup::chooseRec(int index)
+{
+    optRec[index]->setChecked(true);
+    optRecClick();
 }
 
 void frmBackup::closeEvent(QCloseEvent* event)

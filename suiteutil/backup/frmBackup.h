@@ -71,6 +71,9 @@ private:
     void kakeiNmClick();
     void nikkiNmClick();
     void optRecClick();
+    // A restore target chosen by the window itself: handled as the user's click on it, so the
+    // book's list is enabled or disabled with it.
+    void chooseRec(int index);
     void cmdOkClick();
     void oldRecKakeiClick(int index);
     bool makeKakeiCsv(const QString& folder);

@@ -64,7 +64,7 @@ int16_t frmBackup::FncCheckRun()
     }
     if (restore && m_kinouNo == AreaLedger && optRec[1]->isChecked() && cboKakeiNm->count() >= 5) {
         FncMsgBox(msg::kFiveLedgers);
-        optRec[0]->setChecked(true);
+        chooseRec(0);
         return 0;
     }
     const auto yes = [](const QString& q) { return FncMsgBox(q, vbYesNo) == vbYes ? -1 : 0; };

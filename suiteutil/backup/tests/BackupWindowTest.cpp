@@ -394,6 +394,27 @@ TEST_F(BackupWindow, AnAddressBookRestoredIntoANewBookIsAskedForAndListedUnderIt
                 QFileInfo::exists(utility().DataRoot + "orb/address2/address.mdb"));
 }
 
+TEST_F(BackupWindow, ARestoreTargetChosenByTheWindowEnablesOrDisablesTheBooksListAsAClickDoes)
+{
+    auto w = open();
+    clickTab(w.get(), 1);
+    auto* books = child<QComboBox>(w.get(), "cboAddressNm");
+    click(w.get(), "optRec_1");
+    ASSERT_FALSE(books->isEnabled());
+    // Back on the address books the window chooses the existing book again, and its list with it.
+    click(w.get(), "optKinou_13");
+    click(w.get(), "optKinou_11");
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_0")->isChecked());
+    EXPECT_TRUE(books->isEnabled());
+    // The older files' tab offers the same book for the social book's gifts.
+    click(w.get(), "optRec_1");
+    ASSERT_FALSE(books->isEnabled());
+    clickTab(w.get(), 2);
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optKinou_0")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_0")->isChecked());
+    EXPECT_TRUE(books->isEnabled());
+}
+
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
 {
     frmRecovKakeiName dialog;
