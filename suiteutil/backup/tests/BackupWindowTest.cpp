@@ -415,6 +415,33 @@ TEST_F(BackupWindow, ARestoreTargetChosenByTheWindowEnablesOrDisablesTheBooksLis
     EXPECT_TRUE(books->isEnabled());
 }
 
+TEST_F(BackupWindow, TheItemBoxesShowTheAreasItemsAllTickedAndASingleItemUnseenButTaken)
+{
+    auto w = open();
+    const auto box = [&](int i) {
+        return child<QCheckBox>(w.get(), QStringLiteral("chkMenuSub_%1").arg(i));
+    };
+    click(w.get(), "optKinou_2");
+    EXPECT_TRUE(child<QWidget>(w.get(), "lbl_19")->isVisible());
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(box(i)->isVisible(), i < 5) << i;
+        EXPECT_EQ(box(i)->isChecked(), i < 5) << i;
+    }
+    click(w.get(), box(1)->objectName());
+    ASSERT_FALSE(box(1)->isChecked());
+    // Every switch of the area ticks its items again.
+    click(w.get(), "optKinou_3");
+    click(w.get(), "optKinou_2");
+    EXPECT_TRUE(box(1)->isChecked());
+    // One item is always part of the backup: its box is ticked and not shown.
+    click(w.get(), "optKinou_6");
+    EXPECT_TRUE(child<QWidget>(w.get(), "picBackupSubMenu_0")->isVisible());
+    EXPECT_FALSE(child<QWidget>(w.get(), "lbl_19")->isVisible());
+    EXPECT_FALSE(box(0)->isVisible());
+    EXPECT_TRUE(box(0)->isChecked());
+    for (int i = 1; i < 12; ++i) EXPECT_FALSE(box(i)->isChecked()) << i;
+}
+
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
 {
     frmRecovKakeiName dialog;
