@@ -101,8 +101,12 @@ int16_t frmBackup::FncCheckRun()
                 FncMsgBox(msg::kChooseDiary);
                 return 0;
             }
-            if (passwordCheck(m_nikki[i].NikkiNm, m_nikki[i].PassWordFlg, m_nikki[i].PassWord) == 1)
-                return 0;
+            // The password as the diary holds it now: one set in the daily log while this window
+            // stood open is asked for too.
+            uint8_t passWordFlg = 0;
+            QString passWord;
+            SubGetNikkiPass(m_nikki[i].KazokuFlg, m_nikki[i].NikkiCd, &passWordFlg, &passWord);
+            if (passwordCheck(m_nikki[i].NikkiNm, passWordFlg, passWord) == 1) return 0;
             if (m_tabNo == 2) return -1;
             if (cboNikkiNendo->currentText().trimmed().isEmpty()) {
                 FncMsgBox(msg::kChooseYear);

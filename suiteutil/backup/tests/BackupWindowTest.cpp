@@ -442,6 +442,30 @@ TEST_F(BackupWindow, TheItemBoxesShowTheAreasItemsAllTickedAndASingleItemUnseenB
     for (int i = 1; i < 12; ++i) EXPECT_FALSE(box(i)->isChecked()) << i;
 }
 
+TEST_F(BackupWindow, ADiaryPasswordSetWhileTheWindowStandsOpenIsAskedForBeforeItsBackup)
+{
+    const auto diarySettings = [&](int flag) {
+        makeDb(utility().DataRoot + "orb/SetNikki.mdb",
+               {QStringLiteral("CREATE TABLE 日記設定 (UseFlg BYTE, NikkiSeqCd LONG, KazokuFlg "
+                               "BYTE, NikkiCd LONG, NikkiNm TEXT(50), NikkiPassWordFlg BYTE, "
+                               "NikkiPassWord TEXT(255), FontNm TEXT(100), FontSize SHORT, "
+                               "FontBold SHORT, FontItalic SHORT, BackColor LONG)"),
+                QStringLiteral("INSERT INTO 日記設定 VALUES (1, 1, 1, 1, '太郎', %1, '%2', '', 9, "
+                               "0, 0, 0)")
+                    .arg(flag)
+                    .arg(common::PasswordHash::FncHashPassword("1234"))});
+    };
+    diarySettings(0);
+    auto w = open();
+    click(w.get(), "optKinou_12");
+    // The family member sets the diary's password in the daily log meanwhile.
+    diarySettings(1);
+    typePassword("1234");
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(m_passwordAsked, 1);
+    EXPECT_TRUE(boxes.contains(msg::kBackupDone)) << boxes.join("|").toStdString();
+}
+
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
 {
     frmRecovKakeiName dialog;
