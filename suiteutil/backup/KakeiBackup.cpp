@@ -244,14 +244,17 @@ bool FncBackupKakei(const QString& destination, int16_t code, const QString& lis
         say(ui, msg::kBackupFailed);
         return false;
     }
-    // Packed straight into the chosen folder, under a hidden name until it is whole on the
-    // disk: an earlier backup of the year stays as it was when this one fails.
+    // Made in the work folder, then copied under a hidden name until it is whole on the disk: an
+    // earlier backup of the year stays as it was when this one fails.
     if (!QFileInfo(platform::paths::resolve(dest)).isDir()) {
         say(ui, msg::kBackupCopyFailed);
         return false;
     }
-    if (!FncLzhPackInto(work, platform::paths::resolve(dest) + u'/' + backupName, false)) {
-        say(ui, msg::kBackupFailed);
+    const int packed =
+        FncPackAndDeliver(work, QStringLiteral("家計簿") + year + QStringLiteral(".lzh"),
+                          platform::paths::resolve(dest) + u'/' + backupName, false);
+    if (packed != 0) {
+        say(ui, packed == 1 ? msg::kBackupFailed : msg::kBackupCopyFailed);
         return false;
     }
     return true;

@@ -119,6 +119,17 @@ TEST_F(BackupItems, AnAddressBookWithoutItsDatabaseSaysSo)
     EXPECT_EQ(boxes, QStringList{msg::kNoAddressData});
 }
 
+TEST_F(BackupItems, ABackupThatCannotBeWrittenInTheChosenFolderAsksToLookAtThatFolder)
+{
+    makeAddressBooks({{1, QStringLiteral("家族")}});
+    // A folder stands where the backup file belongs.
+    ASSERT_TRUE(QDir().mkpath(m_out + QStringLiteral("住所録(家族).lzh/")));
+    EXPECT_FALSE(FncBackupAddress(m_out, 1, QStringLiteral("家族"), ui()));
+    // The folder is named first, as what the job left alone.
+    EXPECT_TRUE(boxes.value(1).endsWith(msg::kBackupCopyFailed)) << boxes.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo(m_out + QStringLiteral("住所録(家族).lzh")).isDir());
+}
+
 TEST_F(BackupItems, ADamagedAddressBackupLeavesTheBookAndTheListAlone)
 {
     makeAddressBooks({{1, QStringLiteral("家族")}});
