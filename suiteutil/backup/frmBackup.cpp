@@ -273,6 +273,14 @@ void frmBackup::buildControls()
     txtKakeiCsvNm->setObjectName(QStringLiteral("txtKakeiCsvNm"));
     // A file name is typed in half-width letters: the box keeps the input method off.
     common::basApi::SubImeMode(txtKakeiCsvNm, 0);
+    // Grey while the compressed file is chosen and the name is not used, white for a CSV file.
+    {
+        QPalette look = txtKakeiCsvNm->palette();
+        look.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+        look.setColor(QPalette::Active, QPalette::Base, Qt::white);
+        look.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
+        txtKakeiCsvNm->setPalette(look);
+    }
     choice->addWidget(lbl3, row, 0);
     choice->addWidget(txtKakeiCsvNm, row++, 1);
     lblCsvAdvice = new QLabel(QStringLiteral("ＣＳＶファイルは作成のみです。リカバリすることはで"

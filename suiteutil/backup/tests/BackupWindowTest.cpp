@@ -466,6 +466,26 @@ TEST_F(BackupWindow, ADiaryPasswordSetWhileTheWindowStandsOpenIsAskedForBeforeIt
     EXPECT_TRUE(boxes.contains(msg::kBackupDone)) << boxes.join("|").toStdString();
 }
 
+TEST_F(BackupWindow, TheCsvNameIsGreyAndClosedForTheCompressedFileAndWhiteAndOpenForACsvFile)
+{
+    auto w = open();
+    click(w.get(), "optKinou_14");
+    auto* name = child<QLineEdit>(w.get(), "txtKakeiCsvNm");
+    EXPECT_EQ(name->text(), QStringLiteral("出納帳.csv"));
+    // The box's ground, right of its text.
+    const auto ground = [name] {
+        QCoreApplication::processEvents();
+        return name->grab().toImage().pixelColor(name->width() - 6, name->height() / 2);
+    };
+    EXPECT_FALSE(name->isEnabled());
+    EXPECT_EQ(ground(), QColor(0xC0, 0xC0, 0xC0));
+    click(w.get(), "optFileType_1");
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_EQ(ground(), QColor(Qt::white));
+    click(w.get(), "optFileType_0");
+    EXPECT_EQ(ground(), QColor(0xC0, 0xC0, 0xC0));
+}
+
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
 {
     frmRecovKakeiName dialog;
