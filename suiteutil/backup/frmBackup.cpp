@@ -760,8 +760,20 @@ void frmBackup::chooseRec(int index)
 
 void frmBackup::closeEvent(QCloseEvent* event)
 {
-    Q_EMIT UloadForm();
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Q_EMIT UloadForm();
+    }
     QDialog::closeEvent(event);
+}
+
+void frmBackup::done(int result)
+{
+    QDialog::done(result);
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Q_EMIT UloadForm();
+    }
 }
 
 }  // namespace suiteutil::backup

@@ -25,6 +25,7 @@
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupMessages.h"
 #include "suiteutil/backup/KakeiOld.h"
+#include "suiteutil/backup/frmBackup.h"
 #include "suiteutil/backup/frmRecovKakeiName.h"
 #include "suiteutil/backup/tests/BackupFixture.h"
 #include "suiteutil/backup/tests/BackupWindowFixture.h"
@@ -484,6 +485,24 @@ TEST_F(BackupWindow, TheCsvNameIsGreyAndClosedForTheCompressedFileAndWhiteAndOpe
     EXPECT_EQ(ground(), QColor(Qt::white));
     click(w.get(), "optFileType_0");
     EXPECT_EQ(ground(), QColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(BackupWindow, TheWindowIsUnloadedOnceWhetherClosedOrLeftWithEsc)
+{
+    for (const bool esc : {false, true}) {
+        auto w = open();
+        auto* backup = qobject_cast<frmBackup*>(w.get());
+        ASSERT_NE(backup, nullptr);
+        int unloaded = 0;
+        QObject::connect(backup, &frmBackup::UloadForm, [&unloaded] { ++unloaded; });
+        if (esc)
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        else
+            click(w.get(), "cmdCancel");
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(unloaded, 1) << (esc ? "Esc" : "閉じる");
+    }
 }
 
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
