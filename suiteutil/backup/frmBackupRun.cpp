@@ -125,9 +125,15 @@ int16_t frmBackup::FncCheckRun()
         case AreaLedger: {
             if (m_tabNo == 3) return -1;
             const int i = cboKakeiNm->currentIndex();
+            // The password as the ledger list holds it now: one set in the ledger program while
+            // this window stood open is asked for too.
             const auto password = [&]() -> bool {
                 const LedgerRow& l = m_ledgers[i];
-                return passwordCheck(l.KakeiNm, l.PasswordFlg, l.KakeiPass) != 1;
+                for (const LedgerRow& now : FncReadLedgers()) {
+                    if (now.KakeiCd == l.KakeiCd)
+                        return passwordCheck(l.KakeiNm, now.PasswordFlg, now.KakeiPass) != 1;
+                }
+                return true;
             };
             if (m_tabNo == 1) {
                 if (i < 0 || i >= m_ledgers.size()) {

@@ -505,6 +505,19 @@ TEST_F(BackupWindow, TheWindowIsUnloadedOnceWhetherClosedOrLeftWithEsc)
     }
 }
 
+TEST_F(BackupWindow, ALedgerPasswordSetWhileTheWindowStandsOpenIsAskedForBeforeItsBackup)
+{
+    auto w = open();
+    click(w.get(), "optKinou_14");
+    // The family sets the ledger's password in the ledger program meanwhile.
+    makeLedgerList({{1, QStringLiteral("生活費"), QStringLiteral("abcd")}});
+    typePassword("abcd");
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(m_passwordAsked, 1);
+    EXPECT_TRUE(boxes.contains(msg::kBackupDone)) << boxes.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("家計簿2008(生活費).lzh")));
+}
+
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
 {
     frmRecovKakeiName dialog;
