@@ -518,6 +518,33 @@ TEST_F(BackupWindow, ALedgerPasswordSetWhileTheWindowStandsOpenIsAskedForBeforeI
     EXPECT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("家計簿2008(生活費).lzh")));
 }
 
+TEST_F(BackupWindow, NoActiveLedgerChoosesNoneAndAnEmptyCsvNameIsToldAfterTheQuestion)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()}}, 0);
+    auto w = open();
+    click(w.get(), "optKinou_14");
+    auto* ledgers = child<QComboBox>(w.get(), "cboKakeiNm");
+    EXPECT_EQ(ledgers->currentIndex(), -1);
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes, QStringList{msg::kChooseLedgerName});
+
+    ledgers->setFocus();
+    QTest::keyClick(ledgers, Qt::Key_Down);
+    ASSERT_EQ(ledgers->currentText(), QStringLiteral("生活費"));
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboKakeiNendo")->currentText(), "2008");
+    click(w.get(), "optFileType_1");
+    auto* name = child<QLineEdit>(w.get(), "txtKakeiCsvNm");
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes,
+              (QStringList{m_docs.chopped(1) +
+                               QStringLiteral(" に選択した年度の\r\nＣＳＶファイルを作成します。"),
+                           msg::kNameTheCsv}));
+}
+
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
 {
     frmRecovKakeiName dialog;
