@@ -304,11 +304,13 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     for (const QString& f : files) {
         if (!QFileInfo(staged + f).isFile()) {
             say(ui, msg::kDamaged);
+            say(ui, msg::kRecoverFailed);
             return false;
         }
     }
     if (!FncCheckDatabases(staged, files)) {
         say(ui, msg::kDamaged);
+        say(ui, msg::kRecoverFailed);
         return false;
     }
 
@@ -318,6 +320,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     const int32_t row = readStartRow(staged, files.at(1), y);
     if (row < 0) {
         say(ui, msg::kDamaged);
+        say(ui, msg::kRecoverFailed);
         return false;
     }
     RecovNameRequest request;

@@ -276,7 +276,8 @@ TEST_F(LedgerRestore, ADamagedDatabaseInTheArchiveTouchesNothing)
         boxes.clear();
         EXPECT_FALSE(FncRecoverKakei(src, QStringLiteral("家計簿2008(生活費).lzh"), target,
                                      QStringLiteral("生活費"), ui()));
-        EXPECT_EQ(boxes.value(0), msg::kDamaged);
+        // The damage, then the restore's failure, as every failed ledger restore ends.
+        EXPECT_EQ(boxes, (QStringList{msg::kDamaged, msg::kRecoverFailed}));
         EXPECT_EQ(yearBytes(1), before);
         EXPECT_EQ(bytesOf(ledgerRoot() + "kakeibo.mdb"), listBefore);
         EXPECT_FALSE(QFileInfo::exists(ledgerRoot() + "kakeibo2"));
