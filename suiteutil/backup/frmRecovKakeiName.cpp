@@ -141,6 +141,11 @@ void frmRecovKakeiName::load()
     common::basApi::SubLimitText(txtKakeiName, 20);
     // A ledger's name is typed in Japanese: the input method is on in its box.
     common::basApi::SubImeMode(txtKakeiName, 1);
+    // Without the fiscal year the dialog is shorter by its frame: the note and OK move up.
+    if (m_dateEdit == 2) {
+        layout()->activate();
+        adjustSize();
+    }
     if (m_nameEdit == 1)
         txtKakeiName->setFocus();
     else

@@ -575,3 +575,29 @@ TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWh
     EXPECT_EQ(dialog.pKname(), QStringLiteral("旅行"));
     common::basModalShow::SetMsgBoxAnswerer(nullptr);
 }
+
+TEST(RecoveredLedgerName, TheNameAloneIsAskedInADialogShorterByTheFiscalYear)
+{
+    const auto shown = [](int16_t dateEdit) {
+        auto dialog = std::make_unique<frmRecovKakeiName>();
+        dialog->setPNendo(2008);
+        dialog->setPKname(QStringLiteral("生活費"));
+        dialog->setPKNameEdit(1);
+        dialog->setPKDateEdit(dateEdit);
+        dialog->setPSdate(20080401);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    };
+    const auto full = shown(1);
+    const auto nameOnly = shown(2);
+    EXPECT_EQ(nameOnly->findChild<QLabel*>("lblTitle")->text(),
+              QStringLiteral("リカバリした家計簿の名前を指定してください"));
+    EXPECT_FALSE(nameOnly->findChild<QWidget*>("fra_1")->isVisible());
+    EXPECT_TRUE(nameOnly->findChild<QWidget*>("lbl_8")->isVisible());
+    EXPECT_TRUE(nameOnly->findChild<QWidget*>("Btn_0")->isVisible());
+    // The place of the fiscal year is taken away, not left empty.
+    const int frame = full->findChild<QWidget*>("fra_1")->height();
+    EXPECT_LE(nameOnly->height(), full->height() - frame)
+        << nameOnly->height() << " " << full->height();
+}
