@@ -601,3 +601,33 @@ TEST(RecoveredLedgerName, TheNameAloneIsAskedInADialogShorterByTheFiscalYear)
     EXPECT_LE(nameOnly->height(), full->height() - frame)
         << nameOnly->height() << " " << full->height();
 }
+
+TEST(RecoveredLedgerName, TheCloseBoxAnswersLikeOkAndTheNameKeepsToTwentyBytes)
+{
+    QStringList shown;
+    common::basModalShow::SetMsgBoxAnswerer([&](const auto& r) {
+        shown << r.prompt;
+        return int16_t(1);
+    });
+    frmRecovKakeiName dialog;
+    dialog.setPNendo(2008);
+    dialog.setPKname(QString());
+    dialog.setPKNameEdit(1);
+    dialog.setPKDateEdit(1);
+    dialog.setPSdate(20080401);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.close();
+    EXPECT_EQ(shown, QStringList{msg::kNameRequired});
+    EXPECT_TRUE(dialog.isVisible());
+    auto* name = dialog.findChild<QLineEdit*>("txtKakeiName");
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("一二三四五六七八九十十一"));
+    QApplication::sendEvent(name, &commit);
+    EXPECT_EQ(name->text(), QStringLiteral("一二三四五六七八九十"));
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.pKname(), QStringLiteral("一二三四五六七八九十"));
+    EXPECT_EQ(dialog.pSdate(), 20080401);
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
+}
