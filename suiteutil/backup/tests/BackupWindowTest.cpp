@@ -545,6 +545,62 @@ TEST_F(BackupWindow, NoActiveLedgerChoosesNoneAndAnEmptyCsvNameIsToldAfterTheQue
                            msg::kNameTheCsv}));
 }
 
+TEST_F(BackupWindow, TheAreasAskBeforeTheirBackupExceptTheGiftsAndAFamilyRestoreRefillsTheLists)
+{
+    const QString com = utility().DataRoot + "com/";
+    const auto family = [&](const QStringList& names) {
+        QStringList s{
+            QStringLiteral("CREATE TABLE 家族名 (FamilyNm TEXT(40))"),
+            QStringLiteral("INSERT INTO 家族名 VALUES ('山田')"),
+            QStringLiteral("CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), "
+                           "BirthRekiFlg BYTE, BirthDate LONG, SexFlg BYTE, IconCd SHORT, "
+                           "DispNo LONG, OLDKenkouCd LONG, OLDKenkouNm TEXT(20), "
+                           "OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+                           "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))")};
+        for (int i = 0; i < names.size(); ++i)
+            s << QStringLiteral(
+                     "INSERT INTO 家族メンバー VALUES (%1, '%2', 0, 19800101, 0, 0, %1, "
+                     "0, '', 0, '', 0, '', 0, '')")
+                     .arg(i + 1)
+                     .arg(names[i]);
+        makeDb(com + "Family.mdb", s);
+    };
+    family({QStringLiteral("太郎"), QStringLiteral("花子")});
+    const QString orb = utility().DataRoot + "orb/";
+    makeDb(orb + "Itadakim.mdb", {QStringLiteral("CREATE TABLE いただき物 (Cd LONG)")});
+    makeDb(orb + "Okurimon.mdb", {QStringLiteral("CREATE TABLE おくり物 (Cd LONG)")});
+    {
+        auto w = open();
+        // The gifts are backed up without a question.
+        click(w.get(), "optKinou_0");
+        boxes.clear();
+        click(w.get(), "CmdOk");
+        EXPECT_EQ(boxes, QStringList{msg::kBackupDone});
+        click(w.get(), "optKinou_7");
+        boxes.clear();
+        click(w.get(), "CmdOk");
+        EXPECT_EQ(boxes,
+                  (QStringList{
+                      m_docs.chopped(1) +
+                          QStringLiteral(" に選択した機能の\r\nバックアップファイルを作成します。"),
+                      msg::kBackupDone}));
+        ASSERT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("家族登録.lzh")));
+    }
+    family({QStringLiteral("太郎")});
+    auto w = open();
+    auto* health = child<QComboBox>(w.get(), "cboKenkouNm");
+    ASSERT_EQ(health->count(), 1);
+    clickTab(w.get(), 1);
+    click(w.get(), "optKinou_7");
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes, QStringList{msg::kRecoverDone});
+    // The lists show the family as restored.
+    EXPECT_EQ(health->count(), 2);
+    EXPECT_EQ(health->itemText(1), QStringLiteral("花子"));
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboNikkiNm")->count(), 2);
+}
+
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
 {
     frmRecovKakeiName dialog;
