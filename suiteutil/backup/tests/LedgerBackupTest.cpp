@@ -203,6 +203,18 @@ TEST_F(LedgerRestore, AnExistingLedgerGetsTheBackupBackByteForByteExceptItsStart
     EXPECT_TRUE(QFileInfo::exists(utility().DataRoot + "backup/kakeibo/kakeibo1/kakei08.mdb"));
 }
 
+TEST_F(LedgerRestore, AYearTheLedgerNoLongerHasIsAddedAndItsMasterReplaced)
+{
+    const QString archive = backupOf2008();
+    const QByteArray master = bytesOf(ledgerRoot() + "kakeibo1/kakeiset.mdb");
+    ASSERT_TRUE(QFile::remove(ledgerRoot() + "kakeibo1/kakei08.mdb"));
+    makeDb(ledgerRoot() + "kakeibo1/kakeiset.mdb", {QStringLiteral("CREATE TABLE 別 (Cd LONG)")});
+    ASSERT_TRUE(FncRecoverKakei(m_out, archive, 1, QStringLiteral("生活費"), ui()))
+        << boxes.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(ledgerRoot() + "kakeibo1/kakei08.mdb"));
+    EXPECT_EQ(bytesOf(ledgerRoot() + "kakeibo1/kakeiset.mdb"), master);
+}
+
 // The ledger program (here this test's own connection) holds the year open: its later writes
 // would go to a replaced file, so nothing is replaced, and the family is told why.
 TEST_F(LedgerRestore, AYearAProgramHoldsOpenIsNotReplaced)
