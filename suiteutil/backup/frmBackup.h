@@ -52,6 +52,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window opens in the middle of the screen, wherever its owner stands.
+    void showEvent(QShowEvent* event) override;
     // Esc ends the window without a close event: it is unloaded all the same.
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +89,7 @@ private:
     BackupUi jobUi();
     int16_t areaIndex(int16_t area) const;
 
+    bool m_placed = false;
     bool m_unloaded = false;  // UloadForm raised once, by whichever road the window ended
     int16_t m_tabNo = 1;
     int16_t m_kinouNo = 11;

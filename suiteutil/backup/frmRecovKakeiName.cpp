@@ -5,10 +5,12 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/text/basApi.h"
@@ -97,7 +99,15 @@ void frmRecovKakeiName::setPSdate(int32_t ymd)
 
 void frmRecovKakeiName::showEvent(QShowEvent* event)
 {
-    if (!m_loaded) load();
+    if (!m_loaded) {
+        load();
+        // Sized to what the mode shows (without the fiscal year shorter by its frame, the note
+        // and OK moved up), then in the middle of the screen, not over the window that asks.
+        layout()->activate();
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     QDialog::showEvent(event);
 }
 
@@ -141,11 +151,6 @@ void frmRecovKakeiName::load()
     common::basApi::SubLimitText(txtKakeiName, 20);
     // A ledger's name is typed in Japanese: the input method is on in its box.
     common::basApi::SubImeMode(txtKakeiName, 1);
-    // Without the fiscal year the dialog is shorter by its frame: the note and OK move up.
-    if (m_dateEdit == 2) {
-        layout()->activate();
-        adjustSize();
-    }
     if (m_nameEdit == 1)
         txtKakeiName->setFocus();
     else

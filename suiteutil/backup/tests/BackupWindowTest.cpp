@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -599,6 +600,31 @@ TEST_F(BackupWindow, TheAreasAskBeforeTheirBackupExceptTheGiftsAndAFamilyRestore
     EXPECT_EQ(health->count(), 2);
     EXPECT_EQ(health->itemText(1), QStringLiteral("花子"));
     EXPECT_EQ(child<QComboBox>(w.get(), "cboNikkiNm")->count(), 2);
+}
+
+TEST_F(BackupWindow, TheWindowAndTheLedgerNameDialogOpenInTheMiddleOfTheScreen)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 120);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const auto centred = [&](QWidget* w) {
+        const QPoint at = w->geometry().center();
+        return std::abs(at.x() - middle.x()) <= 2 && std::abs(at.y() - middle.y()) <= 2;
+    };
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create(QStringLiteral("frmBackup"), &owner));
+    w->setWindowFlag(Qt::Window);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_TRUE(centred(w.get())) << w->geometry().x() << "," << w->geometry().y();
+    frmRecovKakeiName dialog(&owner);
+    dialog.setPNendo(2008);
+    dialog.setPKname(QStringLiteral("生活費"));
+    dialog.setPSdate(20080401);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(centred(&dialog)) << dialog.geometry().x() << "," << dialog.geometry().y();
 }
 
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
