@@ -27,6 +27,7 @@
 
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/DataRootTree.h"
@@ -240,6 +241,7 @@ void frmBackup::buildControls()
     int row = 0;
     for (const auto& [combo, name] : combos) {
         combo->setObjectName(QString::fromLatin1(name));
+        combo->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9));
         middle->addWidget(combo);
     }
     lbl1 = new QLabel(QStringLiteral("◎ 年度選択"), picBackupSubMenu[1]);

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
@@ -625,6 +626,17 @@ TEST_F(BackupWindow, TheWindowAndTheLedgerNameDialogOpenInTheMiddleOfTheScreen)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_TRUE(centred(&dialog)) << dialog.geometry().x() << "," << dialog.geometry().y();
+}
+
+TEST_F(BackupWindow, TheFourChoiceListsAreInTheGothicOfNinePoints)
+{
+    auto w = open();
+    const QFont gothic = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9);
+    for (const char* name : {"cboAddressNm", "cboNikkiNm", "cboKenkouNm", "cboKakeiNm"}) {
+        const QFont f = child<QComboBox>(w.get(), name)->font();
+        EXPECT_EQ(f.family(), gothic.family()) << name;
+        EXPECT_EQ(f.pointSizeF(), gothic.pointSizeF()) << name;
+    }
 }
 
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
