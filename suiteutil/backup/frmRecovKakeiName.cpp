@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 #include "suiteutil/backup/BackupMessages.h"
 
@@ -24,6 +25,7 @@ frmRecovKakeiName::frmRecovKakeiName(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmRecovKakeiName"));
     setWindowTitle(QStringLiteral("初期設定"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* layout = new QVBoxLayout(this);
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -71,6 +73,7 @@ frmRecovKakeiName::frmRecovKakeiName(QWidget* parent) : QDialog(parent)
     layout->addWidget(fra1);
     lbl8 = new QLabel(QStringLiteral("「初期設定」で後からの変更が可能です"), this);
     lbl8->setObjectName(QStringLiteral("lbl_8"));
+    lbl8->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9));
     layout->addWidget(lbl8);
     Btn0 = new QPushButton(QStringLiteral("OK"), this);
     Btn0->setObjectName(QStringLiteral("Btn_0"));

@@ -725,3 +725,18 @@ TEST(RecoveredLedgerName, TheCloseBoxAnswersLikeOkAndTheNameKeepsToTwentyBytes)
     EXPECT_EQ(dialog.pSdate(), 20080401);
     common::basModalShow::SetMsgBoxAnswerer(nullptr);
 }
+
+TEST(RecoveredLedgerName, TheDialogIsInTheGothicOfNineSeventyFiveAndItsNoteOfNine)
+{
+    frmRecovKakeiName dialog;
+    dialog.setPNendo(2008);
+    dialog.show();
+    const QFont body = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
+    for (const char* name : {"lblTitle", "txtKakeiName", "CmbNen", "cmbDate_1", "txtLimit_0"}) {
+        const QFont f = dialog.findChild<QWidget*>(name)->font();
+        EXPECT_EQ(f.family(), body.family()) << name;
+        EXPECT_EQ(f.pointSizeF(), body.pointSizeF()) << name;
+    }
+    EXPECT_EQ(dialog.findChild<QWidget*>("lbl_8")->font().pointSizeF(),
+              common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9).pointSizeF());
+}
