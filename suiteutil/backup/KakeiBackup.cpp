@@ -406,6 +406,10 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     }
     platform::ini::writeString(folder + QStringLiteral("suitou.ini"), QStringLiteral("給与"),
                                QStringLiteral("初回起動"), QStringLiteral("1"));
+    // An earlier restore's start file of the year does not outlive a backup that brought none.
+    if (!names.contains(tmpName) &&
+        platform::dataroot::kindOf(folder + tmpName) == platform::dataroot::Kind::File)
+        platform::dataroot::removeFile(folder + tmpName);
 
     // The copies the start-up repair restores from follow the restored files.
     const QString copies = utility().BackupFolder() + utility().KakeiPath +

@@ -215,6 +215,21 @@ TEST_F(LedgerRestore, AYearTheLedgerNoLongerHasIsAddedAndItsMasterReplaced)
     EXPECT_EQ(bytesOf(ledgerRoot() + "kakeibo1/kakeiset.mdb"), master);
 }
 
+TEST_F(LedgerRestore, AnArchiveWithoutAStartFileLeavesNoEarlierOneInTheLedger)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
+    makeLedgerYear(1, 2008, 20080401);
+    const QString src = m_root + "plain/";
+    for (const char* f : {"kakeiset.mdb", "kakei08.mdb"})
+        putBytes(src + f, bytesOf(ledgerRoot() + "kakeibo1/" + f));
+    ASSERT_TRUE(FncLzhPack(src, QStringLiteral("家計簿2008(生活費).lzh")));
+    putBytes(ledgerRoot() + "kakeibo1/2008.tmp", "旅行,2007,4,1,2008\r\n");
+    ASSERT_TRUE(FncRecoverKakei(src, QStringLiteral("家計簿2008(生活費).lzh"), 1,
+                                QStringLiteral("生活費"), ui()))
+        << boxes.join("|").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ledgerRoot() + "kakeibo1/2008.tmp"));
+}
+
 // The ledger program (here this test's own connection) holds the year open: its later writes
 // would go to a replaced file, so nothing is replaced, and the family is told why.
 TEST_F(LedgerRestore, AYearAProgramHoldsOpenIsNotReplaced)
