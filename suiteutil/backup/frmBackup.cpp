@@ -484,7 +484,11 @@ void frmBackup::fillCombos()
         cboKakeiNm->addItem(l.KakeiNm, l.KakeiCd);
         if (l.ActiveFlg == 1) active = cboKakeiNm->count() - 1;
     }
-    if (!m_address.isEmpty()) cboAddressNm->setCurrentIndex(0);
+    // The first book chosen, as by a click: the existing book is the restore target again.
+    if (!m_address.isEmpty()) {
+        cboAddressNm->setCurrentIndex(0);
+        chooseRec(0);
+    }
     if (!m_nikki.isEmpty()) {
         cboNikkiNm->setCurrentIndex(0);
         nikkiNmClick();

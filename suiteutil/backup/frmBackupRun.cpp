@@ -272,6 +272,11 @@ bool frmBackup::runJob(const QString& folder)
             basAutoBack::FncPackAndClearMarker(QStringLiteral("kakeibo.mdb"), utility().DataRoot,
                                                utility().KakeiPath, {});
             fillCombos();
+            // The refilled list chose its active ledger; this tab still offers the new ledger
+            // alone (a sixth is refused by the check of the next run).
+            optRec[1]->setChecked(true);
+            optRec[0]->setEnabled(false);
+            cboKakeiNm->setEnabled(false);
         }
         return ok;
     }

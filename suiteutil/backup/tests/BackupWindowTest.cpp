@@ -250,6 +250,10 @@ TEST_F(BackupWindow, AnOlderVersionsLedgerBackupBecomesANewLedgerThroughTheLedge
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].KakeiNm, QStringLiteral("旅行"));
     EXPECT_EQ(child<QComboBox>(w.get(), "cboKakeiNm")->count(), 2);
+    // The older files' tab still offers the new ledger alone.
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_1")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(w.get(), "optRec_0")->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(w.get(), "cboKakeiNm")->isEnabled());
     server.stop();
     QDBusConnection::disconnectFromBus("ledger-standin");
 }
