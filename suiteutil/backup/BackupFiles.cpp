@@ -357,6 +357,14 @@ bool FncLzhPackInto(const QString& folder, const QString& archivePath, bool tree
     return packTo(folder, archivePath, tree, error);
 }
 
+int FncPackAndDeliver(const QString& work, const QString& archiveName, const QString& backupPath,
+                      bool tree)
+{
+    const QString archive = platform::paths::withSlash(work) + archiveName;
+    if (!FncLzhPackInto(work, archive, tree)) return 1;
+    return basFileControl::FncFileCopy(archive, backupPath) == 0 ? 0 : 2;
+}
+
 QString FncDefaultBackupFolder()
 {
     const QString name = QStringLiteral("lumora6-backup/");

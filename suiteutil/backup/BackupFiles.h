@@ -99,6 +99,12 @@ bool FncLzhPackTree(const QString& folder, const QString& archiveName, uint8_t m
 bool FncLzhPackInto(const QString& folder, const QString& archivePath, bool tree,
                     QString* error = nullptr);
 
+// Packs the work folder's files (its tree when tree) into work + archiveName, then copies that
+// archive to backupPath, where it replaces an earlier backup only once it is whole on the disk.
+// 0 written; 1 the archive could not be made; 2 it could not be written at backupPath.
+int FncPackAndDeliver(const QString& work, const QString& archiveName, const QString& backupPath,
+                      bool tree);
+
 // The folder the backup window offers first: "lumora6-backup/" in the user's documents folder
 // (the home folder when there is none, or when the documents folder and the data root lie one
 // inside the other), so that a backup never lies inside the data it protects.

@@ -76,14 +76,16 @@ int FncBackupOne(const QString& destination, const ArchiveJob& job, int32_t over
              copied == 53 && !job.noDataMessage.isEmpty() ? job.noDataMessage : msg::kCopyFailed);
         return 0;
     }
-    // Packed straight into the chosen folder: the archive grows under a hidden name there and
-    // replaces an earlier backup of the same name only when it is whole on the disk.
+    // A failure to make the archive and a failure to write it where the family keeps its backups
+    // are told apart: the second asks them to look at that place.
     if (!QFileInfo(platform::paths::resolve(dest)).isDir()) {
         tell(ui, msg::kBackupCopyFailed);
         return 0;
     }
-    if (!FncLzhPackInto(work, platform::paths::resolve(dest) + u'/' + job.backupName, job.tree)) {
-        tell(ui, msg::kBackupFailed);
+    const int packed = FncPackAndDeliver(
+        work, job.archiveName, platform::paths::resolve(dest) + u'/' + job.backupName, job.tree);
+    if (packed != 0) {
+        tell(ui, packed == 1 ? msg::kBackupFailed : msg::kBackupCopyFailed);
         return 0;
     }
     return 1;

@@ -84,6 +84,23 @@ QList<NikkiListRec> SubReadNikkiList()
     return out;
 }
 
+void SubGetNikkiPass(uint8_t kazokuFlg, int32_t nikkiCd, uint8_t* passWordFlg, QString* passWord)
+{
+    *passWordFlg = 0;
+    passWord->clear();
+    common::clsDBIO db;
+    if (!db.DbOpen(orb(), QStringLiteral("SetNikki.mdb"))) return;
+    const int16_t h = db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 日記設定"),
+                                QStringLiteral("WHERE KazokuFlg=") + QString::number(kazokuFlg) +
+                                    QStringLiteral(" AND NikkiCd=") + QString::number(nikkiCd));
+    if (h > 0) {
+        *passWordFlg = uint8_t(db.GetData(h, QStringLiteral("NikkiPassWordFlg"), 0).toInt());
+        *passWord = db.GetData(h, QStringLiteral("NikkiPassWord"), QString()).toString();
+        db.RcClose(h);
+    }
+    db.DbClose();
+}
+
 QList<KenkouListRec> SubReadKenkouList()
 {
     QList<KenkouListRec> out;

@@ -41,6 +41,10 @@ QList<AddressListRec> SubReadAddressList();
 QList<NikkiListRec> SubReadNikkiList();
 QList<KenkouListRec> SubReadKenkouList();
 
+// The diary's password as 日記設定 holds it now (flag 1: it has one), looked up by the
+// diary's person (flag 1 family member, 0 other person) and code; no row: no password.
+void SubGetNikkiPass(uint8_t kazokuFlg, int32_t nikkiCd, uint8_t* passWordFlg, QString* passWord);
+
 // "Nikk" / "Kenk" + flag digit + code in three digits + "/".
 QString FncNikkiFolder(uint8_t flag, int32_t code);
 QString FncKenkouFolder(uint8_t flag, int32_t code);

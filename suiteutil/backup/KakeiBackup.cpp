@@ -244,14 +244,17 @@ bool FncBackupKakei(const QString& destination, int16_t code, const QString& lis
         say(ui, msg::kBackupFailed);
         return false;
     }
-    // Packed straight into the chosen folder, under a hidden name until it is whole on the
-    // disk: an earlier backup of the year stays as it was when this one fails.
+    // Made in the work folder, then copied under a hidden name until it is whole on the disk: an
+    // earlier backup of the year stays as it was when this one fails.
     if (!QFileInfo(platform::paths::resolve(dest)).isDir()) {
         say(ui, msg::kBackupCopyFailed);
         return false;
     }
-    if (!FncLzhPackInto(work, platform::paths::resolve(dest) + u'/' + backupName, false)) {
-        say(ui, msg::kBackupFailed);
+    const int packed =
+        FncPackAndDeliver(work, QStringLiteral("家計簿") + year + QStringLiteral(".lzh"),
+                          platform::paths::resolve(dest) + u'/' + backupName, false);
+    if (packed != 0) {
+        say(ui, packed == 1 ? msg::kBackupFailed : msg::kBackupCopyFailed);
         return false;
     }
     return true;
@@ -301,11 +304,13 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     for (const QString& f : files) {
         if (!QFileInfo(staged + f).isFile()) {
             say(ui, msg::kDamaged);
+            say(ui, msg::kRecoverFailed);
             return false;
         }
     }
     if (!FncCheckDatabases(staged, files)) {
         say(ui, msg::kDamaged);
+        say(ui, msg::kRecoverFailed);
         return false;
     }
 
@@ -315,6 +320,7 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     const int32_t row = readStartRow(staged, files.at(1), y);
     if (row < 0) {
         say(ui, msg::kDamaged);
+        say(ui, msg::kRecoverFailed);
         return false;
     }
     RecovNameRequest request;
@@ -400,6 +406,10 @@ bool FncRecoverKakei(const QString& source, const QString& archiveName, int16_t 
     }
     platform::ini::writeString(folder + QStringLiteral("suitou.ini"), QStringLiteral("給与"),
                                QStringLiteral("初回起動"), QStringLiteral("1"));
+    // An earlier restore's start file of the year does not outlive a backup that brought none.
+    if (!names.contains(tmpName) &&
+        platform::dataroot::kindOf(folder + tmpName) == platform::dataroot::Kind::File)
+        platform::dataroot::removeFile(folder + tmpName);
 
     // The copies the start-up repair restores from follow the restored files.
     const QString copies = utility().BackupFolder() + utility().KakeiPath +

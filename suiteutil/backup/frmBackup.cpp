@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedLayout>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -25,6 +27,7 @@
 
 #include "common/text/basApi.h"
 #include "common/text/basMoji.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/DataRootTree.h"
@@ -238,6 +241,7 @@ void frmBackup::buildControls()
     int row = 0;
     for (const auto& [combo, name] : combos) {
         combo->setObjectName(QString::fromLatin1(name));
+        combo->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9));
         middle->addWidget(combo);
     }
     lbl1 = new QLabel(QStringLiteral("◎ 年度選択"), picBackupSubMenu[1]);
@@ -273,6 +277,14 @@ void frmBackup::buildControls()
     txtKakeiCsvNm->setObjectName(QStringLiteral("txtKakeiCsvNm"));
     // A file name is typed in half-width letters: the box keeps the input method off.
     common::basApi::SubImeMode(txtKakeiCsvNm, 0);
+    // Grey while the compressed file is chosen and the name is not used, white for a CSV file.
+    {
+        QPalette look = txtKakeiCsvNm->palette();
+        look.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+        look.setColor(QPalette::Active, QPalette::Base, Qt::white);
+        look.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
+        txtKakeiCsvNm->setPalette(look);
+    }
     choice->addWidget(lbl3, row, 0);
     choice->addWidget(txtKakeiCsvNm, row++, 1);
     lblCsvAdvice = new QLabel(QStringLiteral("ＣＳＶファイルは作成のみです。リカバリすることはで"
@@ -426,7 +438,7 @@ void frmBackup::buildControls()
     connect(cboKakeiNm, &QComboBox::activated, this, &frmBackup::kakeiNmClick);
     connect(cboNikkiNm, &QComboBox::activated, this, &frmBackup::nikkiNmClick);
     connect(cboAddressNm, &QComboBox::activated, this, [this] {
-        if (cboAddressNm->currentIndex() >= 0) optRec[0]->setChecked(true);
+        if (cboAddressNm->currentIndex() >= 0) chooseRec(0);
     });
     connect(lstFileNm, &QListWidget::currentRowChanged, this, [this](int rowIndex) {
         if (m_tabNo != 3 || rowIndex < 0) return;
@@ -472,7 +484,11 @@ void frmBackup::fillCombos()
         cboKakeiNm->addItem(l.KakeiNm, l.KakeiCd);
         if (l.ActiveFlg == 1) active = cboKakeiNm->count() - 1;
     }
-    if (!m_address.isEmpty()) cboAddressNm->setCurrentIndex(0);
+    // The first book chosen, as by a click: the existing book is the restore target again.
+    if (!m_address.isEmpty()) {
+        cboAddressNm->setCurrentIndex(0);
+        chooseRec(0);
+    }
     if (!m_nikki.isEmpty()) {
         cboNikkiNm->setCurrentIndex(0);
         nikkiNmClick();
@@ -490,7 +506,7 @@ void frmBackup::kakeiNmClick()
     cboKakeiNendo->addItems(SubSetNendoList(
         FncKakeiFolder(int16_t(cboKakeiNm->itemData(i).toInt())), QStringLiteral("kakei")));
     if (cboKakeiNendo->count() > 0) cboKakeiNendo->setCurrentIndex(0);
-    optRec[0]->setChecked(true);
+    chooseRec(0);
 }
 
 void frmBackup::nikkiNmClick()
@@ -671,7 +687,7 @@ void frmBackup::SubSetAreaPanel(int16_t area)
                 ledger ? QStringLiteral("新しい家計簿を作成し、   その家計簿にリカバリする")
                        : QStringLiteral("新しい住所録を作成し、   その住所録にリカバリする"));
             QComboBox* combo = ledger ? cboKakeiNm : cboAddressNm;
-            (combo->count() == 0 ? optRec[1] : optRec[0])->setChecked(true);
+            chooseRec(combo->count() == 0 ? 1 : 0);
             picRecoverSub1->show();
         } else if (area == AreaDiary || area == AreaHealth) {
             optRec[0]->hide();
@@ -684,9 +700,8 @@ void frmBackup::SubSetAreaPanel(int16_t area)
             if (area == AreaLedger) {
                 optRec[0]->setEnabled(false);
                 cboKakeiNm->setEnabled(false);
-                optRec[1]->setChecked(true);
                 // Chosen by the window as by a click: five ledgers refuse a new one.
-                optRecClick();
+                chooseRec(1);
             }
         } else {
             optRec[0]->setEnabled(true);
@@ -745,10 +760,38 @@ void frmBackup::optRecClick()
     }
 }
 
+void frmBackup::chooseRec(int index)
+{
+    optRec[index]->setChecked(true);
+    optRecClick();
+}
+
 void frmBackup::closeEvent(QCloseEvent* event)
 {
-    Q_EMIT UloadForm();
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Q_EMIT UloadForm();
+    }
     QDialog::closeEvent(event);
+}
+
+void frmBackup::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+void frmBackup::done(int result)
+{
+    QDialog::done(result);
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Q_EMIT UloadForm();
+    }
 }
 
 }  // namespace suiteutil::backup

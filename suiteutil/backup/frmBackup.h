@@ -52,6 +52,10 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window opens in the middle of the screen, wherever its owner stands.
+    void showEvent(QShowEvent* event) override;
+    // Esc ends the window without a close event: it is unloaded all the same.
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -71,6 +75,9 @@ private:
     void kakeiNmClick();
     void nikkiNmClick();
     void optRecClick();
+    // A restore target chosen by the window itself: handled as the user's click on it, so the
+    // book's list is enabled or disabled with it.
+    void chooseRec(int index);
     void cmdOkClick();
     void oldRecKakeiClick(int index);
     bool makeKakeiCsv(const QString& folder);
@@ -82,6 +89,8 @@ private:
     BackupUi jobUi();
     int16_t areaIndex(int16_t area) const;
 
+    bool m_placed = false;
+    bool m_unloaded = false;  // UloadForm raised once, by whichever road the window ended
     int16_t m_tabNo = 1;
     int16_t m_kinouNo = 11;
     QString m_dirName;

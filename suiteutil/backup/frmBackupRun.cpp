@@ -64,7 +64,7 @@ int16_t frmBackup::FncCheckRun()
     }
     if (restore && m_kinouNo == AreaLedger && optRec[1]->isChecked() && cboKakeiNm->count() >= 5) {
         FncMsgBox(msg::kFiveLedgers);
-        optRec[0]->setChecked(true);
+        chooseRec(0);
         return 0;
     }
     const auto yes = [](const QString& q) { return FncMsgBox(q, vbYesNo) == vbYes ? -1 : 0; };
@@ -101,8 +101,12 @@ int16_t frmBackup::FncCheckRun()
                 FncMsgBox(msg::kChooseDiary);
                 return 0;
             }
-            if (passwordCheck(m_nikki[i].NikkiNm, m_nikki[i].PassWordFlg, m_nikki[i].PassWord) == 1)
-                return 0;
+            // The password as the diary holds it now: one set in the daily log while this window
+            // stood open is asked for too.
+            uint8_t passWordFlg = 0;
+            QString passWord;
+            SubGetNikkiPass(m_nikki[i].KazokuFlg, m_nikki[i].NikkiCd, &passWordFlg, &passWord);
+            if (passwordCheck(m_nikki[i].NikkiNm, passWordFlg, passWord) == 1) return 0;
             if (m_tabNo == 2) return -1;
             if (cboNikkiNendo->currentText().trimmed().isEmpty()) {
                 FncMsgBox(msg::kChooseYear);
@@ -121,9 +125,15 @@ int16_t frmBackup::FncCheckRun()
         case AreaLedger: {
             if (m_tabNo == 3) return -1;
             const int i = cboKakeiNm->currentIndex();
+            // The password as the ledger list holds it now: one set in the ledger program while
+            // this window stood open is asked for too.
             const auto password = [&]() -> bool {
                 const LedgerRow& l = m_ledgers[i];
-                return passwordCheck(l.KakeiNm, l.PasswordFlg, l.KakeiPass) != 1;
+                for (const LedgerRow& now : FncReadLedgers()) {
+                    if (now.KakeiCd == l.KakeiCd)
+                        return passwordCheck(l.KakeiNm, now.PasswordFlg, now.KakeiPass) != 1;
+                }
+                return true;
             };
             if (m_tabNo == 1) {
                 if (i < 0 || i >= m_ledgers.size()) {
@@ -262,6 +272,11 @@ bool frmBackup::runJob(const QString& folder)
             basAutoBack::FncPackAndClearMarker(QStringLiteral("kakeibo.mdb"), utility().DataRoot,
                                                utility().KakeiPath, {});
             fillCombos();
+            // The refilled list chose its active ledger; this tab still offers the new ledger
+            // alone (a sixth is refused by the check of the next run).
+            optRec[1]->setChecked(true);
+            optRec[0]->setEnabled(false);
+            cboKakeiNm->setEnabled(false);
         }
         return ok;
     }

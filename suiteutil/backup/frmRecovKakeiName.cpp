@@ -5,13 +5,16 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/text/basApi.h"
+#include "common/ui/UiMetrics.h"
 #include "common/ui/basModalShow.h"
 #include "suiteutil/backup/BackupMessages.h"
 
@@ -22,6 +25,7 @@ frmRecovKakeiName::frmRecovKakeiName(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmRecovKakeiName"));
     setWindowTitle(QStringLiteral("初期設定"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75));
     auto* layout = new QVBoxLayout(this);
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -69,6 +73,7 @@ frmRecovKakeiName::frmRecovKakeiName(QWidget* parent) : QDialog(parent)
     layout->addWidget(fra1);
     lbl8 = new QLabel(QStringLiteral("「初期設定」で後からの変更が可能です"), this);
     lbl8->setObjectName(QStringLiteral("lbl_8"));
+    lbl8->setFont(common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9));
     layout->addWidget(lbl8);
     Btn0 = new QPushButton(QStringLiteral("OK"), this);
     Btn0->setObjectName(QStringLiteral("Btn_0"));
@@ -97,7 +102,15 @@ void frmRecovKakeiName::setPSdate(int32_t ymd)
 
 void frmRecovKakeiName::showEvent(QShowEvent* event)
 {
-    if (!m_loaded) load();
+    if (!m_loaded) {
+        load();
+        // Sized to what the mode shows (without the fiscal year shorter by its frame, the note
+        // and OK moved up), then in the middle of the screen, not over the window that asks.
+        layout()->activate();
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     QDialog::showEvent(event);
 }
 

@@ -119,6 +119,17 @@ TEST_F(BackupItems, AnAddressBookWithoutItsDatabaseSaysSo)
     EXPECT_EQ(boxes, QStringList{msg::kNoAddressData});
 }
 
+TEST_F(BackupItems, ABackupThatCannotBeWrittenInTheChosenFolderAsksToLookAtThatFolder)
+{
+    makeAddressBooks({{1, QStringLiteral("家族")}});
+    // A folder stands where the backup file belongs.
+    ASSERT_TRUE(QDir().mkpath(m_out + QStringLiteral("住所録(家族).lzh/")));
+    EXPECT_FALSE(FncBackupAddress(m_out, 1, QStringLiteral("家族"), ui()));
+    // The folder is named first, as what the job left alone.
+    EXPECT_TRUE(boxes.value(1).endsWith(msg::kBackupCopyFailed)) << boxes.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo(m_out + QStringLiteral("住所録(家族).lzh")).isDir());
+}
+
 TEST_F(BackupItems, ADamagedAddressBackupLeavesTheBookAndTheListAlone)
 {
     makeAddressBooks({{1, QStringLiteral("家族")}});
@@ -167,6 +178,39 @@ TEST_F(BackupItems, CancelAtTheSecondItemKeepsTheFirstAndCountsAsDone)
     EXPECT_TRUE(FncBackupItems(m_out, 0, {1, 2}, cancel));
     EXPECT_EQ(buttons, QList<int32_t>{3});
     EXPECT_EQ(bytesOf(m_out + QStringLiteral("おくり物.lzh")), QByteArray("old"));
+}
+
+TEST_F(BackupItems, AnItemAnsweredNoIsSkippedAndTheOthersAreWritten)
+{
+    const QString ryori = utility().DataRoot + "ryori/";
+    for (const char* name : {"Shoku2.mdb", "Ryori.mdb", "Kondt.mdb", "Set.mdb"})
+        makeDb(ryori + name, {QStringLiteral("CREATE TABLE t (Cd LONG)")});
+    putBytes(m_out + QStringLiteral("食品.lzh"), "old");
+    putBytes(m_out + QStringLiteral("料理.lzh"), "old");
+    BackupUi answers = ui();
+    QList<int32_t> buttons;
+    answers.msgBox = [&](const QString&, int32_t b) {
+        buttons << b;
+        return int16_t(buttons.size() == 1 ? 7 : 6);
+    };
+    EXPECT_TRUE(FncBackupItems(m_out, 5, {1, 2, 3}, answers));
+    EXPECT_EQ(buttons, (QList<int32_t>{3, 3}));
+    EXPECT_EQ(bytesOf(m_out + QStringLiteral("食品.lzh")), QByteArray("old"));
+    EXPECT_NE(bytesOf(m_out + QStringLiteral("料理.lzh")), QByteArray("old"));
+    EXPECT_TRUE(QFileInfo::exists(m_out + QStringLiteral("献立.lzh")));
+
+    // One item alone is asked with Yes and No; No writes nothing and is no success.
+    buttons.clear();
+    EXPECT_FALSE(FncBackupItems(m_out, 5, {1}, answers));
+    EXPECT_EQ(buttons, QList<int32_t>{4});
+    EXPECT_EQ(bytesOf(m_out + QStringLiteral("食品.lzh")), QByteArray("old"));
+}
+
+TEST_F(BackupItems, AHealthRecordWithoutItsFolderSaysItHasNoData)
+{
+    EXPECT_FALSE(FncBackupKenkou(m_out, QStringLiteral("Kenk1003/"), QStringLiteral("花子"), ui()));
+    EXPECT_EQ(boxes, QStringList{msg::kNoHealthData});
+    EXPECT_FALSE(QFileInfo::exists(m_out + QStringLiteral("健康(花子).lzh")));
 }
 
 namespace {

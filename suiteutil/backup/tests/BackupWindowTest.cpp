@@ -12,12 +12,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/automation/BusNames.h"
@@ -25,6 +27,7 @@
 #include "suiteutil/backup/BackupFiles.h"
 #include "suiteutil/backup/BackupMessages.h"
 #include "suiteutil/backup/KakeiOld.h"
+#include "suiteutil/backup/frmBackup.h"
 #include "suiteutil/backup/frmRecovKakeiName.h"
 #include "suiteutil/backup/tests/BackupFixture.h"
 #include "suiteutil/backup/tests/BackupWindowFixture.h"
@@ -247,6 +250,10 @@ TEST_F(BackupWindow, AnOlderVersionsLedgerBackupBecomesANewLedgerThroughTheLedge
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].KakeiNm, QStringLiteral("旅行"));
     EXPECT_EQ(child<QComboBox>(w.get(), "cboKakeiNm")->count(), 2);
+    // The older files' tab still offers the new ledger alone.
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_1")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(w.get(), "optRec_0")->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(w.get(), "cboKakeiNm")->isEnabled());
     server.stop();
     QDBusConnection::disconnectFromBus("ledger-standin");
 }
@@ -394,6 +401,248 @@ TEST_F(BackupWindow, AnAddressBookRestoredIntoANewBookIsAskedForAndListedUnderIt
                 QFileInfo::exists(utility().DataRoot + "orb/address2/address.mdb"));
 }
 
+TEST_F(BackupWindow, ARestoreTargetChosenByTheWindowEnablesOrDisablesTheBooksListAsAClickDoes)
+{
+    auto w = open();
+    clickTab(w.get(), 1);
+    auto* books = child<QComboBox>(w.get(), "cboAddressNm");
+    click(w.get(), "optRec_1");
+    ASSERT_FALSE(books->isEnabled());
+    // Back on the address books the window chooses the existing book again, and its list with it.
+    click(w.get(), "optKinou_13");
+    click(w.get(), "optKinou_11");
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_0")->isChecked());
+    EXPECT_TRUE(books->isEnabled());
+    // The older files' tab offers the same book for the social book's gifts.
+    click(w.get(), "optRec_1");
+    ASSERT_FALSE(books->isEnabled());
+    clickTab(w.get(), 2);
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optKinou_0")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_0")->isChecked());
+    EXPECT_TRUE(books->isEnabled());
+}
+
+TEST_F(BackupWindow, TheItemBoxesShowTheAreasItemsAllTickedAndASingleItemUnseenButTaken)
+{
+    auto w = open();
+    const auto box = [&](int i) {
+        return child<QCheckBox>(w.get(), QStringLiteral("chkMenuSub_%1").arg(i));
+    };
+    click(w.get(), "optKinou_2");
+    EXPECT_TRUE(child<QWidget>(w.get(), "lbl_19")->isVisible());
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(box(i)->isVisible(), i < 5) << i;
+        EXPECT_EQ(box(i)->isChecked(), i < 5) << i;
+    }
+    click(w.get(), box(1)->objectName());
+    ASSERT_FALSE(box(1)->isChecked());
+    // Every switch of the area ticks its items again.
+    click(w.get(), "optKinou_3");
+    click(w.get(), "optKinou_2");
+    EXPECT_TRUE(box(1)->isChecked());
+    // One item is always part of the backup: its box is ticked and not shown.
+    click(w.get(), "optKinou_6");
+    EXPECT_TRUE(child<QWidget>(w.get(), "picBackupSubMenu_0")->isVisible());
+    EXPECT_FALSE(child<QWidget>(w.get(), "lbl_19")->isVisible());
+    EXPECT_FALSE(box(0)->isVisible());
+    EXPECT_TRUE(box(0)->isChecked());
+    for (int i = 1; i < 12; ++i) EXPECT_FALSE(box(i)->isChecked()) << i;
+}
+
+TEST_F(BackupWindow, ADiaryPasswordSetWhileTheWindowStandsOpenIsAskedForBeforeItsBackup)
+{
+    const auto diarySettings = [&](int flag) {
+        makeDb(utility().DataRoot + "orb/SetNikki.mdb",
+               {QStringLiteral("CREATE TABLE 日記設定 (UseFlg BYTE, NikkiSeqCd LONG, KazokuFlg "
+                               "BYTE, NikkiCd LONG, NikkiNm TEXT(50), NikkiPassWordFlg BYTE, "
+                               "NikkiPassWord TEXT(255), FontNm TEXT(100), FontSize SHORT, "
+                               "FontBold SHORT, FontItalic SHORT, BackColor LONG)"),
+                QStringLiteral("INSERT INTO 日記設定 VALUES (1, 1, 1, 1, '太郎', %1, '%2', '', 9, "
+                               "0, 0, 0)")
+                    .arg(flag)
+                    .arg(common::PasswordHash::FncHashPassword("1234"))});
+    };
+    diarySettings(0);
+    auto w = open();
+    click(w.get(), "optKinou_12");
+    // The family member sets the diary's password in the daily log meanwhile.
+    diarySettings(1);
+    typePassword("1234");
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(m_passwordAsked, 1);
+    EXPECT_TRUE(boxes.contains(msg::kBackupDone)) << boxes.join("|").toStdString();
+}
+
+TEST_F(BackupWindow, TheCsvNameIsGreyAndClosedForTheCompressedFileAndWhiteAndOpenForACsvFile)
+{
+    auto w = open();
+    click(w.get(), "optKinou_14");
+    auto* name = child<QLineEdit>(w.get(), "txtKakeiCsvNm");
+    EXPECT_EQ(name->text(), QStringLiteral("出納帳.csv"));
+    // The box's ground, right of its text.
+    const auto ground = [name] {
+        QCoreApplication::processEvents();
+        return name->grab().toImage().pixelColor(name->width() - 6, name->height() / 2);
+    };
+    EXPECT_FALSE(name->isEnabled());
+    EXPECT_EQ(ground(), QColor(0xC0, 0xC0, 0xC0));
+    click(w.get(), "optFileType_1");
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_EQ(ground(), QColor(Qt::white));
+    click(w.get(), "optFileType_0");
+    EXPECT_EQ(ground(), QColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(BackupWindow, TheWindowIsUnloadedOnceWhetherClosedOrLeftWithEsc)
+{
+    for (const bool esc : {false, true}) {
+        auto w = open();
+        auto* backup = qobject_cast<frmBackup*>(w.get());
+        ASSERT_NE(backup, nullptr);
+        int unloaded = 0;
+        QObject::connect(backup, &frmBackup::UloadForm, [&unloaded] { ++unloaded; });
+        if (esc)
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        else
+            click(w.get(), "cmdCancel");
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(unloaded, 1) << (esc ? "Esc" : "閉じる");
+    }
+}
+
+TEST_F(BackupWindow, ALedgerPasswordSetWhileTheWindowStandsOpenIsAskedForBeforeItsBackup)
+{
+    auto w = open();
+    click(w.get(), "optKinou_14");
+    // The family sets the ledger's password in the ledger program meanwhile.
+    makeLedgerList({{1, QStringLiteral("生活費"), QStringLiteral("abcd")}});
+    typePassword("abcd");
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(m_passwordAsked, 1);
+    EXPECT_TRUE(boxes.contains(msg::kBackupDone)) << boxes.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("家計簿2008(生活費).lzh")));
+}
+
+TEST_F(BackupWindow, NoActiveLedgerChoosesNoneAndAnEmptyCsvNameIsToldAfterTheQuestion)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()}}, 0);
+    auto w = open();
+    click(w.get(), "optKinou_14");
+    auto* ledgers = child<QComboBox>(w.get(), "cboKakeiNm");
+    EXPECT_EQ(ledgers->currentIndex(), -1);
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes, QStringList{msg::kChooseLedgerName});
+
+    ledgers->setFocus();
+    QTest::keyClick(ledgers, Qt::Key_Down);
+    ASSERT_EQ(ledgers->currentText(), QStringLiteral("生活費"));
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboKakeiNendo")->currentText(), "2008");
+    click(w.get(), "optFileType_1");
+    auto* name = child<QLineEdit>(w.get(), "txtKakeiCsvNm");
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes,
+              (QStringList{m_docs.chopped(1) +
+                               QStringLiteral(" に選択した年度の\r\nＣＳＶファイルを作成します。"),
+                           msg::kNameTheCsv}));
+}
+
+TEST_F(BackupWindow, TheAreasAskBeforeTheirBackupExceptTheGiftsAndAFamilyRestoreRefillsTheLists)
+{
+    const QString com = utility().DataRoot + "com/";
+    const auto family = [&](const QStringList& names) {
+        QStringList s{
+            QStringLiteral("CREATE TABLE 家族名 (FamilyNm TEXT(40))"),
+            QStringLiteral("INSERT INTO 家族名 VALUES ('山田')"),
+            QStringLiteral("CREATE TABLE 家族メンバー (KazokuCd LONG, KazokuNm TEXT(20), "
+                           "BirthRekiFlg BYTE, BirthDate LONG, SexFlg BYTE, IconCd SHORT, "
+                           "DispNo LONG, OLDKenkouCd LONG, OLDKenkouNm TEXT(20), "
+                           "OLDNikkiCd LONG, OLDNikkiNm TEXT(20), OLDRKijyunCd LONG, "
+                           "OLDRKijyunNm TEXT(20), OLDKojinCd LONG, OLDKojinNm TEXT(20))")};
+        for (int i = 0; i < names.size(); ++i)
+            s << QStringLiteral(
+                     "INSERT INTO 家族メンバー VALUES (%1, '%2', 0, 19800101, 0, 0, %1, "
+                     "0, '', 0, '', 0, '', 0, '')")
+                     .arg(i + 1)
+                     .arg(names[i]);
+        makeDb(com + "Family.mdb", s);
+    };
+    family({QStringLiteral("太郎"), QStringLiteral("花子")});
+    const QString orb = utility().DataRoot + "orb/";
+    makeDb(orb + "Itadakim.mdb", {QStringLiteral("CREATE TABLE いただき物 (Cd LONG)")});
+    makeDb(orb + "Okurimon.mdb", {QStringLiteral("CREATE TABLE おくり物 (Cd LONG)")});
+    {
+        auto w = open();
+        // The gifts are backed up without a question.
+        click(w.get(), "optKinou_0");
+        boxes.clear();
+        click(w.get(), "CmdOk");
+        EXPECT_EQ(boxes, QStringList{msg::kBackupDone});
+        click(w.get(), "optKinou_7");
+        boxes.clear();
+        click(w.get(), "CmdOk");
+        EXPECT_EQ(boxes,
+                  (QStringList{
+                      m_docs.chopped(1) +
+                          QStringLiteral(" に選択した機能の\r\nバックアップファイルを作成します。"),
+                      msg::kBackupDone}));
+        ASSERT_TRUE(QFileInfo::exists(m_docs + QStringLiteral("家族登録.lzh")));
+    }
+    family({QStringLiteral("太郎")});
+    auto w = open();
+    auto* health = child<QComboBox>(w.get(), "cboKenkouNm");
+    ASSERT_EQ(health->count(), 1);
+    clickTab(w.get(), 1);
+    click(w.get(), "optKinou_7");
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(boxes, QStringList{msg::kRecoverDone});
+    // The lists show the family as restored.
+    EXPECT_EQ(health->count(), 2);
+    EXPECT_EQ(health->itemText(1), QStringLiteral("花子"));
+    EXPECT_EQ(child<QComboBox>(w.get(), "cboNikkiNm")->count(), 2);
+}
+
+TEST_F(BackupWindow, TheWindowAndTheLedgerNameDialogOpenInTheMiddleOfTheScreen)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 120);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const auto centred = [&](QWidget* w) {
+        const QPoint at = w->geometry().center();
+        return std::abs(at.x() - middle.x()) <= 2 && std::abs(at.y() - middle.y()) <= 2;
+    };
+    std::unique_ptr<QWidget> w(common::WindowRegistry::Create(QStringLiteral("frmBackup"), &owner));
+    w->setWindowFlag(Qt::Window);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_TRUE(centred(w.get())) << w->geometry().x() << "," << w->geometry().y();
+    frmRecovKakeiName dialog(&owner);
+    dialog.setPNendo(2008);
+    dialog.setPKname(QStringLiteral("生活費"));
+    dialog.setPSdate(20080401);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(centred(&dialog)) << dialog.geometry().x() << "," << dialog.geometry().y();
+}
+
+TEST_F(BackupWindow, TheFourChoiceListsAreInTheGothicOfNinePoints)
+{
+    auto w = open();
+    const QFont gothic = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9);
+    for (const char* name : {"cboAddressNm", "cboNikkiNm", "cboKenkouNm", "cboKakeiNm"}) {
+        const QFont f = child<QComboBox>(w.get(), name)->font();
+        EXPECT_EQ(f.family(), gothic.family()) << name;
+        EXPECT_EQ(f.pointSizeF(), gothic.pointSizeF()) << name;
+    }
+}
+
 TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWhenBlank)
 {
     frmRecovKakeiName dialog;
@@ -423,4 +672,75 @@ TEST(RecoveredLedgerName, ANewLedgersNameIsTypedWithTheInputMethodOnAndRefusedWh
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.pKname(), QStringLiteral("旅行"));
     common::basModalShow::SetMsgBoxAnswerer(nullptr);
+}
+
+TEST(RecoveredLedgerName, TheNameAloneIsAskedInADialogShorterByTheFiscalYear)
+{
+    const auto shown = [](int16_t dateEdit) {
+        auto dialog = std::make_unique<frmRecovKakeiName>();
+        dialog->setPNendo(2008);
+        dialog->setPKname(QStringLiteral("生活費"));
+        dialog->setPKNameEdit(1);
+        dialog->setPKDateEdit(dateEdit);
+        dialog->setPSdate(20080401);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    };
+    const auto full = shown(1);
+    const auto nameOnly = shown(2);
+    EXPECT_EQ(nameOnly->findChild<QLabel*>("lblTitle")->text(),
+              QStringLiteral("リカバリした家計簿の名前を指定してください"));
+    EXPECT_FALSE(nameOnly->findChild<QWidget*>("fra_1")->isVisible());
+    EXPECT_TRUE(nameOnly->findChild<QWidget*>("lbl_8")->isVisible());
+    EXPECT_TRUE(nameOnly->findChild<QWidget*>("Btn_0")->isVisible());
+    // The place of the fiscal year is taken away, not left empty.
+    const int frame = full->findChild<QWidget*>("fra_1")->height();
+    EXPECT_LE(nameOnly->height(), full->height() - frame)
+        << nameOnly->height() << " " << full->height();
+}
+
+TEST(RecoveredLedgerName, TheCloseBoxAnswersLikeOkAndTheNameKeepsToTwentyBytes)
+{
+    QStringList shown;
+    common::basModalShow::SetMsgBoxAnswerer([&](const auto& r) {
+        shown << r.prompt;
+        return int16_t(1);
+    });
+    frmRecovKakeiName dialog;
+    dialog.setPNendo(2008);
+    dialog.setPKname(QString());
+    dialog.setPKNameEdit(1);
+    dialog.setPKDateEdit(1);
+    dialog.setPSdate(20080401);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.close();
+    EXPECT_EQ(shown, QStringList{msg::kNameRequired});
+    EXPECT_TRUE(dialog.isVisible());
+    auto* name = dialog.findChild<QLineEdit*>("txtKakeiName");
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("一二三四五六七八九十十一"));
+    QApplication::sendEvent(name, &commit);
+    EXPECT_EQ(name->text(), QStringLiteral("一二三四五六七八九十"));
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.pKname(), QStringLiteral("一二三四五六七八九十"));
+    EXPECT_EQ(dialog.pSdate(), 20080401);
+    common::basModalShow::SetMsgBoxAnswerer(nullptr);
+}
+
+TEST(RecoveredLedgerName, TheDialogIsInTheGothicOfNineSeventyFiveAndItsNoteOfNine)
+{
+    frmRecovKakeiName dialog;
+    dialog.setPNendo(2008);
+    dialog.show();
+    const QFont body = common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9.75);
+    for (const char* name : {"lblTitle", "txtKakeiName", "CmbNen", "cmbDate_1", "txtLimit_0"}) {
+        const QFont f = dialog.findChild<QWidget*>(name)->font();
+        EXPECT_EQ(f.family(), body.family()) << name;
+        EXPECT_EQ(f.pointSizeF(), body.pointSizeF()) << name;
+    }
+    EXPECT_EQ(dialog.findChild<QWidget*>("lbl_8")->font().pointSizeF(),
+              common::ui::suiteFont(QStringLiteral("ＭＳ ゴシック"), 9).pointSizeF());
 }

@@ -203,6 +203,33 @@ TEST_F(LedgerRestore, AnExistingLedgerGetsTheBackupBackByteForByteExceptItsStart
     EXPECT_TRUE(QFileInfo::exists(utility().DataRoot + "backup/kakeibo/kakeibo1/kakei08.mdb"));
 }
 
+TEST_F(LedgerRestore, AYearTheLedgerNoLongerHasIsAddedAndItsMasterReplaced)
+{
+    const QString archive = backupOf2008();
+    const QByteArray master = bytesOf(ledgerRoot() + "kakeibo1/kakeiset.mdb");
+    ASSERT_TRUE(QFile::remove(ledgerRoot() + "kakeibo1/kakei08.mdb"));
+    makeDb(ledgerRoot() + "kakeibo1/kakeiset.mdb", {QStringLiteral("CREATE TABLE 別 (Cd LONG)")});
+    ASSERT_TRUE(FncRecoverKakei(m_out, archive, 1, QStringLiteral("生活費"), ui()))
+        << boxes.join("|").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(ledgerRoot() + "kakeibo1/kakei08.mdb"));
+    EXPECT_EQ(bytesOf(ledgerRoot() + "kakeibo1/kakeiset.mdb"), master);
+}
+
+TEST_F(LedgerRestore, AnArchiveWithoutAStartFileLeavesNoEarlierOneInTheLedger)
+{
+    makeLedgerList({{1, QStringLiteral("生活費"), QString()}});
+    makeLedgerYear(1, 2008, 20080401);
+    const QString src = m_root + "plain/";
+    for (const char* f : {"kakeiset.mdb", "kakei08.mdb"})
+        putBytes(src + f, bytesOf(ledgerRoot() + "kakeibo1/" + f));
+    ASSERT_TRUE(FncLzhPack(src, QStringLiteral("家計簿2008(生活費).lzh")));
+    putBytes(ledgerRoot() + "kakeibo1/2008.tmp", "旅行,2007,4,1,2008\r\n");
+    ASSERT_TRUE(FncRecoverKakei(src, QStringLiteral("家計簿2008(生活費).lzh"), 1,
+                                QStringLiteral("生活費"), ui()))
+        << boxes.join("|").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ledgerRoot() + "kakeibo1/2008.tmp"));
+}
+
 // The ledger program (here this test's own connection) holds the year open: its later writes
 // would go to a replaced file, so nothing is replaced, and the family is told why.
 TEST_F(LedgerRestore, AYearAProgramHoldsOpenIsNotReplaced)
@@ -276,7 +303,8 @@ TEST_F(LedgerRestore, ADamagedDatabaseInTheArchiveTouchesNothing)
         boxes.clear();
         EXPECT_FALSE(FncRecoverKakei(src, QStringLiteral("家計簿2008(生活費).lzh"), target,
                                      QStringLiteral("生活費"), ui()));
-        EXPECT_EQ(boxes.value(0), msg::kDamaged);
+        // The damage, then the restore's failure, as every failed ledger restore ends.
+        EXPECT_EQ(boxes, (QStringList{msg::kDamaged, msg::kRecoverFailed}));
         EXPECT_EQ(yearBytes(1), before);
         EXPECT_EQ(bytesOf(ledgerRoot() + "kakeibo.mdb"), listBefore);
         EXPECT_FALSE(QFileInfo::exists(ledgerRoot() + "kakeibo2"));

@@ -150,6 +150,11 @@ TEST_P(TakeOverRoad, AnOlderBackupIsUnpackedAndHandedToItsApplication)
     EXPECT_TRUE(found) << c.unpacked;
     // The archive itself is not left beside the unpacked files.
     EXPECT_FALSE(QFileInfo::exists(work + QString::fromUtf8(c.archive).toLower()));
+    // The refilled address books choose their first one: the existing book is the target again.
+    if (c.newBook) {
+        EXPECT_TRUE(child<QRadioButton>(w.get(), "optRec_0")->isChecked());
+        EXPECT_TRUE(child<QComboBox>(w.get(), "cboAddressNm")->isEnabled());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, TakeOverRoad,
