@@ -474,10 +474,7 @@ void frmKyuyo::EvtKyuyoNameList_UloadForm(int code)
     }
 }
 
-int16_t frmKyuyo::kyuyoCd() const
-{
-    return cboKyuyoNm->currentIndex() < 0 ? 0 : int16_t(cboKyuyoNm->currentData().toInt());
-}
+int16_t frmKyuyo::kyuyoCd() const { return m_slipCd; }
 
 void frmKyuyo::setCalc(bool on)
 {
@@ -525,6 +522,7 @@ void frmKyuyo::definitionChosen()
     }
     m_changed = 0;
     m_prevDefinition = cboKyuyoNm->currentIndex();
+    m_slipCd = m_prevDefinition < 0 ? int16_t(0) : int16_t(cboKyuyoNm->currentData().toInt());
     if (m_prevDefinition < 0) return;
     m_guardKind = true;
     basKyuyo::SubSetSyuruiCombo(cboKyuyoNmSub, kyuyoCd());
@@ -790,7 +788,10 @@ void frmKyuyo::KyuyoMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino
         cboKyuyoNm->removeItem(at);
         cboKyuyoNm->setCurrentIndex(-1);
         m_guardDefinition = false;
-        if (wasSelected) m_changed = 0;  // the deleted definition's slip is gone with it
+        if (wasSelected) {
+            m_changed = 0;  // the deleted definition's slip is gone with it
+            m_slipCd = 0;
+        }
         if (cboKyuyoNm->count() > 0) cboKyuyoNm->setCurrentIndex(0);
     } else if (syorino == 3) {
         cboKyuyoNm->setItemText(at, sMessage.trimmed());

@@ -363,6 +363,27 @@ TEST_F(KyuyoWindow, TheFirstOpeningWithoutADefinitionStartsTheWizardOnce)
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(KyuyoWindow, YesOnChoosingAnotherDefinitionRegistersTheSlipShownUnderItsOwnDefinition)
+{
+    definition();
+    exec(set(), "INSERT INTO 給与明細 VALUES(2,'花子',0)");
+    exec(set(), "INSERT INTO 給与明細費目 VALUES(2,1,1,0,101,0)");
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "300000");
+    answer = common::basModalShow::vbYes;
+    find<QComboBox>("cboKyuyoNm")->setCurrentIndex(1);
+    EXPECT_EQ(prompts.last(), "変更が登録されていません。登録しますか？");
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 給与支給日 WHERE KyuyoCd=2").toInt(), 0);
+    EXPECT_EQ(scalar(data(),
+                     "SELECT KyuyoPrice FROM 給与支給金額 WHERE KyuyoCd=1 AND "
+                     "KyuyoDate=20050425 AND KyuyoHmkSeqNo=1")
+                  .toInt(),
+              300000);
+    EXPECT_EQ(find<QComboBox>("cboKyuyoNm")->currentIndex(), 1);
+    EXPECT_EQ(find<QListWidget>("lstKyuyoDate")->count(), 0) << "花子 has no slip in April";
+}
+
 TEST_F(KyuyoWindow, RegisteringOutsideTheYearOrWithoutADefinitionIsRefused)
 {
     open();
