@@ -760,11 +760,10 @@ void frmKyuyo::dayChosen()
         m_changed = 0;
     }
     clearAmounts();
-    const int32_t date = shownDate(false);
-    if (selectDate(date))
-        readDate(date);
-    else
-        lstKyuyoDate->setCurrentRow(-1);
+    // The list's own handling brings a registered slip up and lets the delete button follow
+    // the selection; posting still waits for a click in the list.
+    selectDate(shownDate(false));
+    dateListClicked();
     cmdSuitou->setEnabled(false);
 }
 

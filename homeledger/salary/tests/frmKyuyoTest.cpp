@@ -384,6 +384,27 @@ TEST_F(KyuyoWindow, YesOnChoosingAnotherDefinitionRegistersTheSlipShownUnderItsO
     EXPECT_EQ(find<QListWidget>("lstKyuyoDate")->count(), 0) << "花子 has no slip in April";
 }
 
+TEST_F(KyuyoWindow, TheDeleteButtonFollowsTheDayChosenAndPostingWaitsForTheList)
+{
+    definition();
+    exec(data(), "INSERT INTO 給与支給日 VALUES(0,1,1,20050425)");
+    exec(data(), "INSERT INTO 給与支給金額 VALUES(0,1,20050425,1,1000)");
+    open();
+    auto* list = find<QListWidget>("lstKyuyoDate");
+    ASSERT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(find<QPushButton>("cmdMeisaiDel")->isEnabled());
+    chooseDay(10);
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_FALSE(find<QPushButton>("cmdMeisaiDel")->isEnabled()) << "no slip on the 10th";
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "");
+    chooseDay(25);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "1,000");
+    EXPECT_TRUE(find<QPushButton>("cmdMeisaiDel")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("cmdSuitou")->isEnabled())
+        << "posting needs a click in the list";
+}
+
 TEST_F(KyuyoWindow, RegisteringOutsideTheYearOrWithoutADefinitionIsRefused)
 {
     open();
