@@ -641,6 +641,31 @@ TEST_F(KyuyoDefinitions, DeletingTheOnlyDefinitionEmptiesTheListsAndReportsNone)
     delete slip;
 }
 
+// Definitions stored out of their code order (as taken over from older files) are listed by
+// code in both windows, so the row the slip window hands to the list is the same definition.
+TEST_F(KyuyoDefinitions, DefinitionsAreListedByCodeInTheListAndTheSlipWindow)
+{
+    exec(set(), "INSERT INTO 給与明細 VALUES(2,'花子',0)");
+    exec(set(), "INSERT INTO 給与明細 VALUES(1,'太郎',0)");
+    auto* slip = new frmKyuyo;
+    slip->show();
+    settle();
+    auto* names = child<QComboBox>(slip, "cboKyuyoNm");
+    ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(names->itemText(0), "太郎");
+    EXPECT_EQ(names->itemData(0).toInt(), 1);
+    auto* list = new frmKyuyoNameList;
+    list->setProKyuyoNmRow(1);
+    list->show();
+    settle();
+    auto* grid = child<FlexGrid>(list, "grdKyuyoNm");
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->TextMatrix(1, 1), "太郎");
+    EXPECT_EQ(grid->TextMatrix(2, 1), "花子");
+    click(list, "cmdClose");
+    delete slip;
+}
+
 // The definitions list has no default button: Enter in its grid adds, edits, deletes or closes
 // nothing.
 TEST_F(KyuyoDefinitions, EnterInTheDefinitionsGridPressesNoButton)
