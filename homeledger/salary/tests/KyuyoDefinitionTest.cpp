@@ -334,6 +334,47 @@ TEST_F(KyuyoDefinitions, GoingBackKeepsOneRowAndANameUsedElsewhereIsRefused)
     settle();
 }
 
+// Cancelling removes the wizard's own definition only: a name of another definition typed on the
+// way (refused on page 1, or taken back from page 4) never takes that definition's income items.
+TEST_F(KyuyoDefinitions, CancellingAfterTypingAnotherDefinitionsNameKeepsThatDefinitionsItems)
+{
+    definition();
+    const QString taro = "HmkType=0 AND HmkLevel=1 AND HmkNm IN ('太郎給与','太郎賞与')";
+    ASSERT_EQ(count(set(), "費目", taro), 2);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "refused on page 1" : "taken back from page 4");
+        auto* list = new frmKyuyoNameList;
+        list->show();
+        click(list, "cmdEdit_0");
+        frmKyuyoNavi1* p1 = list->Navi1();
+        ASSERT_NE(p1, nullptr);
+        auto* name = child<QLineEdit>(p1, "txtKyuyoNm");
+        child<QRadioButton>(p1, "optSikyu1")->click();
+        name->setText("三郎");
+        click(p1, "cmdNavi_1");
+        ASSERT_EQ(count(set(), "給与明細"), 2);
+        if (way == 0) {
+            click(list->Navi2(), "cmdNavi_0");
+            name->setText("太郎");
+            click(p1, "cmdNavi_1");
+            EXPECT_EQ(prompts.last(), basKyuyo::kMsgSameName);
+            click(p1, "cmdNavi_2");
+        } else {
+            click(list->Navi2(), "cmdNavi_1");
+            click(list->Navi3(), "cmdNavi_1");
+            ASSERT_NE(list->Navi4(), nullptr);
+            child<QLineEdit>(list->Navi4(), "txtKyuyoNm")->setText("太郎");
+            click(list->Navi4(), "cmdNavi_0");
+            click(list->Navi3(), "cmdNavi_2");
+        }
+        EXPECT_EQ(count(set(), "給与明細"), 1);
+        EXPECT_EQ(count(set(), "給与明細", "KyuyoNm='太郎'"), 1);
+        EXPECT_EQ(count(set(), "費目", taro), 2) << "太郎's items stay";
+        list->close();
+        settle();
+    }
+}
+
 // A pick in the settings window reaches that window alone: a window that followed the item or
 // account news before takes nothing of it.
 TEST_F(KyuyoDefinitions, APickInTheSettingsWindowReachesThatWindowAlone)
