@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/print/PrintState.h"
@@ -403,6 +405,69 @@ TEST_F(KyuyoWindow, TheDeleteButtonFollowsTheDayChosenAndPostingWaitsForTheList)
     EXPECT_TRUE(find<QPushButton>("cmdMeisaiDel")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("cmdSuitou")->isEnabled())
         << "posting needs a click in the list";
+}
+
+TEST_F(KyuyoWindow, CancelOnTheCloseQuestionKeepsTheWindowAndRefusesTheTabSwitch)
+{
+    definition();
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "300000");
+    answer = common::basModalShow::vbCancel;
+    int16_t cancel = 0;
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(prompts.last(), "変更が登録されていません。登録しますか？");
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(TabForms().cancelflag(), -1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "300,000");
+    // A message box or modal dialog up: the window stays without asking.
+    prompts.clear();
+    common::basModalShow::SubSetModalFlg(1);
+    w->FrmUnLoad(cancel);
+    common::basModalShow::SubSetModalFlg(0);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(prompts.isEmpty());
+    answer = common::basModalShow::vbNo;
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(TabForms().cancelflag(), 0);
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 給与支給日").toInt(), 0) << "No drops them";
+}
+
+// The copy takes the kind and amounts of the date chosen into the slip shown; the slip keeps its
+// own date and is written only by registering.
+TEST_F(KyuyoWindow, CopyingAnotherDatesSlipSwitchesToItsKindAndKeepsTheDateShown)
+{
+    definition();
+    exec(set(), "INSERT INTO 給与明細費目 VALUES(1,2,1,0,101,0)");
+    exec(data(), "INSERT INTO 給与支給日 VALUES(0,1,2,20050325)");
+    exec(data(), "INSERT INTO 給与支給金額 VALUES(0,1,20050325,1,280000)");
+    int offered = -1;
+    common::WindowRegistry::Scoped copy("frmKyuyoCopy", [&](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        QTimer::singleShot(0, d, [d, &offered] {
+            offered = d->property("ProKyuyoCd").toInt();
+            d->setProperty("ProKyuyoDate", 20050325);
+            d->accept();
+        });
+        return d;
+    });
+    open();
+    chooseDay(25);
+    ASSERT_EQ(find<QComboBox>("cboKyuyoNmSub")->currentIndex(), 0);
+    find<QToolButton>("imgToolIcon_0")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(find<QComboBox>("cboKyuyoNmSub")->currentIndex(), 1);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "280,000");
+    EXPECT_EQ(grid(1)->TextMatrix(1, 0), "") << "kind 2 has no deduction";
+    EXPECT_EQ(find<QComboBox>("cboDate_1")->currentIndex(), 24);
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 給与支給日 WHERE KyuyoDate=20050425").toInt(),
+              0);
+    click("cmdMeisaiWrite");
+    EXPECT_EQ(scalar(data(), "SELECT KyuyoCdSub FROM 給与支給日 WHERE KyuyoDate=20050425").toInt(),
+              2);
 }
 
 TEST_F(KyuyoWindow, RegisteringOutsideTheYearOrWithoutADefinitionIsRefused)
