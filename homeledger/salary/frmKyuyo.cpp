@@ -688,8 +688,12 @@ void frmKyuyo::kindChosen()
     showSums();
     int32_t net = 0, in = 0, out = 0, dep = 0;
     basKyuyo::SubKyuyoSum(net, in, out, dep, m_items, int16_t(m_items.size()));
-    if (lstKyuyoDate->currentRow() >= 0 && (net != 0 || in != 0 || out != 0 || dep != 0))
-        cmdSuitou->setEnabled(true);
+    // Posting books the registered slip: only the kind registered for the selected pay date
+    // shows its registered figures (another kind reads the date's amounts under other items).
+    const bool registered = lstKyuyoDate->currentRow() >= 0 &&
+                            lstKyuyoDate->currentItem()->data(Qt::UserRole).toInt() == date &&
+                            basKyuyo::FncGetKyuyoSyurui(m_type, kyuyoCd(), date) == m_kind;
+    if (registered && (net != 0 || in != 0 || out != 0 || dep != 0)) cmdSuitou->setEnabled(true);
 }
 
 void frmKyuyo::fillGrids()

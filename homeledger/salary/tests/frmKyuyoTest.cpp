@@ -470,6 +470,27 @@ TEST_F(KyuyoWindow, CopyingAnotherDatesSlipSwitchesToItsKindAndKeepsTheDateShown
               2);
 }
 
+// Posting books the registered slip: a kind other than the one registered shows the date's
+// amounts under other items, which are no registered figures to post.
+TEST_F(KyuyoWindow, PostingWaitsWhileAnotherKindThanTheRegisteredOneIsShown)
+{
+    definition();
+    exec(set(), "INSERT INTO 給与明細費目 VALUES(1,2,1,0,101,0)");
+    exec(data(), "INSERT INTO 給与支給日 VALUES(0,1,1,20050425)");
+    exec(data(), "INSERT INTO 給与支給金額 VALUES(0,1,20050425,1,300000)");
+    exec(data(), "INSERT INTO 給与支給金額 VALUES(0,1,20050425,2,12345)");
+    open();
+    auto* kinds = find<QComboBox>("cboKyuyoNmSub");
+    ASSERT_EQ(kinds->currentIndex(), 0);
+    EXPECT_TRUE(find<QPushButton>("cmdSuitou")->isEnabled());
+    kinds->setCurrentIndex(1);
+    EXPECT_EQ(find<QLabel>("lblKingaku")->text(), "300,000");
+    EXPECT_FALSE(find<QPushButton>("cmdSuitou")->isEnabled());
+    kinds->setCurrentIndex(0);
+    EXPECT_EQ(find<QLabel>("lblKingaku")->text(), "287,655");
+    EXPECT_TRUE(find<QPushButton>("cmdSuitou")->isEnabled());
+}
+
 TEST_F(KyuyoWindow, RegisteringOutsideTheYearOrWithoutADefinitionIsRefused)
 {
     open();
