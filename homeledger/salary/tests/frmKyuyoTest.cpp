@@ -386,6 +386,22 @@ TEST_F(KyuyoWindow, YesOnChoosingAnotherDefinitionRegistersTheSlipShownUnderItsO
     EXPECT_EQ(find<QListWidget>("lstKyuyoDate")->count(), 0) << "花子 has no slip in April";
 }
 
+TEST_F(KyuyoWindow, YesOnChoosingAnotherMonthRegistersTheSlipUnderTheMonthItWasTypedFor)
+{
+    definition();
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "1000");
+    answer = common::basModalShow::vbYes;
+    find<QPushButton>("cmdMonth_1")->click();
+    EXPECT_EQ(prompts.last(), "変更が登録されていません。登録しますか？");
+    EXPECT_EQ(find<QComboBox>("cboDate_0")->currentText(), "2005年 5月");
+    EXPECT_EQ(scalar(data(), "SELECT KyuyoDate FROM 給与支給日").toInt(), 20050425);
+    EXPECT_EQ(scalar(data(), "SELECT KyuyoPrice FROM 給与支給金額 WHERE KyuyoHmkSeqNo=1").toInt(),
+              1000);
+    EXPECT_EQ(find<QListWidget>("lstKyuyoDate")->count(), 0) << "May has no slip";
+}
+
 TEST_F(KyuyoWindow, TheDeleteButtonFollowsTheDayChosenAndPostingWaitsForTheList)
 {
     definition();
