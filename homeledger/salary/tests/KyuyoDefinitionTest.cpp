@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/text/basApi.h"
 #include "common/ui/Drafts.h"
@@ -396,6 +397,34 @@ TEST_F(KyuyoDefinitions, APickInTheSettingsWindowReachesThatWindowAlone)
     EXPECT_EQ(listener.heard, 0);
     CHimoku().Remove(listener.Keyget());
     cKouza().Remove(listener.Keyget());
+    answer = common::basModalShow::vbNo;
+    w->close();
+    settle();
+    delete w;
+}
+
+// Another kind shown leaves no item row current: the row delete takes nothing the family did not
+// click, in the settings window as on the wizard's item page.
+TEST_F(KyuyoDefinitions, ShowingAnotherKindLeavesNoRowForTheRowDelete)
+{
+    definition();
+    exec(set(), "INSERT INTO 給与明細費目 VALUES(1,2,1,0,101,0)");
+    QPointer<frmKyuyoSet> w = new frmKyuyoSet;
+    w->setProKyuyoCd(1);
+    w->show();
+    settle();
+    auto* income = child<FlexGrid>(w, "grdSyunyu");
+    clickRow(w, "grdSyunyu", 1);
+    child<QComboBox>(w, "cboKyuyoNmSub")->setCurrentIndex(1);
+    settle();
+    ASSERT_EQ(income->TextMatrix(1, 0), "基本給");
+    QTest::mouseClick(child<QToolButton>(w, "imgEditT_0"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(income->TextMatrix(1, 0), "基本給") << "no row was chosen in kind 2";
+    clickRow(w, "grdSyunyu", 1);
+    QTest::mouseClick(child<QToolButton>(w, "imgEditT_0"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(income->TextMatrix(1, 0), "") << "a row clicked is deleted";
     answer = common::basModalShow::vbNo;
     w->close();
     settle();
