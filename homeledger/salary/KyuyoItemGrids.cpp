@@ -60,6 +60,8 @@ void KyuyoItemGrids::showKind(int16_t kind)
         g->setRows(1);  // rows of the kind shown before go with their data
         basKyuyo::SubSetHimokuGrid(g, 0, m_table->list(kind, s), m_table->count(kind, s));
         g->setTextMatrix(0, 0, heading);
+        // No item row stays current, so the row delete takes only a row clicked in this kind.
+        g->setRow(0);
     }
 }
 

@@ -73,7 +73,10 @@ std::vector<KyuyoRecord> KyuyoSlip::definitions()
     std::vector<KyuyoRecord> list;
     common::clsDBIO* db = kakei().DbKakeiset.get();
     if (db == nullptr) return list;
-    const int16_t h = db->RcOpen("SELECT *", "FROM " + basIOKyuyo::kTable, "");
+    // The table keeps no order of its own: by code, the slip window's combo and the definitions
+    // list show the same definition at the same place.
+    const int16_t h =
+        db->RcOpen("SELECT *", "FROM " + basIOKyuyo::kTable, QStringLiteral("ORDER BY KyuyoCd"));
     if (h <= 0) return list;
     basIOKyuyo::SubKyuyoFirst(h);
     do {

@@ -33,7 +33,7 @@ enum class SlipResult {
 class KyuyoSlip
 {
 public:
-    // Every definition, in the order the database returns them.
+    // Every definition, by code.
     static std::vector<KyuyoRecord> definitions();
     // The name of a kind; a kind without a row reads "その" and its number in full-width digits.
     static QString kindName(int16_t kyuyoCd, int16_t kind);

@@ -474,10 +474,7 @@ void frmKyuyo::EvtKyuyoNameList_UloadForm(int code)
     }
 }
 
-int16_t frmKyuyo::kyuyoCd() const
-{
-    return cboKyuyoNm->currentIndex() < 0 ? 0 : int16_t(cboKyuyoNm->currentData().toInt());
-}
+int16_t frmKyuyo::kyuyoCd() const { return m_slipCd; }
 
 void frmKyuyo::setCalc(bool on)
 {
@@ -525,6 +522,7 @@ void frmKyuyo::definitionChosen()
     }
     m_changed = 0;
     m_prevDefinition = cboKyuyoNm->currentIndex();
+    m_slipCd = m_prevDefinition < 0 ? int16_t(0) : int16_t(cboKyuyoNm->currentData().toInt());
     if (m_prevDefinition < 0) return;
     m_guardKind = true;
     basKyuyo::SubSetSyuruiCombo(cboKyuyoNmSub, kyuyoCd());
@@ -690,8 +688,12 @@ void frmKyuyo::kindChosen()
     showSums();
     int32_t net = 0, in = 0, out = 0, dep = 0;
     basKyuyo::SubKyuyoSum(net, in, out, dep, m_items, int16_t(m_items.size()));
-    if (lstKyuyoDate->currentRow() >= 0 && (net != 0 || in != 0 || out != 0 || dep != 0))
-        cmdSuitou->setEnabled(true);
+    // Posting books the registered slip: only the kind registered for the selected pay date
+    // shows its registered figures (another kind reads the date's amounts under other items).
+    const bool registered = lstKyuyoDate->currentRow() >= 0 &&
+                            lstKyuyoDate->currentItem()->data(Qt::UserRole).toInt() == date &&
+                            basKyuyo::FncGetKyuyoSyurui(m_type, kyuyoCd(), date) == m_kind;
+    if (registered && (net != 0 || in != 0 || out != 0 || dep != 0)) cmdSuitou->setEnabled(true);
 }
 
 void frmKyuyo::fillGrids()
@@ -762,11 +764,10 @@ void frmKyuyo::dayChosen()
         m_changed = 0;
     }
     clearAmounts();
-    const int32_t date = shownDate(false);
-    if (selectDate(date))
-        readDate(date);
-    else
-        lstKyuyoDate->setCurrentRow(-1);
+    // The list's own handling brings a registered slip up and lets the delete button follow
+    // the selection; posting still waits for a click in the list.
+    selectDate(shownDate(false));
+    dateListClicked();
     cmdSuitou->setEnabled(false);
 }
 
@@ -790,7 +791,10 @@ void frmKyuyo::KyuyoMeiNotify(QString& sMessage, int16_t& Code, int16_t& syorino
         cboKyuyoNm->removeItem(at);
         cboKyuyoNm->setCurrentIndex(-1);
         m_guardDefinition = false;
-        if (wasSelected) m_changed = 0;  // the deleted definition's slip is gone with it
+        if (wasSelected) {
+            m_changed = 0;  // the deleted definition's slip is gone with it
+            m_slipCd = 0;
+        }
         if (cboKyuyoNm->count() > 0) cboKyuyoNm->setCurrentIndex(0);
     } else if (syorino == 3) {
         cboKyuyoNm->setItemText(at, sMessage.trimmed());

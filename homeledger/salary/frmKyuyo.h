@@ -124,6 +124,9 @@ private:
     uint8_t m_type = 0;
     int16_t m_kind = 0;
     int16_t m_bankCd = 0;
+    // The definition whose slip is shown. It changes only once a choice of another definition
+    // was accepted, so registering on the way out of the old one writes under the old code.
+    int16_t m_slipCd = 0;
     int m_changed = 0;
     int m_prevDefinition = -1, m_prevKind = -1, m_prevMonth = -1;
     bool m_guardDefinition = false, m_guardKind = false, m_guardMonth = false;

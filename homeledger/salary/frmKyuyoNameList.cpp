@@ -329,8 +329,17 @@ void frmKyuyoNameList::SubWizardFinish()
 void frmKyuyoNameList::SubWizardCancel()
 {
     SubWizardClose();
-    if (m_wizCd != 0 && !FncKyuyoDelete(m_wizCd, m_wizNm))
-        homeledger::FncMsgBox(QStringLiteral("給与明細を削除できませんでした。"));
+    // The income items go by the name stored in the wizard's own row, which the name check keeps
+    // unique: the name a page last reported may be another definition's (refused on the first
+    // page, or taken back unchecked from the last), whose items must stay.
+    if (m_wizCd != 0) {
+        for (const KyuyoRecord& r : salary::KyuyoSlip::definitions()) {
+            if (r.KyuyoCd != m_wizCd) continue;
+            if (!FncKyuyoDelete(m_wizCd, r.KyuyoNm))
+                homeledger::FncMsgBox(QStringLiteral("給与明細を削除できませんでした。"));
+            break;
+        }
+    }
     m_wizCd = 0;
 }
 

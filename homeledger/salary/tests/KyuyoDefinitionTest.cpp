@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/text/basApi.h"
 #include "common/ui/Drafts.h"
@@ -334,6 +335,47 @@ TEST_F(KyuyoDefinitions, GoingBackKeepsOneRowAndANameUsedElsewhereIsRefused)
     settle();
 }
 
+// Cancelling removes the wizard's own definition only: a name of another definition typed on the
+// way (refused on page 1, or taken back from page 4) never takes that definition's income items.
+TEST_F(KyuyoDefinitions, CancellingAfterTypingAnotherDefinitionsNameKeepsThatDefinitionsItems)
+{
+    definition();
+    const QString taro = "HmkType=0 AND HmkLevel=1 AND HmkNm IN ('太郎給与','太郎賞与')";
+    ASSERT_EQ(count(set(), "費目", taro), 2);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "refused on page 1" : "taken back from page 4");
+        auto* list = new frmKyuyoNameList;
+        list->show();
+        click(list, "cmdEdit_0");
+        frmKyuyoNavi1* p1 = list->Navi1();
+        ASSERT_NE(p1, nullptr);
+        auto* name = child<QLineEdit>(p1, "txtKyuyoNm");
+        child<QRadioButton>(p1, "optSikyu1")->click();
+        name->setText("三郎");
+        click(p1, "cmdNavi_1");
+        ASSERT_EQ(count(set(), "給与明細"), 2);
+        if (way == 0) {
+            click(list->Navi2(), "cmdNavi_0");
+            name->setText("太郎");
+            click(p1, "cmdNavi_1");
+            EXPECT_EQ(prompts.last(), basKyuyo::kMsgSameName);
+            click(p1, "cmdNavi_2");
+        } else {
+            click(list->Navi2(), "cmdNavi_1");
+            click(list->Navi3(), "cmdNavi_1");
+            ASSERT_NE(list->Navi4(), nullptr);
+            child<QLineEdit>(list->Navi4(), "txtKyuyoNm")->setText("太郎");
+            click(list->Navi4(), "cmdNavi_0");
+            click(list->Navi3(), "cmdNavi_2");
+        }
+        EXPECT_EQ(count(set(), "給与明細"), 1);
+        EXPECT_EQ(count(set(), "給与明細", "KyuyoNm='太郎'"), 1);
+        EXPECT_EQ(count(set(), "費目", taro), 2) << "太郎's items stay";
+        list->close();
+        settle();
+    }
+}
+
 // A pick in the settings window reaches that window alone: a window that followed the item or
 // account news before takes nothing of it.
 TEST_F(KyuyoDefinitions, APickInTheSettingsWindowReachesThatWindowAlone)
@@ -355,6 +397,34 @@ TEST_F(KyuyoDefinitions, APickInTheSettingsWindowReachesThatWindowAlone)
     EXPECT_EQ(listener.heard, 0);
     CHimoku().Remove(listener.Keyget());
     cKouza().Remove(listener.Keyget());
+    answer = common::basModalShow::vbNo;
+    w->close();
+    settle();
+    delete w;
+}
+
+// Another kind shown leaves no item row current: the row delete takes nothing the family did not
+// click, in the settings window as on the wizard's item page.
+TEST_F(KyuyoDefinitions, ShowingAnotherKindLeavesNoRowForTheRowDelete)
+{
+    definition();
+    exec(set(), "INSERT INTO 給与明細費目 VALUES(1,2,1,0,101,0)");
+    QPointer<frmKyuyoSet> w = new frmKyuyoSet;
+    w->setProKyuyoCd(1);
+    w->show();
+    settle();
+    auto* income = child<FlexGrid>(w, "grdSyunyu");
+    clickRow(w, "grdSyunyu", 1);
+    child<QComboBox>(w, "cboKyuyoNmSub")->setCurrentIndex(1);
+    settle();
+    ASSERT_EQ(income->TextMatrix(1, 0), "基本給");
+    QTest::mouseClick(child<QToolButton>(w, "imgEditT_0"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(income->TextMatrix(1, 0), "基本給") << "no row was chosen in kind 2";
+    clickRow(w, "grdSyunyu", 1);
+    QTest::mouseClick(child<QToolButton>(w, "imgEditT_0"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(income->TextMatrix(1, 0), "") << "a row clicked is deleted";
     answer = common::basModalShow::vbNo;
     w->close();
     settle();
@@ -638,6 +708,31 @@ TEST_F(KyuyoDefinitions, DeletingTheOnlyDefinitionEmptiesTheListsAndReportsNone)
     EXPECT_EQ(child<QComboBox>(slip, "cboKyuyoNm")->count(), 0);
     click(list, "cmdClose");
     EXPECT_EQ(reported, 0);
+    delete slip;
+}
+
+// Definitions stored out of their code order (as taken over from older files) are listed by
+// code in both windows, so the row the slip window hands to the list is the same definition.
+TEST_F(KyuyoDefinitions, DefinitionsAreListedByCodeInTheListAndTheSlipWindow)
+{
+    exec(set(), "INSERT INTO 給与明細 VALUES(2,'花子',0)");
+    exec(set(), "INSERT INTO 給与明細 VALUES(1,'太郎',0)");
+    auto* slip = new frmKyuyo;
+    slip->show();
+    settle();
+    auto* names = child<QComboBox>(slip, "cboKyuyoNm");
+    ASSERT_EQ(names->count(), 2);
+    EXPECT_EQ(names->itemText(0), "太郎");
+    EXPECT_EQ(names->itemData(0).toInt(), 1);
+    auto* list = new frmKyuyoNameList;
+    list->setProKyuyoNmRow(1);
+    list->show();
+    settle();
+    auto* grid = child<FlexGrid>(list, "grdKyuyoNm");
+    ASSERT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->TextMatrix(1, 1), "太郎");
+    EXPECT_EQ(grid->TextMatrix(2, 1), "花子");
+    click(list, "cmdClose");
     delete slip;
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "common/print/PrintState.h"
@@ -361,6 +363,148 @@ TEST_F(KyuyoWindow, TheFirstOpeningWithoutADefinitionStartsTheWizardOnce)
     EXPECT_EQ(common::basApi::FncGetIniStr("給与", "初回起動", "0", 8, kakei().SuitouIniPath), "1");
     open();
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(KyuyoWindow, YesOnChoosingAnotherDefinitionRegistersTheSlipShownUnderItsOwnDefinition)
+{
+    definition();
+    exec(set(), "INSERT INTO 給与明細 VALUES(2,'花子',0)");
+    exec(set(), "INSERT INTO 給与明細費目 VALUES(2,1,1,0,101,0)");
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "300000");
+    answer = common::basModalShow::vbYes;
+    find<QComboBox>("cboKyuyoNm")->setCurrentIndex(1);
+    EXPECT_EQ(prompts.last(), "変更が登録されていません。登録しますか？");
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 給与支給日 WHERE KyuyoCd=2").toInt(), 0);
+    EXPECT_EQ(scalar(data(),
+                     "SELECT KyuyoPrice FROM 給与支給金額 WHERE KyuyoCd=1 AND "
+                     "KyuyoDate=20050425 AND KyuyoHmkSeqNo=1")
+                  .toInt(),
+              300000);
+    EXPECT_EQ(find<QComboBox>("cboKyuyoNm")->currentIndex(), 1);
+    EXPECT_EQ(find<QListWidget>("lstKyuyoDate")->count(), 0) << "花子 has no slip in April";
+}
+
+TEST_F(KyuyoWindow, YesOnChoosingAnotherMonthRegistersTheSlipUnderTheMonthItWasTypedFor)
+{
+    definition();
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "1000");
+    answer = common::basModalShow::vbYes;
+    find<QPushButton>("cmdMonth_1")->click();
+    EXPECT_EQ(prompts.last(), "変更が登録されていません。登録しますか？");
+    EXPECT_EQ(find<QComboBox>("cboDate_0")->currentText(), "2005年 5月");
+    EXPECT_EQ(scalar(data(), "SELECT KyuyoDate FROM 給与支給日").toInt(), 20050425);
+    EXPECT_EQ(scalar(data(), "SELECT KyuyoPrice FROM 給与支給金額 WHERE KyuyoHmkSeqNo=1").toInt(),
+              1000);
+    EXPECT_EQ(find<QListWidget>("lstKyuyoDate")->count(), 0) << "May has no slip";
+}
+
+TEST_F(KyuyoWindow, TheDeleteButtonFollowsTheDayChosenAndPostingWaitsForTheList)
+{
+    definition();
+    exec(data(), "INSERT INTO 給与支給日 VALUES(0,1,1,20050425)");
+    exec(data(), "INSERT INTO 給与支給金額 VALUES(0,1,20050425,1,1000)");
+    open();
+    auto* list = find<QListWidget>("lstKyuyoDate");
+    ASSERT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(find<QPushButton>("cmdMeisaiDel")->isEnabled());
+    chooseDay(10);
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_FALSE(find<QPushButton>("cmdMeisaiDel")->isEnabled()) << "no slip on the 10th";
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "");
+    chooseDay(25);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "1,000");
+    EXPECT_TRUE(find<QPushButton>("cmdMeisaiDel")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("cmdSuitou")->isEnabled())
+        << "posting needs a click in the list";
+}
+
+TEST_F(KyuyoWindow, CancelOnTheCloseQuestionKeepsTheWindowAndRefusesTheTabSwitch)
+{
+    definition();
+    open();
+    chooseDay(25);
+    type(grid(0), 1, "300000");
+    answer = common::basModalShow::vbCancel;
+    int16_t cancel = 0;
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(prompts.last(), "変更が登録されていません。登録しますか？");
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(TabForms().cancelflag(), -1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "300,000");
+    // A message box or modal dialog up: the window stays without asking.
+    prompts.clear();
+    common::basModalShow::SubSetModalFlg(1);
+    w->FrmUnLoad(cancel);
+    common::basModalShow::SubSetModalFlg(0);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(prompts.isEmpty());
+    answer = common::basModalShow::vbNo;
+    w->FrmUnLoad(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(TabForms().cancelflag(), 0);
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 給与支給日").toInt(), 0) << "No drops them";
+}
+
+// The copy takes the kind and amounts of the date chosen into the slip shown; the slip keeps its
+// own date and is written only by registering.
+TEST_F(KyuyoWindow, CopyingAnotherDatesSlipSwitchesToItsKindAndKeepsTheDateShown)
+{
+    definition();
+    exec(set(), "INSERT INTO 給与明細費目 VALUES(1,2,1,0,101,0)");
+    exec(data(), "INSERT INTO 給与支給日 VALUES(0,1,2,20050325)");
+    exec(data(), "INSERT INTO 給与支給金額 VALUES(0,1,20050325,1,280000)");
+    int offered = -1;
+    common::WindowRegistry::Scoped copy("frmKyuyoCopy", [&](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        QTimer::singleShot(0, d, [d, &offered] {
+            offered = d->property("ProKyuyoCd").toInt();
+            d->setProperty("ProKyuyoDate", 20050325);
+            d->accept();
+        });
+        return d;
+    });
+    open();
+    chooseDay(25);
+    ASSERT_EQ(find<QComboBox>("cboKyuyoNmSub")->currentIndex(), 0);
+    find<QToolButton>("imgToolIcon_0")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(find<QComboBox>("cboKyuyoNmSub")->currentIndex(), 1);
+    EXPECT_EQ(grid(0)->TextMatrix(1, 1), "280,000");
+    EXPECT_EQ(grid(1)->TextMatrix(1, 0), "") << "kind 2 has no deduction";
+    EXPECT_EQ(find<QComboBox>("cboDate_1")->currentIndex(), 24);
+    EXPECT_EQ(scalar(data(), "SELECT COUNT(*) FROM 給与支給日 WHERE KyuyoDate=20050425").toInt(),
+              0);
+    click("cmdMeisaiWrite");
+    EXPECT_EQ(scalar(data(), "SELECT KyuyoCdSub FROM 給与支給日 WHERE KyuyoDate=20050425").toInt(),
+              2);
+}
+
+// Posting books the registered slip: a kind other than the one registered shows the date's
+// amounts under other items, which are no registered figures to post.
+TEST_F(KyuyoWindow, PostingWaitsWhileAnotherKindThanTheRegisteredOneIsShown)
+{
+    definition();
+    exec(set(), "INSERT INTO 給与明細費目 VALUES(1,2,1,0,101,0)");
+    exec(data(), "INSERT INTO 給与支給日 VALUES(0,1,1,20050425)");
+    exec(data(), "INSERT INTO 給与支給金額 VALUES(0,1,20050425,1,300000)");
+    exec(data(), "INSERT INTO 給与支給金額 VALUES(0,1,20050425,2,12345)");
+    open();
+    auto* kinds = find<QComboBox>("cboKyuyoNmSub");
+    ASSERT_EQ(kinds->currentIndex(), 0);
+    EXPECT_TRUE(find<QPushButton>("cmdSuitou")->isEnabled());
+    kinds->setCurrentIndex(1);
+    EXPECT_EQ(find<QLabel>("lblKingaku")->text(), "300,000");
+    EXPECT_FALSE(find<QPushButton>("cmdSuitou")->isEnabled());
+    kinds->setCurrentIndex(0);
+    EXPECT_EQ(find<QLabel>("lblKingaku")->text(), "287,655");
+    EXPECT_TRUE(find<QPushButton>("cmdSuitou")->isEnabled());
 }
 
 TEST_F(KyuyoWindow, RegisteringOutsideTheYearOrWithoutADefinitionIsRefused)
