@@ -2,7 +2,8 @@
 // window manager, the period window of the shopping list and the recipe card's food search:
 // each comes back exactly where it was closed, frame and all, round after round and, for the
 // period window, after a new start (the place kept is the offset from the window that opens
-// it, read back as the same rectangle).
+// it, read back as the same rectangle); and the fridge check's search, placed anew below the
+// check each time, stands on the screen.
 #include "tests/e2e/DesktopLookFit.h"
 #include "tests/e2e/DesktopSuite.h"
 
@@ -170,6 +171,51 @@ TEST_F(RecipePlaceWalk, TheFoodSearchWindowComesBackWhereItWasClosed)
         },
         60))
         << recipes.describe().toStdString();
+}
+
+// The fridge check (冷蔵庫チェック) opens its search by several ingredients anew below itself
+// each time: on a busy desktop the window manager carries the move out after the program has
+// looked, and may then put the frame a border's width past the screen's left edge. Opened six
+// times, the search stands whole on the screen each time, as the window system shows it.
+TEST_F(RecipePlaceWalk, TheFridgeChecksSearchStandsOnTheScreenEachTime)
+{
+    ASSERT_NO_FATAL_FAILURE(install());
+    const Probe panel(m_root + "probe/infopanel.sock");
+    const Probe recipes(m_root + "probe/recipebook.sock");
+    auto run = startFromPanel(panel, 4, &recipes, "frmMain");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(waitFor([&] { return recipes.shown("frmK010"); }, 60))
+        << recipes.describe().toStdString();
+    for (int round = 1; round <= 6; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (recipes.shown("frmP009")) return true;
+                recipes.ok({{"op", "trigger"}, {"name", "mnuDataItem_0"}});
+                return waitFor([&] { return recipes.shown("frmP009"); }, 5);
+            },
+            60))
+            << recipes.describe().toStdString();
+        DesktopLookFit::settle(recipes);
+        QJsonArray frame;
+        for (const QJsonValue& w : recipes.windows())
+            if (w.toObject().value("name").toString() == QLatin1String("frmP009"))
+                frame = w.toObject().value("frame").toArray();
+        ASSERT_EQ(frame.size(), 4) << recipes.describe().toStdString();
+        const QJsonObject screen = recipes.find("frmP009").value("screen").toObject();
+        const QRect shown(frame[0].toInt(), frame[1].toInt(), frame[2].toInt(), frame[3].toInt());
+        const QRect area(screen.value("x").toInt(), screen.value("y").toInt(),
+                         screen.value("w").toInt(), screen.value("h").toInt());
+        EXPECT_TRUE(area.contains(shown))
+            << "the search stands at " << shown.x() << "," << shown.y() << " " << shown.width()
+            << "x" << shown.height() << " on a screen of " << area.width() << "x" << area.height();
+        ASSERT_TRUE(recipes.ok({{"op", "close"}, {"name", "frmReizouko"}}));
+        ASSERT_TRUE(
+            waitFor([&] { return !recipes.shown("frmReizouko") && !recipes.shown("frmP009"); }, 30))
+            << recipes.describe().toStdString();
+    }
+    const qint64 pid = recipes.pid();
+    EXPECT_TRUE(closeUntilEnded(recipes, "frmMain", pid, 60)) << recipes.describe().toStdString();
 }
 
 }  // namespace
