@@ -392,6 +392,42 @@ TEST_F(JidouProgram, AnEntryPickedTypedAndRegisteredFillsTheMonths)
     EXPECT_TRUE(w.isNull());
 }
 
+// An entry changed from June on keeps the April and May it booked; the cash book shows them.
+TEST_F(JidouProgram, AnEntryChangedFromJuneKeepsItsAprilAndMay)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    click(w, "lblHimoku2");
+    pickItem(1, expense, 1);
+    choose(w, "cmb_0", 25);
+    QTest::keyClicks(w->findChild<QLineEdit*>("txtKingaku"), "65000");
+    click(w, "btn_2");
+    ASSERT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+
+    auto* list = w->findChild<QListWidget*>("List1");
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    Q_EMIT list->itemClicked(list->item(0));
+    choose(w, "cmb_2", 6);
+    auto* amount = w->findChild<QLineEdit*>("txtKingaku");
+    amount->selectAll();
+    QTest::keyClicks(amount, "70000");
+    click(w, "btn_2");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    const auto count = [](const char* where) {
+        return scalar(kakei().DbKakeiData.get(),
+                      QStringLiteral("SELECT COUNT(*) FROM 出納帳 WHERE TenkiCd=1 AND OrgFlg=1 %1")
+                          .arg(QString::fromLatin1(where)))
+            .toInt();
+    };
+    EXPECT_EQ(count("AND SuitouDate IN (20050425,20050525) AND Price=65000"), 2);
+    EXPECT_EQ(count("AND SuitouDate>=20050601 AND Price=70000"), 10);
+    EXPECT_EQ(count(""), 12);
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The amount and the quantity as the suite tries its number boxes: 登録 fills the months with
 // entries of the figure read, or refuses the box naming it and enters nothing.
 TEST_F(JidouProgram, TheAmountAndTheQuantityReadTheSuitesNumberCases)
