@@ -227,7 +227,9 @@ void frmSuitouSearch::openItemTree()
 {
     optSearch[0]->setChecked(true);
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
-    CHimoku().Remove(kFormName);
+    // A fresh item broadcast that only the search follows: the chosen item is a search
+    // criterion, never an entry for a cash-book row that followed the tree before.
+    CHimoku().Clear();
     CHimoku().Add(this);
     if (!w) return;
     w->setProperty("hensyu", 0);

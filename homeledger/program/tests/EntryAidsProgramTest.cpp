@@ -1047,6 +1047,26 @@ TEST_F(SearchProgram, TheItemLabelShowsTheChosenItemAndOpensTheTree)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The item chosen in the search's tree reaches the search alone.
+TEST_F(SearchProgram, TheItemChosenForTheSearchReachesTheSearchAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    auto* item = w->findChild<QLabel*>("lblHimokuNm");
+    QTest::mouseClick(item, Qt::LeftButton);
+    pickItem(1, expense, 1);
+    EXPECT_EQ(item->text(), kakeibo::FncGetHimokuNm(1, expense));
+    EXPECT_TRUE(follower.heard.isEmpty());
+    CHimoku().Remove(follower.Keyget());
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == QStringLiteral("frmHimoku")) t->close();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
 {
     PassbookOwner owner;
