@@ -44,6 +44,7 @@
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/testing/SuiteNumberBoxes.h"
+#include "platform/ui/Twips.h"
 
 namespace homeledger {
 namespace {
@@ -272,6 +273,26 @@ TEST_F(EntryAidsProgram, TheCalculatorCalculatesAndHandsTheReadoutToItsOpener)
     EXPECT_EQ(opener.heard, QStringList{QStringLiteral("3")});
     EXPECT_FALSE(pad->isVisible());
     common::BaseNotify().Remove(opener.Keyget());
+}
+
+// The readout and the keys in their bold Gothic sizes: the tax keys smaller, the readout larger.
+TEST_F(EntryAidsProgram, TheCalculatorShowsItsKeysAndReadoutInTheirFonts)
+{
+    std::unique_ptr<QWidget> pad(common::WindowRegistry::Create("frmNumpad"));
+    ASSERT_NE(pad, nullptr);
+    pad->show();
+    QCoreApplication::processEvents();
+    const QFont gothic = platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), 9);
+    const std::vector<std::pair<const char*, double>> sizes{
+        {"Readout", 15.75}, {"number_7", 11.25}, {"Operator_4", 11.25}, {"Cancel", 11.25},
+        {"button", 11.25},  {"Command1", 9.75},  {"Command3", 9.75}};
+    for (const auto& [name, size] : sizes) {
+        auto* w = pad->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->font().family(), gothic.family()) << name;
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), size) << name;
+        EXPECT_TRUE(w->font().bold()) << name;
+    }
 }
 
 TEST_F(EntryAidsProgram, TaxKeysUseTheLedgersRate)
