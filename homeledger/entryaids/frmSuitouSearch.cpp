@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/UiMetrics.h"
@@ -86,6 +87,7 @@ frmSuitouSearch::frmSuitouSearch(QWidget* parent)
     cboBikou->setObjectName(QStringLiteral("cboBikou"));
     cboBikou->setEditable(true);
     cboBikou->setInsertPolicy(QComboBox::NoInsert);
+    cboBikou->installEventFilter(this);
     cmdSearch = new QPushButton(QStringLiteral("検索開始"), criteria);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     cmdSearch->setAutoDefault(false);
@@ -162,6 +164,9 @@ frmSuitouSearch::~frmSuitouSearch() { CHimoku().Remove(kFormName); }
 
 bool frmSuitouSearch::eventFilter(QObject* watched, QEvent* event)
 {
+    // A remark is typed in Japanese.
+    if (watched == cboBikou && event->type() == QEvent::FocusIn)
+        common::basApi::SubImeMode(cboBikou, 1);
     if (watched == lblHimokuNm && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         lblHimokuNm->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {

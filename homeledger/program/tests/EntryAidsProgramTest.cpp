@@ -1088,6 +1088,25 @@ TEST_F(SearchProgram, TheItemChosenForTheSearchReachesTheSearchAlone)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The remark box opens the input method when it gets the focus, whatever state it was left in.
+TEST_F(SearchProgram, TheRemarkBoxOpensTheInputMethod)
+{
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+    auto* box = w->findChild<QComboBox*>("cboBikou");
+    common::basApi::SubImeMode(box, 0);
+    ASSERT_TRUE(box->lineEdit()->inputMethodHints() & Qt::ImhPreferLatin);
+    w->findChild<QPushButton*>("cmdSearch")->setFocus();
+    box->lineEdit()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->lineEdit()->inputMethodHints() & Qt::ImhPreferLatin);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
 {
     PassbookOwner owner;
