@@ -306,6 +306,12 @@ int32_t clsDBIO::GetRcCount(const QString& table, const QString& condition)
 int16_t clsDBIO::RcOpen(const QString& selectPart, const QString& fromPart,
                         const QString& condition)
 {
+    return RcOpenBound(selectPart, fromPart, condition, {});
+}
+
+int16_t clsDBIO::RcOpenBound(const QString& selectPart, const QString& fromPart,
+                             const QString& condition, const QVariantList& values)
+{
     clearError();
     const QString sql = selectPart + u' ' + fromPart + u' ' + condition;
     const QString label = QStringLiteral("RcOpen 失敗　 [") + sql + u']';
@@ -325,7 +331,8 @@ int16_t clsDBIO::RcOpen(const QString& selectPart, const QString& fromPart,
         return -1;
     }
     Error e;
-    auto rs = m_db->openRecordset(sql, &e);
+    auto rs =
+        values.isEmpty() ? m_db->openRecordset(sql, &e) : m_db->openRecordsetBound(sql, values, &e);
     if (!rs) {
         qCDebug(lcDbio) << "query failed:" << e.number << e.text;
         setError(e.number, QString(), label);

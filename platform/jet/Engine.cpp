@@ -470,10 +470,30 @@ bool Database::executeBound(const QString& jetSql, const QVariantList& values, E
 
 std::unique_ptr<Recordset> Database::openRecordset(const QString& jetSql, Error* error)
 {
+    return openRecordsetBound(jetSql, {}, error);
+}
+
+std::unique_ptr<Recordset> Database::openRecordsetBound(const QString& jetSql,
+                                                        const QVariantList& values, Error* error)
+{
     if (error) error->clear();
     sqlite3_stmt* st = nullptr;
     Translation tr;
     if (!m_connection->prepare(jetSql, true, m_readOnly, &st, &tr, error)) return nullptr;
+    if (sqlite3_bind_parameter_count(st) != values.size()) {
+        sqlite3_finalize(st);
+        setError(error, kErrSyntax, QStringLiteral("値の数が一致しません"));
+        return nullptr;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        if (!bindValue(st, i + 1, values[i], error)) {
+            if (error && !*error)
+                setSqliteError(error, m_connection->db(), sqlite3_errcode(m_connection->db()),
+                               QString());
+            sqlite3_finalize(st);
+            return nullptr;
+        }
+    }
     const int columns = sqlite3_column_count(st);
     QStringList names;
     std::vector<ColumnType> types;
