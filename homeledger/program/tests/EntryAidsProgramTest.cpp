@@ -925,6 +925,35 @@ TEST_F(SearchProgram, RemarksMatchLiterallyAndHitsStandOldestFirst)
     w->close();
 }
 
+// A remark is searched as the text it is: an apostrophe, a bracket and Jet's wildcards
+// match themselves and never change the statement.
+TEST_F(SearchProgram, RemarksWithQuotesAndWildcardsMatchThemselves)
+{
+    int seq = 20;
+    for (const char* memo : {"O'Hara", "a*b", "aXb", "[x]", "q?r", "qzr", "#1", "91", "'--"}) {
+        SuitouRecord r = row(1, expense, 20050701, 100, seq++);
+        r.SMemo = QString::fromUtf8(memo);
+        r.SyuruiFlg = 3;
+        r.KouzaCd = 1;
+        kakei().SuitouRec = r;
+        ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    }
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    fromApril(w);
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"'H", {"O'Hara"}}, {"a*", {"a*b"}},  {"[x", {"[x]"}},  {"q?", {"q?r"}},
+        {"#", {"#1"}},      {"'--", {"'--"}}, {"' OR ''='", {}}};
+    for (const auto& [text, found] : cases) {
+        remark(w, text);
+        click(w, "cmdSearch");
+        EXPECT_EQ(memos(w), found) << text.toStdString();
+    }
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    w->close();
+}
+
 // The search window the ledger windows open for themselves.
 QPointer<QWidget> openedSearch()
 {
