@@ -42,11 +42,6 @@ const KouzaListRec* account(int16_t bankCd)
     return nullptr;
 }
 
-QString kouzaName(int16_t bankCd)
-{
-    const KouzaListRec* k = account(bankCd);
-    return k ? k->BankNm : QString();
-}
 }  // namespace
 
 frmJidou::frmJidou(QWidget* parent)
@@ -389,7 +384,7 @@ void frmJidou::onSelect()
     if (!JidouBook::FncRead(item->data(Qt::UserRole).toInt(), r)) return;
     txtBikou->setText(r.JMemo.trimmed());
     txtKingaku->setText(QString::number(r.Price));
-    txtRyo->setText(r.HmkBunryo ? QString::number(r.HmkBunryo) : QString());
+    txtRyo->setText(QString::number(r.HmkBunryo));
     cmbDay->setCurrentIndex(cmbDay->findData(int(r.JidouDay)));
     cmbMonth->setCurrentIndex(cmbMonth->findData(int(r.StartMonth)));
     cmbTani->setCurrentIndex(r.HmkTaniNm.isEmpty() ? -1 : cmbTani->findText(r.HmkTaniNm));
@@ -411,7 +406,12 @@ void frmJidou::onSelect()
         m_bank2 = JidouBook::FncRead(r.KouzaHurikaeCd, other) ? other.BankCd : int16_t(0);
         const int16_t from = r.HmkSeqCd == 5 ? m_bank1 : m_bank2;
         const int16_t to = r.HmkSeqCd == 5 ? m_bank2 : m_bank1;
-        lblKouza->setText(kouzaName(from) + QStringLiteral("\r") + kouzaName(to));
+        // The names as the account list shows them, a closed account with its prefix.
+        const auto name = [this](int16_t bankCd) {
+            const int i = bankCd == 0 ? -1 : cboKouza->findData(int(bankCd));
+            return i > 0 && i < cboKouza->count() - 1 ? cboKouza->itemText(i) : QString();
+        };
+        lblKouza->setText(name(from) + QStringLiteral("\r") + name(to));
         cboKouza->hide();
         lblKouza->show();
     }

@@ -38,6 +38,7 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/JidouBook.h"
 #include "homeledger/entryaids/SuitouSearchOwner.h"
 #include "homeledger/entryaids/frmSuitouSearch.h"
 #include "homeledger/program/KakeiProgram.h"
@@ -430,8 +431,11 @@ TEST_F(JidouProgram, AnEntryChangedFromJuneKeepsItsAprilAndMay)
     ASSERT_EQ(list->count(), 1);
     list->setCurrentRow(0);
     Q_EMIT list->itemClicked(list->item(0));
-    choose(w, "cmb_2", 6);
+    // The stored figures come back as they are, a quantity left empty as 0.
     auto* amount = w->findChild<QLineEdit*>("txtKingaku");
+    EXPECT_EQ(amount->text(), QStringLiteral("65000"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtRyo")->text(), QStringLiteral("0"));
+    choose(w, "cmb_2", 6);
     amount->selectAll();
     QTest::keyClicks(amount, "70000");
     click(w, "btn_2");
@@ -445,6 +449,40 @@ TEST_F(JidouProgram, AnEntryChangedFromJuneKeepsItsAprilAndMay)
     EXPECT_EQ(count("AND SuitouDate IN (20050425,20050525) AND Price=65000"), 2);
     EXPECT_EQ(count("AND SuitouDate>=20050601 AND Price=70000"), 10);
     EXPECT_EQ(count(""), 12);
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A selected transfer names its two accounts as the account list shows them, a closed one
+// with its prefix, the source first.
+TEST_F(JidouProgram, ASelectedTransferNamesItsAccountsAsTheListShowsThem)
+{
+    KouzaListRec closed;
+    closed.BankCd = 2;
+    closed.BankNm = QStringLiteral("さくら信金");
+    closed.CancelFlg = 1;
+    kakei().KouzaTbl.push_back(closed);
+    JidouRecord t;
+    t.JidouDay = 10;
+    t.StartMonth = 4;
+    t.HmkType = 2;
+    t.HmkSeqCd = 6;
+    t.BankCd = 1;
+    t.Price = 30000;
+    int32_t n = 0;
+    ASSERT_EQ(JidouBook::FncRegister(t, 2, n), JidouBook::Result::Done);
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    auto* list = w->findChild<QListWidget*>("List1");
+    ASSERT_EQ(list->count(), 2);
+    for (int row : {0, 1}) {
+        list->setCurrentRow(row);
+        Q_EMIT list->itemClicked(list->item(row));
+        auto* label = w->findChild<QPushButton*>("lblKouza");
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), QStringLiteral("解約済：さくら信金\rみなと銀行")) << row;
+    }
     click(w, "btn_3");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
