@@ -22,6 +22,7 @@
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basKakei.h"
@@ -194,6 +195,8 @@ bool frmSuitouSearch::SubCallStart(int16_t kakeiCd, QWidget* caller)
     SetForm(owner);
     DlgForms().AllHide(kFormName);
     DlgForms().Add(this);
+    adjustSize();
+    kakeibo::SubFormCenter(this, 1);
     show();
     // The search stands alone while it is up: the other windows wait, its owners excepted.
     common::basUniChgAnsi::SubFormEnable(kFormName, false);

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -1200,6 +1201,26 @@ TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
     click(again, "cmdSearch");
     EXPECT_EQ(memos(again).size(), 5);
     again->close();
+}
+
+// The search opens in the middle of the screen, wherever the main window that owns it stands.
+TEST_F(SearchProgram, TheSearchOpensInTheMiddleOfTheScreen)
+{
+    QWidget main;
+    main.setGeometry(10, 10, 240, 160);
+    main.show();
+    PassbookOwner owner;
+    auto* called = common::WindowRegistry::CreateAs<KakeiCalledWindow>("frmSuitouSearch", &main);
+    ASSERT_NE(called, nullptr);
+    called->SubCallStart(0, &owner);
+    QPointer<QWidget> w = dynamic_cast<QWidget*>(called);
+    ASSERT_FALSE(w.isNull());
+    ASSERT_TRUE(w->isVisible());
+    const QRect screen = w->screen()->geometry();
+    EXPECT_LE(std::abs(w->frameGeometry().center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(w->frameGeometry().center().y() - screen.center().y()), 2);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(SearchProgram, TheHitListShowsDateItemAndAmountAtTheirWidths)
