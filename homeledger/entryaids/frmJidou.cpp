@@ -209,6 +209,8 @@ frmJidou::frmJidou(QWidget* parent)
         e->installEventFilter(this);
     }
 
+    // Centred at the size its contents give it, not at a window's default size.
+    adjustSize();
     kakeibo::SubFormCenter(this, 1);
     SubFillList();
     cboJidouType->setCurrentIndex(0);

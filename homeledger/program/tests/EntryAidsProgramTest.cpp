@@ -488,6 +488,22 @@ TEST_F(JidouProgram, ASelectedTransferNamesItsAccountsAsTheListShowsThem)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The automatic entries open in the middle of the screen, wherever their opener stands.
+TEST_F(JidouProgram, TheWindowOpensInTheMiddleOfTheScreen)
+{
+    QWidget main;
+    main.setGeometry(10, 10, 240, 160);
+    main.show();
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou", &main);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    const QRect screen = w->screen()->geometry();
+    EXPECT_LE(std::abs(w->frameGeometry().center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(w->frameGeometry().center().y() - screen.center().y()), 2);
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The amount and the quantity as the suite tries its number boxes: 登録 fills the months with
 // entries of the figure read, or refuses the box naming it and enters nothing.
 TEST_F(JidouProgram, TheAmountAndTheQuantityReadTheSuitesNumberCases)
