@@ -155,6 +155,9 @@ public:
 private:
     bool openImpl(const QString& folder, const QString& file, bool readOnly);
     bool executeBound(const QString& shape, const QVariantList& values, const QString& label);
+    // RcOpen, binding values when they are given.
+    int16_t rcOpen(const QString& selectPart, const QString& fromPart, const QString& condition,
+                   const QVariantList* values);
     void clearError();
     void setError(int32_t number, const QString& ownMessage, const QString& label);
     void writeMarker();

@@ -118,6 +118,9 @@ public:
 
 private:
     Database(std::shared_ptr<Connection> connection, bool readOnly);
+    // The rows of a SELECT, with the values bound when bound is given.
+    std::unique_ptr<Recordset> openRecordsetWith(const QString& jetSql, const QVariantList* bound,
+                                                 Error* error);
     std::shared_ptr<Connection> m_connection;
     bool m_readOnly = false;
 };
