@@ -104,6 +104,9 @@ frmNumpad::frmNumpad(QWidget* parent)
     grid->addWidget(Operator[3], 4, 3);
     grid->addWidget(Operator[1], 5, 3, 2, 1);
     grid->addWidget(Operator[4], 4, 4, 3, 1);
+    // "＋" stands two rows high and "＝" three, as tall as the keys beside them.
+    for (QPushButton* tall : {Operator[1], Operator[4]})
+        tall->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     QPushButton* cancel = makeKey(QStringLiteral("C"), QStringLiteral("Cancel"), "#C0FFFF");
     QPushButton* cancelEntry =

@@ -295,6 +295,15 @@ TEST_F(EntryAidsProgram, TheCalculatorShowsItsKeysAndReadoutInTheirFonts)
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), size) << name;
         EXPECT_TRUE(w->font().bold()) << name;
     }
+    // "＋" spans the rows of 0 and +/-, "＝" those of 1, 0 and +/-.
+    const auto rect = [&](const char* name) {
+        const QWidget* key = pad->findChild<QWidget*>(QString::fromLatin1(name));
+        return QRect(key->mapTo(pad.get(), QPoint(0, 0)), key->size());
+    };
+    EXPECT_EQ(rect("Operator_1").top(), rect("number_0").top());
+    EXPECT_EQ(rect("Operator_1").bottom(), rect("PlusMinus").bottom());
+    EXPECT_EQ(rect("Operator_4").top(), rect("number_1").top());
+    EXPECT_EQ(rect("Operator_4").bottom(), rect("PlusMinus").bottom());
 }
 
 TEST_F(EntryAidsProgram, TaxKeysUseTheLedgersRate)
