@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "common/text/basApi.h"
@@ -105,6 +106,12 @@ frmSuitouSearch::frmSuitouSearch(QWidget* parent)
     grdList->setColumnWidth(2, int(1000 / twips));
     grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Date, item, amount and a remark column of the grid's default width are seen without
+    // scrolling.
+    grdList->setMinimumWidth(grdList->verticalHeader()->sizeHint().width() + int(2000 / twips) * 2 +
+                             int(1000 / twips) + grdList->horizontalHeader()->defaultSectionSize() +
+                             grdList->verticalScrollBar()->sizeHint().width() +
+                             2 * grdList->frameWidth());
     cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);

@@ -1263,6 +1263,9 @@ TEST_F(SearchProgram, TheHitListShowsDateItemAndAmountAtTheirWidths)
     }
     EXPECT_TRUE(grid->isColumnHidden(4));
     EXPECT_TRUE(grid->isColumnHidden(5));
+    // The remark column is in sight without scrolling.
+    QCoreApplication::processEvents();
+    EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
     w->close();
 }
 
