@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -497,8 +498,9 @@ TEST_F(JidouProgram, ASelectedTransferNamesItsAccountsAsTheListShowsThem)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The automatic entries open in the middle of the screen, wherever their opener stands.
-TEST_F(JidouProgram, TheWindowOpensInTheMiddleOfTheScreen)
+// The automatic entries open in the middle of the screen, wherever their opener stands, with
+// the entry in its captioned frame.
+TEST_F(JidouProgram, TheWindowOpensInTheMiddleOfTheScreenWithItsEntryFrame)
 {
     QWidget main;
     main.setGeometry(10, 10, 240, 160);
@@ -506,6 +508,18 @@ TEST_F(JidouProgram, TheWindowOpensInTheMiddleOfTheScreen)
     QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou", &main);
     ASSERT_NE(w, nullptr);
     w->show();
+    // The entry's fields and its buttons 新規, 登録 and 削除 stand in the captioned frame.
+    auto* frame = w->findChild<QGroupBox*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("（入力必須項目：支払日/入金日，費目）"));
+    EXPECT_GT(frame->width(), frame->fontMetrics().horizontalAdvance(frame->title()));
+    for (const char* name :
+         {"cboJidouType", "cmb_0", "cmb_2", "lblHimoku", "txtKingaku", "cboKouza", "txtRyo",
+          "cmbTani", "txtBikou", "btn_0", "btn_1", "btn_2"})
+        EXPECT_TRUE(frame->isAncestorOf(w->findChild<QWidget*>(QString::fromLatin1(name)))) << name;
+    for (const char* name : {"List1", "btnPrint", "btn_3"})
+        EXPECT_FALSE(frame->isAncestorOf(w->findChild<QWidget*>(QString::fromLatin1(name))))
+            << name;
     const QRect screen = w->screen()->geometry();
     EXPECT_LE(std::abs(w->frameGeometry().center().x() - screen.center().x()), 2);
     EXPECT_LE(std::abs(w->frameGeometry().center().y() - screen.center().y()), 2);
