@@ -27,19 +27,24 @@ QString FncSqlSingle(float value) { return platform::vb::SingleToString(value); 
 
 QString FncSqlSetList(const QStringList& pairs) { return pairs.join(QLatin1Char(',')); }
 
-QString FncLikeEscape(const QString& text)
+QString FncLikeLiteral(const QString& text)
 {
     QString escaped;
     escaped.reserve(text.size() + 8);
     for (const QChar ch : text) {
-        if (ch == QLatin1Char('\''))
-            escaped += QLatin1String("''");
-        else if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') ||
-                 ch == QLatin1Char('['))
+        if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') ||
+            ch == QLatin1Char('['))
             escaped += QLatin1Char('[') + ch + QLatin1Char(']');
         else
             escaped += ch;
     }
+    return escaped;
+}
+
+QString FncLikeEscape(const QString& text)
+{
+    QString escaped = FncLikeLiteral(text);
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
     return escaped;
 }
 

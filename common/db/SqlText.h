@@ -23,6 +23,9 @@ QString FncSqlSingle(float value);
 // "column=value" pairs joined by ",", the list of an UPDATE's SET.
 QString FncSqlSetList(const QStringList& pairs);
 
+// The Jet LIKE pattern that matches the text itself, for a bound value: Jet's wildcards "*",
+// "?", "#" and the "[" that opens a class each bracketed ("[*]"), nothing else changed.
+QString FncLikeLiteral(const QString& text);
 // The text placed inside a quoted LIKE pattern so that it matches itself: apostrophes doubled,
 // and Jet's wildcards "*", "?", "#" and the "[" that opens a class each bracketed ("[*]").
 // The caller adds its own wildcards around it: "HmkNm LIKE '" + FncLikeEscape(t) + "*'".

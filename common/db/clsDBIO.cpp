@@ -306,6 +306,18 @@ int32_t clsDBIO::GetRcCount(const QString& table, const QString& condition)
 int16_t clsDBIO::RcOpen(const QString& selectPart, const QString& fromPart,
                         const QString& condition)
 {
+    return rcOpen(selectPart, fromPart, condition, nullptr);
+}
+
+int16_t clsDBIO::RcOpenBound(const QString& selectPart, const QString& fromPart,
+                             const QString& condition, const QVariantList& values)
+{
+    return rcOpen(selectPart, fromPart, condition, &values);
+}
+
+int16_t clsDBIO::rcOpen(const QString& selectPart, const QString& fromPart,
+                        const QString& condition, const QVariantList* values)
+{
     clearError();
     const QString sql = selectPart + u' ' + fromPart + u' ' + condition;
     const QString label = QStringLiteral("RcOpen 失敗　 [") + sql + u']';
@@ -325,7 +337,7 @@ int16_t clsDBIO::RcOpen(const QString& selectPart, const QString& fromPart,
         return -1;
     }
     Error e;
-    auto rs = m_db->openRecordset(sql, &e);
+    auto rs = values ? m_db->openRecordsetBound(sql, *values, &e) : m_db->openRecordset(sql, &e);
     if (!rs) {
         qCDebug(lcDbio) << "query failed:" << e.number << e.text;
         setError(e.number, QString(), label);

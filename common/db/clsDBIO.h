@@ -92,6 +92,11 @@ public:
     // The handle (1-50) positioned on the first row; 0 for an empty result (no handle used);
     // -1 on failure (no database, all 50 handles busy, engine error).
     int16_t RcOpen(const QString& selectPart, const QString& fromPart, const QString& condition);
+    // The same with "?" placeholders in the condition bound to values in order: a value taken
+    // from the family's typing is never written into the statement. The failure text holds
+    // the statement with its "?", never a bound value.
+    int16_t RcOpenBound(const QString& selectPart, const QString& fromPart,
+                        const QString& condition, const QVariantList& values);
     // Frees a handle; closing a free handle is true; a handle outside 1-50 is false.
     bool RcClose(int16_t handle);
     // The field of the handle's current row; defaultValue when it is Null, the handle is not
@@ -150,6 +155,9 @@ public:
 private:
     bool openImpl(const QString& folder, const QString& file, bool readOnly);
     bool executeBound(const QString& shape, const QVariantList& values, const QString& label);
+    // RcOpen, binding values when they are given.
+    int16_t rcOpen(const QString& selectPart, const QString& fromPart, const QString& condition,
+                   const QVariantList* values);
     void clearError();
     void setError(int32_t number, const QString& ownMessage, const QString& label);
     void writeMarker();

@@ -244,6 +244,9 @@ QString NumpadCalc::HandBack(bool keepChain)
 void NumpadCalc::SetValue(const QString& text)
 {
     readout = text;
+    // An entry the family was typing is over: the next digit starts a new one instead of
+    // going in front of the value handed in.
+    if (InputState == QStringLiteral("NUMS")) InputState = QStringLiteral("CE");
     if (LeadingNumber(text) != 0.0) {
         accumIsText = true;
         accumText = text;

@@ -30,7 +30,8 @@ public:
     // The value handed back: the trimmed readout without one trailing point. keepChain false
     // ("記入") clears everything; true (Enter) only the entry.
     QString HandBack(bool keepChain);
-    // A value from the opener, shown as it stands.
+    // A value from the opener, shown as it stands; a digit pressed next replaces it, even
+    // when an entry was being typed before it came.
     void SetValue(const QString& text);
 
     QString readout = QStringLiteral("0.");

@@ -301,7 +301,7 @@ bool SubJidouCarryBack(int32_t newYearStart)
 }
 
 bool SubJidouSpillDelete(const JidouRecord& entry, uint8_t hmkType, int16_t bankCd,
-                         int32_t yearStart)
+                         int32_t yearStart, int32_t fromDate)
 {
     JidouRecord stored = entry;
     stored.HmkType = hmkType;
@@ -309,6 +309,7 @@ bool SubJidouSpillDelete(const JidouRecord& entry, uint8_t hmkType, int16_t bank
     const int32_t last = yearEnd(yearStart);
     std::vector<int32_t> before, after;
     for (const JidouSchedule::Occurrence& o : JidouSchedule::FncOccurrences(stored, yearStart)) {
+        if (o.posted < fromDate) continue;
         if (o.posted < yearStart) before.push_back(o.posted);
         if (o.posted > last) after.push_back(o.posted);
     }

@@ -48,9 +48,10 @@ bool SubJidouCarryIn(int32_t oldYearStart, int32_t newYearStart);
 // set for it) moved back before newYearStart, replacing the entry's rows of those days.
 bool SubJidouCarryBack(int32_t newYearStart);
 // Removes from the neighbouring years' files the rows that the entry, with the stored item
-// type and account, posted there for the open year (yearStart); false when a delete failed.
+// type and account, posted there for the open year (yearStart), those dated before fromDate
+// excepted; false when a delete failed.
 bool SubJidouSpillDelete(const JidouRecord& entry, uint8_t hmkType, int16_t bankCd,
-                         int32_t yearStart);
+                         int32_t yearStart, int32_t fromDate = 0);
 void SubJidouToSuitou(SuitouRecord& row);
 // The end sequence of the main window's unload: stops while a tab window is still open or
 // refuses; otherwise closes every dialog and tab window, runs the end job (while the ledger's

@@ -1,7 +1,5 @@
 #include "homeledger/entryaids/JidouBook.h"
 
-#include <algorithm>
-
 #include "common/db/clsDBIO.h"
 #include "homeledger/app/basKakei.h"
 #include "homeledger/data/JidouSchedule.h"
@@ -124,17 +122,16 @@ JidouBook::Result JidouBook::FncChange(int32_t seqNo, const JidouRecord& entry)
     changed.JidouDate = old.JidouDate;
     changed.TenkiFlg = old.TenkiFlg;
     const int32_t year = kakei().NendoFrDate;
-    // Rows from the earlier start go: a start moved later must not leave the months between.
-    const int32_t oldStart = JidouSchedule::FncStartDate(old, old.HmkType, old.BankCd, year);
-    const int32_t newStart =
-        JidouSchedule::FncStartDate(changed, changed.HmkType, changed.BankCd, year);
-    int32_t from =
-        oldStart == 0 ? newStart : (newStart == 0 ? oldStart : std::min(oldStart, newStart));
+    // The rows go from the changed entry's start date on; the months before it keep what was
+    // booked for them (a rent raised from June leaves April and May as they were paid). The
+    // stored item type and account decide that date's bank day, as they decided the dates of
+    // the rows already written.
+    const int32_t from = JidouSchedule::FncStartDate(changed, old.HmkType, old.BankCd, year);
     const QString where = seqCondition(seqNo);
     kakei().JidouRec = changed;
     if (!basIOJidou::FncJidouUpdate(where)) return Result::Failed;
     if (from != 0 && !deleteRows(seqNo, from)) return Result::Failed;
-    if (!SubJidouSpillDelete(old, old.HmkType, old.BankCd, year)) return Result::Failed;
+    if (!SubJidouSpillDelete(old, old.HmkType, old.BankCd, year, from)) return Result::Failed;
     if (!post(changed)) return Result::Failed;
     return tx.commit() ? Result::Done : Result::Failed;
 }

@@ -25,8 +25,8 @@ public:
     // A new entry from the year's start; a transfer (account item 5 or 6) also gets its other
     // leg, number seqNo + 1 on secondBank, both naming each other. seqNo receives the number.
     static Result FncRegister(const JidouRecord& entry, int16_t secondBank, int32_t& seqNo);
-    // Replaces the entry's values (its partner, JidouDate and TenkiFlg stay) and posts it
-    // again from the earlier of its old and new start date.
+    // Replaces the entry's values (its partner, JidouDate and TenkiFlg stay), deletes its rows
+    // from its new start date on and posts it again from there; rows before that date stay.
     static Result FncChange(int32_t seqNo, const JidouRecord& entry);
     // Deletes the entry, a transfer's other leg, and their rows from their start dates on.
     static Result FncDelete(int32_t seqNo);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/db/SqlText.h"
 #include "common/db/clsDBIO.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/data/basIOSuitou.h"
@@ -21,12 +22,14 @@ void sortHits(std::vector<SuitouRecord>& hits)
     });
 }
 
-// Every row of 出納帳 under the condition, read through the table module.
-void readRows(const QString& condition, std::vector<SuitouRecord>& rows)
+// Every row of 出納帳 under the condition (its "?" bound to values), read through the table
+// module.
+void readRows(const QString& condition, std::vector<SuitouRecord>& rows,
+              const QVariantList& values = {})
 {
     common::clsDBIO* db = kakei().DbKakeiData.get();
-    const int16_t h =
-        db->RcOpen(QStringLiteral("SELECT *"), "FROM " + basIOSuitou::kTable, "WHERE " + condition);
+    const int16_t h = db->RcOpenBound(QStringLiteral("SELECT *"), "FROM " + basIOSuitou::kTable,
+                                      "WHERE " + condition, values);
     if (h <= 0) return;
     basIOSuitou::SubSuitouFirst(h);
     do rows.push_back(kakei().SuitouRec);
@@ -84,12 +87,14 @@ std::vector<SuitouRecord> FncByRemark(const QString& text, int32_t startYmd, boo
 {
     std::vector<SuitouRecord> hits;
     if (!kakei().DbKakeiData || text.trimmed().isEmpty()) return hits;
-    kakei().SuitouRec = SuitouRecord{};
-    kakei().SuitouRec.SuitouDate = startYmd;
-    kakei().SuitouRec.SMemo = text.trimmed();
-    kakei().JokenOpe = past ? QStringLiteral("<=") : QStringLiteral(">=");
+    // The remark is bound, never written into the statement: whatever the family typed, it is
+    // one pattern that contains the text anywhere, its own wildcards matching themselves.
+    const QString condition = "SuitouDate" + QString(past ? "<=" : ">=") + n(startYmd) +
+                              " AND SMemo LIKE ?" +
+                              (past ? " ORDER BY SuitouDate DESC" : " ORDER BY SuitouDate");
     std::vector<SuitouRecord> rows;
-    readRows(basIOSuitou::FncSuitouWhere(10), rows);
+    readRows(condition, rows,
+             {QVariant("*" + common::FncLikeLiteral(text.trimmed()) + QStringLiteral("*"))});
     for (const SuitouRecord& r : rows) {
         const bool onSide = side.cashBook ? (r.SyuruiFlg == 1 || r.SyuruiFlg == 2)
                                           : (r.SyuruiFlg == 2 || r.SyuruiFlg == 3);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,11 +43,6 @@ const KouzaListRec* account(int16_t bankCd)
     return nullptr;
 }
 
-QString kouzaName(int16_t bankCd)
-{
-    const KouzaListRec* k = account(bankCd);
-    return k ? k->BankNm : QString();
-}
 }  // namespace
 
 frmJidou::frmJidou(QWidget* parent)
@@ -107,13 +103,21 @@ frmJidou::frmJidou(QWidget* parent)
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     btnPrint->setAutoDefault(false);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("自動記入の一覧"), this), 0, 0);
-    grid->addWidget(List1, 1, 0, 9, 1);
-    grid->addWidget(new QLabel(QStringLiteral("（入力必須項目：支払日/入金日，費目）"), this), 0, 1,
-                    1, 2);
+    auto* outer = new QGridLayout(this);
+    outer->addWidget(new QLabel(QStringLiteral("自動記入の一覧"), this), 0, 0);
+    outer->addWidget(List1, 1, 0);
+    outer->addWidget(btnPrint, 2, 0);
+    // The entry's fields and its three buttons stand in the frame that names what must be given.
+    auto* frame = new QGroupBox(QStringLiteral("（入力必須項目：支払日/入金日，費目）"), this);
+    frame->setObjectName(QStringLiteral("fraInput"));
+    // The whole caption is read, not cut at the frame's edge.
+    frame->setMinimumWidth(frame->fontMetrics().horizontalAdvance(frame->title()) +
+                           4 * frame->fontMetrics().averageCharWidth());
+    outer->addWidget(frame, 0, 1, 2, 1);
+    outer->addWidget(btn[3], 2, 1, Qt::AlignRight);
+    auto* grid = new QGridLayout(frame);
     auto row = [&](int r, const QString& caption, QWidget* w) {
-        grid->addWidget(new QLabel(caption, this), r, 1);
+        grid->addWidget(new QLabel(caption, frame), r, 1);
         grid->addWidget(w, r, 2);
     };
     row(1, QStringLiteral("引落しタイプ"), cboJidouType);
@@ -135,15 +139,13 @@ frmJidou::frmJidou(QWidget* parent)
         const char* text;
     } units[] = {{2, "lblDay", "日"}, {3, "lblMonth", "月から"}, {5, "lblYen", "円"}};
     for (const auto& u : units) {
-        auto* label = new QLabel(QString::fromUtf8(u.text), this);
+        auto* label = new QLabel(QString::fromUtf8(u.text), frame);
         label->setObjectName(QString::fromLatin1(u.name));
         grid->addWidget(label, u.row, 3);
     }
     grid->addWidget(btn[1], 11, 1);
     grid->addWidget(btn[2], 11, 2);
     grid->addWidget(btn[0], 12, 2);
-    grid->addWidget(btnPrint, 12, 0);
-    grid->addWidget(btn[3], 13, 2);
 
     SubKouzaListSet();
     kakeibo::SubSetTaniCombo(cmbTani);
@@ -214,6 +216,8 @@ frmJidou::frmJidou(QWidget* parent)
         e->installEventFilter(this);
     }
 
+    // Centred at the size its contents give it, not at a window's default size.
+    adjustSize();
     kakeibo::SubFormCenter(this, 1);
     SubFillList();
     cboJidouType->setCurrentIndex(0);
@@ -389,7 +393,7 @@ void frmJidou::onSelect()
     if (!JidouBook::FncRead(item->data(Qt::UserRole).toInt(), r)) return;
     txtBikou->setText(r.JMemo.trimmed());
     txtKingaku->setText(QString::number(r.Price));
-    txtRyo->setText(r.HmkBunryo ? QString::number(r.HmkBunryo) : QString());
+    txtRyo->setText(QString::number(r.HmkBunryo));
     cmbDay->setCurrentIndex(cmbDay->findData(int(r.JidouDay)));
     cmbMonth->setCurrentIndex(cmbMonth->findData(int(r.StartMonth)));
     cmbTani->setCurrentIndex(r.HmkTaniNm.isEmpty() ? -1 : cmbTani->findText(r.HmkTaniNm));
@@ -411,7 +415,12 @@ void frmJidou::onSelect()
         m_bank2 = JidouBook::FncRead(r.KouzaHurikaeCd, other) ? other.BankCd : int16_t(0);
         const int16_t from = r.HmkSeqCd == 5 ? m_bank1 : m_bank2;
         const int16_t to = r.HmkSeqCd == 5 ? m_bank2 : m_bank1;
-        lblKouza->setText(kouzaName(from) + QStringLiteral("\r") + kouzaName(to));
+        // The names as the account list shows them, a closed account with its prefix.
+        const auto name = [this](int16_t bankCd) {
+            const int i = bankCd == 0 ? -1 : cboKouza->findData(int(bankCd));
+            return i > 0 && i < cboKouza->count() - 1 ? cboKouza->itemText(i) : QString();
+        };
+        lblKouza->setText(name(from) + QStringLiteral("\r") + name(to));
         cboKouza->hide();
         lblKouza->show();
     }

@@ -12,12 +12,14 @@
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/data/KakeiState.h"
+#include "platform/ui/Twips.h"
 
 namespace homeledger::aids {
 
 namespace {
 const QString kSection = QStringLiteral("電卓");
 const QString kDivideByZero = QStringLiteral("ゼロで割れません。");
+const QString kFace = QStringLiteral("ＭＳ ゴシック");
 
 QString narrowed(const QString& text)
 {
@@ -42,7 +44,8 @@ frmNumpad::frmNumpad(QWidget* parent)
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
-        b->setStyleSheet(QStringLiteral("background:%1;font-weight:bold;").arg(colour));
+        b->setStyleSheet(QStringLiteral("background:%1;").arg(colour));
+        b->setFont(platform::ui::makeFont(kFace, 11.25, true));
         b->installEventFilter(this);
         return b;
     };
@@ -52,6 +55,7 @@ frmNumpad::frmNumpad(QWidget* parent)
                                     QStringLiteral("税")};
     for (int i = 0; i < 3; ++i) {
         QPushButton* b = makeKey(taxCaptions[i], QStringLiteral("Command%1").arg(i + 1), "#B3F4D1");
+        b->setFont(platform::ui::makeFont(kFace, 9.75, true));
         grid->addWidget(b, 0, i);
         const NumpadCalc::Tax kind = taxes[i];
         connect(b, &QPushButton::clicked, this, [this, kind] {
@@ -63,8 +67,8 @@ frmNumpad::frmNumpad(QWidget* parent)
     Readout->setObjectName(QStringLiteral("Readout"));
     Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Readout->setFrameShape(QFrame::Box);
-    Readout->setStyleSheet(
-        QStringLiteral("background:white;color:black;font-weight:bold;font-size:15pt;"));
+    Readout->setStyleSheet(QStringLiteral("background:white;color:black;"));
+    Readout->setFont(platform::ui::makeFont(kFace, 15.75, true));
     grid->addWidget(Readout, 1, 0, 1, 5);
 
     const int digitPlace[10][2] = {{5, 0}, {4, 0}, {4, 1}, {4, 2}, {3, 0},
@@ -100,6 +104,9 @@ frmNumpad::frmNumpad(QWidget* parent)
     grid->addWidget(Operator[3], 4, 3);
     grid->addWidget(Operator[1], 5, 3, 2, 1);
     grid->addWidget(Operator[4], 4, 4, 3, 1);
+    // "＋" stands two rows high and "＝" three, as tall as the keys beside them.
+    for (QPushButton* tall : {Operator[1], Operator[4]})
+        tall->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     QPushButton* cancel = makeKey(QStringLiteral("C"), QStringLiteral("Cancel"), "#C0FFFF");
     QPushButton* cancelEntry =

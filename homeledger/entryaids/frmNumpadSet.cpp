@@ -1,6 +1,7 @@
 #include "homeledger/entryaids/frmNumpadSet.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,6 +56,7 @@ frmNumpadSet::frmNumpadSet(QWidget* parent)
     grid->addWidget(frame, 0, 0);
     grid->addWidget(btnOk, 1, 0, Qt::AlignRight);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    txt->installEventFilter(this);
     connect(chkCalc, &QCheckBox::toggled, this, &frmNumpadSet::onCheck);
     connect(btnOk, &QPushButton::clicked, this, &frmNumpadSet::onOk);
 }
@@ -69,6 +71,13 @@ void frmNumpadSet::showEvent(QShowEvent* event)
         onCheck();
     }
     QDialog::showEvent(event);
+}
+
+bool frmNumpadSet::eventFilter(QObject* watched, QEvent* event)
+{
+    // The rate is typed in half-width digits.
+    if (watched == txt && event->type() == QEvent::FocusIn) common::basApi::SubImeMode(txt, 0);
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmNumpadSet::onCheck()

@@ -14,13 +14,16 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
+#include "common/text/basApi.h"
 #include "common/text/basMoji.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/UiMetrics.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "homeledger/app/KakeiCombos.h"
 #include "homeledger/app/KakeiGlobals.h"
 #include "homeledger/app/KakeiMessages.h"
 #include "homeledger/app/basKakei.h"
@@ -86,6 +89,7 @@ frmSuitouSearch::frmSuitouSearch(QWidget* parent)
     cboBikou->setObjectName(QStringLiteral("cboBikou"));
     cboBikou->setEditable(true);
     cboBikou->setInsertPolicy(QComboBox::NoInsert);
+    cboBikou->installEventFilter(this);
     cmdSearch = new QPushButton(QStringLiteral("検索開始"), criteria);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     cmdSearch->setAutoDefault(false);
@@ -102,6 +106,12 @@ frmSuitouSearch::frmSuitouSearch(QWidget* parent)
     grdList->setColumnWidth(2, int(1000 / twips));
     grdList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Date, item, amount and a remark column of the grid's default width are seen without
+    // scrolling.
+    grdList->setMinimumWidth(grdList->verticalHeader()->sizeHint().width() + int(2000 / twips) * 2 +
+                             int(1000 / twips) + grdList->horizontalHeader()->defaultSectionSize() +
+                             grdList->verticalScrollBar()->sizeHint().width() +
+                             2 * grdList->frameWidth());
     cmdClose = new QPushButton(QStringLiteral("閉じる"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
@@ -162,6 +172,9 @@ frmSuitouSearch::~frmSuitouSearch() { CHimoku().Remove(kFormName); }
 
 bool frmSuitouSearch::eventFilter(QObject* watched, QEvent* event)
 {
+    // A remark is typed in Japanese.
+    if (watched == cboBikou && event->type() == QEvent::FocusIn)
+        common::basApi::SubImeMode(cboBikou, 1);
     if (watched == lblHimokuNm && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         lblHimokuNm->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
@@ -189,6 +202,8 @@ bool frmSuitouSearch::SubCallStart(int16_t kakeiCd, QWidget* caller)
     SetForm(owner);
     DlgForms().AllHide(kFormName);
     DlgForms().Add(this);
+    adjustSize();
+    kakeibo::SubFormCenter(this, 1);
     show();
     // The search stands alone while it is up: the other windows wait, its owners excepted.
     common::basUniChgAnsi::SubFormEnable(kFormName, false);
@@ -227,7 +242,9 @@ void frmSuitouSearch::openItemTree()
 {
     optSearch[0]->setChecked(true);
     QWidget* w = common::WindowRegistry::Create(QStringLiteral("frmHimoku"), this);
-    CHimoku().Remove(kFormName);
+    // A fresh item broadcast that only the search follows: the chosen item is a search
+    // criterion, never an entry for a cash-book row that followed the tree before.
+    CHimoku().Clear();
     CHimoku().Add(this);
     if (!w) return;
     w->setProperty("hensyu", 0);

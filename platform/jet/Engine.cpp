@@ -470,10 +470,38 @@ bool Database::executeBound(const QString& jetSql, const QVariantList& values, E
 
 std::unique_ptr<Recordset> Database::openRecordset(const QString& jetSql, Error* error)
 {
+    return openRecordsetWith(jetSql, nullptr, error);
+}
+
+std::unique_ptr<Recordset> Database::openRecordsetBound(const QString& jetSql,
+                                                        const QVariantList& values, Error* error)
+{
+    return openRecordsetWith(jetSql, &values, error);
+}
+
+std::unique_ptr<Recordset> Database::openRecordsetWith(const QString& jetSql,
+                                                       const QVariantList* bound, Error* error)
+{
     if (error) error->clear();
     sqlite3_stmt* st = nullptr;
     Translation tr;
     if (!m_connection->prepare(jetSql, true, m_readOnly, &st, &tr, error)) return nullptr;
+    // A text statement is run as it always was; a bound one must fill every placeholder.
+    const QVariantList values = bound ? *bound : QVariantList();
+    if (bound && sqlite3_bind_parameter_count(st) != values.size()) {
+        sqlite3_finalize(st);
+        setError(error, kErrSyntax, QStringLiteral("値の数が一致しません"));
+        return nullptr;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        if (!bindValue(st, i + 1, values[i], error)) {
+            if (error && !*error)
+                setSqliteError(error, m_connection->db(), sqlite3_errcode(m_connection->db()),
+                               QString());
+            sqlite3_finalize(st);
+            return nullptr;
+        }
+    }
     const int columns = sqlite3_column_count(st);
     QStringList names;
     std::vector<ColumnType> types;

@@ -106,12 +106,21 @@ public:
                       int* affected = nullptr, QString* writtenFile = nullptr);
     // Runs a SELECT in Jet's dialect and reads its rows.
     std::unique_ptr<Recordset> openRecordset(const QString& jetSql, Error* error);
+    // The same with "?" placeholders, binding the values in order as executeBound does: a
+    // value is never read back as text of the statement, so whatever it holds it stays one
+    // value (a LIKE pattern bound here keeps Jet's pattern rules). A count of values other
+    // than the placeholders' fails with kErrSyntax and reads nothing.
+    std::unique_ptr<Recordset> openRecordsetBound(const QString& jetSql, const QVariantList& values,
+                                                  Error* error);
 
     QString path() const;
     bool readOnly() const { return m_readOnly; }
 
 private:
     Database(std::shared_ptr<Connection> connection, bool readOnly);
+    // The rows of a SELECT, with the values bound when bound is given.
+    std::unique_ptr<Recordset> openRecordsetWith(const QString& jetSql, const QVariantList* bound,
+                                                 Error* error);
     std::shared_ptr<Connection> m_connection;
     bool m_readOnly = false;
 };

@@ -201,6 +201,36 @@ TEST_F(BoundContract, UpdateKeepsTheLiteralsOfItsConditionAndBindsItsPlaceholder
     EXPECT_EQ(valueAt(db, 2, "t").toString(), "it''s");
 }
 
+// A bound SELECT reads the rows its values select; a value is never read as SQL, a LIKE pattern
+// bound keeps Jet's pattern rules, and a wrong count of values reads nothing.
+TEST_F(BoundContract, BoundSelectReadsWhatItsValuesSelect)
+{
+    ASSERT_TRUE(db.FncInsertBound("値", {"k", "t"}, {1, "it's"}));
+    ASSERT_TRUE(db.FncInsertBound("値", {"k", "t"}, {2, "a*b"}));
+    ASSERT_TRUE(db.FncInsertBound("値", {"k", "t"}, {3, "aXb"}));
+    const auto keys = [this](const QString& condition, const QVariantList& values) {
+        QStringList out;
+        const int16_t h = db.RcOpenBound("SELECT k", "FROM 値", condition, values);
+        if (h < 0) return QStringList{QStringLiteral("failed")};
+        if (h == 0) return out;
+        do out << db.GetData(h, "k", 0).toString();
+        while (db.RCNext(h));
+        db.RcClose(h);
+        return out;
+    };
+    EXPECT_EQ(keys("WHERE t=? ORDER BY k", {"it's"}), QStringList{"1"});
+    EXPECT_EQ(keys("WHERE t=? ORDER BY k", {"x' OR 't'='t"}), QStringList{});
+    EXPECT_EQ(keys("WHERE t LIKE ? ORDER BY k", {"a*"}), (QStringList{"2", "3"}));
+    EXPECT_EQ(keys("WHERE t LIKE ? ORDER BY k", {"a[*]*"}), QStringList{"2"});
+    EXPECT_EQ(keys("WHERE t='a*b' AND k>? ORDER BY k", {1}), QStringList{"2"});
+    EXPECT_EQ(keys("WHERE t=?", {}), QStringList{"failed"});
+    EXPECT_EQ(keys("WHERE k=1", {1}), QStringList{"failed"});
+    // The failure record names the statement but never holds a bound value.
+    EXPECT_EQ(keys("WHERE t=? AND k=?", {QStringLiteral("秘密の値")}), QStringList{"failed"});
+    EXPECT_TRUE(db.DBErrMsg().contains(QStringLiteral("t=?")));
+    EXPECT_FALSE(db.DBErrMsg().contains(QStringLiteral("秘密の値")));
+}
+
 TEST_F(BoundContract, SuccessLeavesTheChangeMarkerAndReadOnlyRefuses)
 {
     const QString marker = f.folder + QStringLiteral("Bound.pre");

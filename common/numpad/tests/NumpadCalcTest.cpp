@@ -104,6 +104,15 @@ TEST(Calculator, AValueFromTheOpenerIsTheFirstOperandUntilADigitReplacesIt)
     calc.SetValue(QStringLiteral("1500"));
     press(calc, QStringLiteral("8 ＋ 1 ＝"));
     EXPECT_EQ(calc.readout, QStringLiteral("9."));
+
+    // A value handed in while an entry was being typed: the next digit still replaces it.
+    press(calc, QStringLiteral("C 1 . 2"));
+    calc.SetValue(QStringLiteral("3000"));
+    press(calc, QStringLiteral("5"));
+    EXPECT_EQ(calc.readout, QStringLiteral("5."));
+    calc.SetValue(QStringLiteral("3000"));
+    press(calc, QStringLiteral("＋ 5 ＝"));
+    EXPECT_EQ(calc.readout, QStringLiteral("3005."));
 }
 
 TEST(Calculator, ATaxKeyOnAnUnreadableReadoutChangesNothing)

@@ -56,15 +56,23 @@ TEST_F(JidouBookTest, AnEntryFillsEveryMonthOfTheYear)
     EXPECT_EQ(rows(1, "AND SuitouDate=20050425 AND Price=65000 AND SyuruiFlg=1"), 1);
 }
 
-TEST_F(JidouBookTest, AChangedStartKeepsNoRowsOfTheOldMonths)
+// A change rewrites the rows from the changed entry's start date on: a start moved later keeps
+// the months before it as they were booked, a start moved earlier rewrites them all.
+TEST_F(JidouBookTest, AChangedEntryRewritesItsRowsFromItsNewStart)
 {
     int32_t n = 0;
     ASSERT_EQ(JidouBook::FncRegister(rent(4), 0, n), JidouBook::Result::Done);
-    ASSERT_EQ(JidouBook::FncChange(n, rent(6)), JidouBook::Result::Done);
-    EXPECT_EQ(rows(n), 10);
-    EXPECT_EQ(rows(n, "AND SuitouDate<20050601"), 0);
-    ASSERT_EQ(JidouBook::FncChange(n, rent(4)), JidouBook::Result::Done);
+    JidouRecord raised = rent(6);
+    raised.Price = 70000;
+    ASSERT_EQ(JidouBook::FncChange(n, raised), JidouBook::Result::Done);
     EXPECT_EQ(rows(n), 12);
+    EXPECT_EQ(rows(n, "AND SuitouDate IN (20050425,20050525) AND Price=65000"), 2);
+    EXPECT_EQ(rows(n, "AND SuitouDate>=20050601 AND Price=70000"), 10);
+
+    raised.StartMonth = 4;
+    ASSERT_EQ(JidouBook::FncChange(n, raised), JidouBook::Result::Done);
+    EXPECT_EQ(rows(n), 12);
+    EXPECT_EQ(rows(n, "AND Price=70000"), 12);
 }
 
 TEST_F(JidouBookTest, ATransfersLegsNameEachOtherAndGoTogether)

@@ -81,5 +81,21 @@ TEST_F(NumpadSet, TheRateReadsTheSuitesNumberCases)
     platform::testing::expectSuiteNumberCases(kRateBox, window, prompts);
 }
 
+// The rate box closes the input method when it gets the focus, whatever state it was left in.
+TEST_F(NumpadSet, TheRateBoxClosesTheInputMethod)
+{
+    frmNumpadSet w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* rate = w.findChild<QLineEdit*>("txt");
+    common::basApi::SubImeMode(rate, 1);
+    ASSERT_FALSE(rate->inputMethodHints() & Qt::ImhPreferLatin);
+    w.findChild<QPushButton*>("btn_0")->setFocus();
+    rate->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rate->inputMethodHints() & Qt::ImhPreferLatin);
+}
+
 }  // namespace
 }  // namespace homeledger

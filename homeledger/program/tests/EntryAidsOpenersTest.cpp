@@ -126,6 +126,7 @@ TEST_F(AidsOpeners, TheEntryListPrintsFortySevenAPage)
          "INSERT INTO 口座 (BankCd, BankNm, BankType) VALUES(41,"
          "'みなと銀行',0)");
     for (int n = 1; n <= 48; ++n) entry(n, n == 2 ? 0 : n * 1000, n == 3 ? 41 : 0);
+    kakei().KakeiNm = QStringLiteral("わが家の家計簿");
     QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
     ASSERT_NE(w, nullptr);
     platform::printer::Printer printer;
@@ -141,6 +142,15 @@ TEST_F(AidsOpeners, TheEntryListPrintsFortySevenAPage)
     ASSERT_EQ(doc.pages.size(), 2u);
     EXPECT_NE(doc.find("自動記入一覧", 0), nullptr);
     EXPECT_NE(doc.find("自動記入一覧", 1), nullptr);
+    // Every page names the ledger at its top left, above the table.
+    for (int p : {0, 1}) {
+        const pdftext::Word* name = doc.find("わが家の家計簿", p);
+        const pdftext::Word* head = doc.find("口座名", p);
+        ASSERT_NE(name, nullptr) << p;
+        ASSERT_NE(head, nullptr) << p;
+        EXPECT_LT(name->yMax, head->yMin) << p;
+        EXPECT_LT(name->xMin, doc.find("自動記入一覧", p)->xMin) << p;
+    }
     EXPECT_NE(doc.find("47,000円", 0), nullptr);
     EXPECT_EQ(doc.find("48,000円", 0), nullptr);
     ASSERT_NE(doc.find("48,000円", 1), nullptr);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -38,12 +40,14 @@
 #include "homeledger/data/basIOSuitou.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/JidouBook.h"
 #include "homeledger/entryaids/SuitouSearchOwner.h"
 #include "homeledger/entryaids/frmSuitouSearch.h"
 #include "homeledger/program/KakeiProgram.h"
 #include "homeledger/testsupport/CashYear.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/testing/SuiteNumberBoxes.h"
+#include "platform/ui/Twips.h"
 
 namespace homeledger {
 namespace {
@@ -274,6 +278,35 @@ TEST_F(EntryAidsProgram, TheCalculatorCalculatesAndHandsTheReadoutToItsOpener)
     common::BaseNotify().Remove(opener.Keyget());
 }
 
+// The readout and the keys in their bold Gothic sizes: the tax keys smaller, the readout larger.
+TEST_F(EntryAidsProgram, TheCalculatorShowsItsKeysAndReadoutInTheirFonts)
+{
+    std::unique_ptr<QWidget> pad(common::WindowRegistry::Create("frmNumpad"));
+    ASSERT_NE(pad, nullptr);
+    pad->show();
+    QCoreApplication::processEvents();
+    const QFont gothic = platform::ui::makeFont(QStringLiteral("ＭＳ ゴシック"), 9);
+    const std::vector<std::pair<const char*, double>> sizes{
+        {"Readout", 15.75}, {"number_7", 11.25}, {"Operator_4", 11.25}, {"Cancel", 11.25},
+        {"button", 11.25},  {"Command1", 9.75},  {"Command3", 9.75}};
+    for (const auto& [name, size] : sizes) {
+        auto* w = pad->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->font().family(), gothic.family()) << name;
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), size) << name;
+        EXPECT_TRUE(w->font().bold()) << name;
+    }
+    // "＋" spans the rows of 0 and +/-, "＝" those of 1, 0 and +/-.
+    const auto rect = [&](const char* name) {
+        const QWidget* key = pad->findChild<QWidget*>(QString::fromLatin1(name));
+        return QRect(key->mapTo(pad.get(), QPoint(0, 0)), key->size());
+    };
+    EXPECT_EQ(rect("Operator_1").top(), rect("number_0").top());
+    EXPECT_EQ(rect("Operator_1").bottom(), rect("PlusMinus").bottom());
+    EXPECT_EQ(rect("Operator_4").top(), rect("number_1").top());
+    EXPECT_EQ(rect("Operator_4").bottom(), rect("PlusMinus").bottom());
+}
+
 TEST_F(EntryAidsProgram, TaxKeysUseTheLedgersRate)
 {
     kakei().ZeiRitu = 5;
@@ -390,6 +423,108 @@ TEST_F(JidouProgram, AnEntryPickedTypedAndRegisteredFillsTheMonths)
     EXPECT_EQ(unloads[0][0].toInt(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+}
+
+// An entry changed from June on keeps the April and May it booked; the cash book shows them.
+TEST_F(JidouProgram, AnEntryChangedFromJuneKeepsItsAprilAndMay)
+{
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    click(w, "lblHimoku2");
+    pickItem(1, expense, 1);
+    choose(w, "cmb_0", 25);
+    QTest::keyClicks(w->findChild<QLineEdit*>("txtKingaku"), "65000");
+    click(w, "btn_2");
+    ASSERT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+
+    auto* list = w->findChild<QListWidget*>("List1");
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    Q_EMIT list->itemClicked(list->item(0));
+    // The stored figures come back as they are, a quantity left empty as 0.
+    auto* amount = w->findChild<QLineEdit*>("txtKingaku");
+    EXPECT_EQ(amount->text(), QStringLiteral("65000"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("txtRyo")->text(), QStringLiteral("0"));
+    choose(w, "cmb_2", 6);
+    amount->selectAll();
+    QTest::keyClicks(amount, "70000");
+    click(w, "btn_2");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    const auto count = [](const char* where) {
+        return scalar(kakei().DbKakeiData.get(),
+                      QStringLiteral("SELECT COUNT(*) FROM 出納帳 WHERE TenkiCd=1 AND OrgFlg=1 %1")
+                          .arg(QString::fromLatin1(where)))
+            .toInt();
+    };
+    EXPECT_EQ(count("AND SuitouDate IN (20050425,20050525) AND Price=65000"), 2);
+    EXPECT_EQ(count("AND SuitouDate>=20050601 AND Price=70000"), 10);
+    EXPECT_EQ(count(""), 12);
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A selected transfer names its two accounts as the account list shows them, a closed one
+// with its prefix, the source first.
+TEST_F(JidouProgram, ASelectedTransferNamesItsAccountsAsTheListShowsThem)
+{
+    KouzaListRec closed;
+    closed.BankCd = 2;
+    closed.BankNm = QStringLiteral("さくら信金");
+    closed.CancelFlg = 1;
+    kakei().KouzaTbl.push_back(closed);
+    JidouRecord t;
+    t.JidouDay = 10;
+    t.StartMonth = 4;
+    t.HmkType = 2;
+    t.HmkSeqCd = 6;
+    t.BankCd = 1;
+    t.Price = 30000;
+    int32_t n = 0;
+    ASSERT_EQ(JidouBook::FncRegister(t, 2, n), JidouBook::Result::Done);
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou");
+    ASSERT_NE(w, nullptr);
+    w->show();
+    auto* list = w->findChild<QListWidget*>("List1");
+    ASSERT_EQ(list->count(), 2);
+    for (int row : {0, 1}) {
+        list->setCurrentRow(row);
+        Q_EMIT list->itemClicked(list->item(row));
+        auto* label = w->findChild<QPushButton*>("lblKouza");
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), QStringLiteral("解約済：さくら信金\rみなと銀行")) << row;
+    }
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The automatic entries open in the middle of the screen, wherever their opener stands, with
+// the entry in its captioned frame.
+TEST_F(JidouProgram, TheWindowOpensInTheMiddleOfTheScreenWithItsEntryFrame)
+{
+    QWidget main;
+    main.setGeometry(10, 10, 240, 160);
+    main.show();
+    QPointer<QWidget> w = common::WindowRegistry::Create("frmJidou", &main);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    // The entry's fields and its buttons 新規, 登録 and 削除 stand in the captioned frame.
+    auto* frame = w->findChild<QGroupBox*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("（入力必須項目：支払日/入金日，費目）"));
+    EXPECT_GT(frame->width(), frame->fontMetrics().horizontalAdvance(frame->title()));
+    for (const char* name :
+         {"cboJidouType", "cmb_0", "cmb_2", "lblHimoku", "txtKingaku", "cboKouza", "txtRyo",
+          "cmbTani", "txtBikou", "btn_0", "btn_1", "btn_2"})
+        EXPECT_TRUE(frame->isAncestorOf(w->findChild<QWidget*>(QString::fromLatin1(name)))) << name;
+    for (const char* name : {"List1", "btnPrint", "btn_3"})
+        EXPECT_FALSE(frame->isAncestorOf(w->findChild<QWidget*>(QString::fromLatin1(name))))
+            << name;
+    const QRect screen = w->screen()->geometry();
+    EXPECT_LE(std::abs(w->frameGeometry().center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(w->frameGeometry().center().y() - screen.center().y()), 2);
+    click(w, "btn_3");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The amount and the quantity as the suite tries its number boxes: 登録 fills the months with
@@ -868,6 +1003,35 @@ TEST_F(SearchProgram, RemarksMatchLiterallyAndHitsStandOldestFirst)
     w->close();
 }
 
+// A remark is searched as the text it is: an apostrophe, a bracket and Jet's wildcards
+// match themselves and never change the statement.
+TEST_F(SearchProgram, RemarksWithQuotesAndWildcardsMatchThemselves)
+{
+    int seq = 20;
+    for (const char* memo : {"O'Hara", "a*b", "aXb", "[x]", "q?r", "qzr", "#1", "91", "'--"}) {
+        SuitouRecord r = row(1, expense, 20050701, 100, seq++);
+        r.SMemo = QString::fromUtf8(memo);
+        r.SyuruiFlg = 3;
+        r.KouzaCd = 1;
+        kakei().SuitouRec = r;
+        ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    }
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    fromApril(w);
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"'H", {"O'Hara"}}, {"a*", {"a*b"}},  {"[x", {"[x]"}},  {"q?", {"q?r"}},
+        {"#", {"#1"}},      {"'--", {"'--"}}, {"' OR ''='", {}}};
+    for (const auto& [text, found] : cases) {
+        remark(w, text);
+        click(w, "cmdSearch");
+        EXPECT_EQ(memos(w), found) << text.toStdString();
+    }
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join(' ').toStdString();
+    w->close();
+}
+
 // The search window the ledger windows open for themselves.
 QPointer<QWidget> openedSearch()
 {
@@ -1011,6 +1175,45 @@ TEST_F(SearchProgram, TheItemLabelShowsTheChosenItemAndOpensTheTree)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The item chosen in the search's tree reaches the search alone.
+TEST_F(SearchProgram, TheItemChosenForTheSearchReachesTheSearchAlone)
+{
+    ItemFollower follower;
+    CHimoku().Add(&follower);
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    auto* item = w->findChild<QLabel*>("lblHimokuNm");
+    QTest::mouseClick(item, Qt::LeftButton);
+    pickItem(1, expense, 1);
+    EXPECT_EQ(item->text(), kakeibo::FncGetHimokuNm(1, expense));
+    EXPECT_TRUE(follower.heard.isEmpty());
+    CHimoku().Remove(follower.Keyget());
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == QStringLiteral("frmHimoku")) t->close();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The remark box opens the input method when it gets the focus, whatever state it was left in.
+TEST_F(SearchProgram, TheRemarkBoxOpensTheInputMethod)
+{
+    PassbookOwner owner;
+    QPointer<QWidget> w = openSearch(&owner);
+    ASSERT_FALSE(w.isNull());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+    auto* box = w->findChild<QComboBox*>("cboBikou");
+    common::basApi::SubImeMode(box, 0);
+    ASSERT_TRUE(box->lineEdit()->inputMethodHints() & Qt::ImhPreferLatin);
+    w->findChild<QPushButton*>("cmdSearch")->setFocus();
+    box->lineEdit()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->lineEdit()->inputMethodHints() & Qt::ImhPreferLatin);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
 {
     PassbookOwner owner;
@@ -1039,6 +1242,26 @@ TEST_F(SearchProgram, AnItemIsAskedForThenFoundAndOfferedAgain)
     again->close();
 }
 
+// The search opens in the middle of the screen, wherever the main window that owns it stands.
+TEST_F(SearchProgram, TheSearchOpensInTheMiddleOfTheScreen)
+{
+    QWidget main;
+    main.setGeometry(10, 10, 240, 160);
+    main.show();
+    PassbookOwner owner;
+    auto* called = common::WindowRegistry::CreateAs<KakeiCalledWindow>("frmSuitouSearch", &main);
+    ASSERT_NE(called, nullptr);
+    called->SubCallStart(0, &owner);
+    QPointer<QWidget> w = dynamic_cast<QWidget*>(called);
+    ASSERT_FALSE(w.isNull());
+    ASSERT_TRUE(w->isVisible());
+    const QRect screen = w->screen()->geometry();
+    EXPECT_LE(std::abs(w->frameGeometry().center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(w->frameGeometry().center().y() - screen.center().y()), 2);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SearchProgram, TheHitListShowsDateItemAndAmountAtTheirWidths)
 {
     PassbookOwner owner;
@@ -1054,6 +1277,9 @@ TEST_F(SearchProgram, TheHitListShowsDateItemAndAmountAtTheirWidths)
     }
     EXPECT_TRUE(grid->isColumnHidden(4));
     EXPECT_TRUE(grid->isColumnHidden(5));
+    // The remark column is in sight without scrolling.
+    QCoreApplication::processEvents();
+    EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
     w->close();
 }
 
