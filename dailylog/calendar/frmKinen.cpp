@@ -345,11 +345,14 @@ frmKinen2::frmKinen2(QWidget* parent) : QDialog(parent)
         g->addWidget(new QLabel(QStringLiteral("曜日"), fr), 2, 6);
         connect(optDay[i], &QRadioButton::clicked, this, [this, i] { setDayMode(i, true); });
         connect(optWeek[i], &QRadioButton::clicked, this, [this, i] { setDayMode(i, false); });
-        connect(txtTuki[i], &QLineEdit::textEdited, this, [this, i] {
+        // A month or a day above what can be is cut back to its first digit as it is typed; put
+        // in at once (a paste, a commit) it is left whole for storing to refuse naming the date:
+        // its first digit would be another date.
+        common::cards::basOrb::SubOnTypedKey(txtTuki[i], [this, i](const QString&) {
             common::cards::basOrb::SubChkMonthInput(txtTuki[i]);
             if (txtTuki[i]->text().size() == 2) txtHi[i]->setFocus();
         });
-        connect(txtHi[i], &QLineEdit::textEdited, this, [this, i] {
+        common::cards::basOrb::SubOnTypedKey(txtHi[i], [this, i](const QString&) {
             common::cards::basOrb::SubChkDayInput(0, QString(), txtTuki[i]->text(), txtHi[i]);
         });
         connect(txtMonth[i], &QLineEdit::textEdited, this,
@@ -516,9 +519,16 @@ bool frmKinen2::FncInputCheck(int& settings)
             else if (cboWeek[i]->currentIndex() <= 0)
                 missing = QStringLiteral("の曜日を入力してください");
         }
-        if (missing.isEmpty()) return true;
-        FncMsgBox(which + missing);
-        return false;
+        if (!missing.isEmpty()) {
+            FncMsgBox(which + missing);
+            return false;
+        }
+        // A fixed date falls in every year from its start: a month and a day the calendar has in
+        // some year (29 February among them), never month 13 or 31 April stored as another day.
+        QLineEdit anyYear;
+        return !optDay[i]->isChecked() ||
+               common::cards::basOrb::FncCardDateCheck(0, &anyYear, txtTuki[i], txtHi[i],
+                                                       which + QStringLiteral("の日付"));
     };
     if (!complete(0)) return false;
     settings = 1;
@@ -655,11 +665,12 @@ frmKinen3::frmKinen3(QWidget* parent) : QDialog(parent)
     connect(txtYear, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.size() == 4) txtMonth->setFocus();
     });
-    connect(txtMonth, &QLineEdit::textEdited, this, [this] {
+    // A month or a day is cut to its first digit only as it is typed (see frmKinen2).
+    common::cards::basOrb::SubOnTypedKey(txtMonth, [this](const QString&) {
         common::cards::basOrb::SubChkMonthInput(txtMonth);
         if (txtMonth->text().size() == 2) txtDay->setFocus();
     });
-    connect(txtDay, &QLineEdit::textEdited, this, [this] {
+    common::cards::basOrb::SubOnTypedKey(txtDay, [this](const QString&) {
         common::cards::basOrb::SubChkDayInput(0, QString(), txtMonth->text(), txtDay);
     });
     txtMemo = new QPlainTextEdit(this);
@@ -748,7 +759,10 @@ bool frmKinen3::FncInputCheck()
         FncMsgBox(QStringLiteral("開始年を1900年以降にしてください。"));
         return false;
     }
-    return true;
+    // A date the calendar does not have (month 13, 31 April, 29 February of a common year) is
+    // told naming the date, never stored as another date.
+    return common::cards::basOrb::FncCardDateCheck(0, txtYear, txtMonth, txtDay,
+                                                   QStringLiteral("日付"));
 }
 
 void frmKinen3::save()

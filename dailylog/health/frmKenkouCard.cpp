@@ -68,6 +68,14 @@ bool frmKenkou::FncDateEntered()
             return false;
         }
     }
+    // A date the calendar does not have (month 13, 31 April, 29 February of a common year) is
+    // told naming the date, never stored as another date.
+    if (card().CardType == 211)
+        return common::cards::basOrb::FncCardDateCheck(cboKReki->currentIndex(), txtKNen, txtKTuki,
+                                                       txtKHi, QStringLiteral("年月日"));
+    if (card().CardType == 212)
+        return common::cards::basOrb::FncCardDateCheck(cboSReki->currentIndex(), txtSNen, txtSTuki,
+                                                       txtSHi, QStringLiteral("診断日"));
     return true;
 }
 

@@ -638,17 +638,20 @@ QWidget* frmKenkou::buildKirokuPage()
             txtKNen->text().size() >= common::numberbox::FncNumberBoxLength(txtKNen))
             txtKTuki->setFocus();
     });
-    connect(txtKTuki, &QLineEdit::textEdited, this, [this] {
+    // A month or a day above what can be is cut back to its first digit as it is typed; put in
+    // at once (a paste, a commit) it is left whole for storing to refuse naming the date: its
+    // first digit would be another date.
+    common::cards::basOrb::SubOnTypedKey(txtKTuki, [this](const QString&) {
         common::cards::basOrb::SubChkMonthInput(txtKTuki);
         if (holdsNumber(txtKTuki) &&
             txtKTuki->text().size() >= common::numberbox::FncNumberBoxLength(txtKTuki))
             txtKHi->setFocus();
     });
-    connect(txtKHi, &QLineEdit::textEdited, this, [this, age] {
+    common::cards::basOrb::SubOnTypedKey(txtKHi, [this](const QString&) {
         common::cards::basOrb::SubChkDayInput(cboKReki->currentIndex(), txtKNen->text(),
                                               txtKTuki->text(), txtKHi);
-        age();
     });
+    connect(txtKHi, &QLineEdit::textEdited, this, age);
     for (QLineEdit* e : {txtKNen, txtKTuki, txtKHi})
         connect(e, &QLineEdit::editingFinished, this, [e, age] {
             if (holdsNoNumber(e)) return;  // kept for correcting, never emptied as 0
@@ -813,17 +816,20 @@ QWidget* frmKenkou::buildSindanPage()
             txtSNen->text().size() >= common::numberbox::FncNumberBoxLength(txtSNen))
             txtSTuki->setFocus();
     });
-    connect(txtSTuki, &QLineEdit::textEdited, this, [this] {
+    // A month or a day above what can be is cut back to its first digit as it is typed; put in
+    // at once (a paste, a commit) it is left whole for storing to refuse naming the date: its
+    // first digit would be another date.
+    common::cards::basOrb::SubOnTypedKey(txtSTuki, [this](const QString&) {
         common::cards::basOrb::SubChkMonthInput(txtSTuki);
         if (holdsNumber(txtSTuki) &&
             txtSTuki->text().size() >= common::numberbox::FncNumberBoxLength(txtSTuki))
             txtSHi->setFocus();
     });
-    connect(txtSHi, &QLineEdit::textEdited, this, [this, age] {
+    common::cards::basOrb::SubOnTypedKey(txtSHi, [this](const QString&) {
         common::cards::basOrb::SubChkDayInput(cboSReki->currentIndex(), txtSNen->text(),
                                               txtSTuki->text(), txtSHi);
-        age();
     });
+    connect(txtSHi, &QLineEdit::textEdited, this, age);
     for (QLineEdit* e : {txtSNen, txtSTuki, txtSHi})
         connect(e, &QLineEdit::editingFinished, this, [e, age] {
             if (holdsNoNumber(e)) return;  // kept for correcting, never emptied as 0

@@ -532,7 +532,12 @@ void frmOtukiai::SubCheckAddressCard()
     if (!Trim(AddTxt[0]->text()).isEmpty()) {
         // A date the family has not corrected is told naming its box, never stored as 0.
         const bool numbers = common::numberbox::FncCheckNumberBoxes(this, msg::kAppTitle);
-        card().CheckAnswer = numbers ? QStringLiteral("t") : QStringLiteral("f");
+        // A birthday the calendar does not have (month 13, 31 April) is told naming it, never
+        // stored as another date.
+        const bool date =
+            numbers && cc::basOrb::FncCardDateCheck(cboReki[0]->currentIndex(), txtNen[0],
+                                                    txtTuki[0], txtHi[0], QStringLiteral("誕生日"));
+        card().CheckAnswer = date ? QStringLiteral("t") : QStringLiteral("f");
         return;
     }
     ms::FncMsgBox(msg::kNameMissing, ms::vbExclamation, msg::kAppTitle);
@@ -602,7 +607,10 @@ void frmOtukiai::SubCheckGift()
     if (!Trim(cboBunruiNmO->currentText()).isEmpty()) {
         // An amount the family has not corrected is told, never stored as 0.
         const bool numbers = common::numberbox::FncCheckNumberBoxes(this, msg::kMessageTitle);
-        card().CheckAnswer = numbers ? QStringLiteral("t") : QStringLiteral("f");
+        const bool date =
+            numbers && cc::basOrb::FncCardDateCheck(cboReki[1]->currentIndex(), txtNen[1],
+                                                    txtTuki[1], txtHi[1], QStringLiteral("日付"));
+        card().CheckAnswer = date ? QStringLiteral("t") : QStringLiteral("f");
         return;
     }
     ms::FncMsgBox(msg::kCategoryMissing, ms::vbExclamation, msg::kMessageTitle);
@@ -670,6 +678,11 @@ void frmOtukiai::onDateKeyUp(int index, int part, int key)
         if (digit && txtNen[size_t(index)]->text().size() >=
                          common::numberbox::FncNumberBoxLength(txtNen[size_t(index)]))
             txtTuki[size_t(index)]->setFocus();
+    } else if (!digit) {
+        // A month or a day above what can be is cut back to its first digit as it is typed; put
+        // in at once (a paste, a commit) it is left whole for storing to refuse naming the date:
+        // its first digit would be another date.
+        return;
     } else if (part == 1) {
         cc::basOrb::SubChkMonthInput(txtTuki[size_t(index)]);
         if (digit && txtTuki[size_t(index)]->text().size() >= 2) txtHi[size_t(index)]->setFocus();

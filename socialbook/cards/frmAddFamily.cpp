@@ -426,6 +426,16 @@ bool frmAddFamily::checkEntry()
         s.SaveErrFlg = 1;
         return false;
     }
+    // An event's date the calendar does not have (month 13, 31 April) is told naming the event's
+    // line, never stored as another date.
+    for (size_t k = 0; k < 3; ++k) {
+        if (!cc::basOrb::FncCardDateCheck(cboReki[k]->currentIndex(), txtNen[k], txtTuki[k],
+                                          txtHi[k],
+                                          QStringLiteral("項目") + QString::number(k + 1))) {
+            s.SaveErrFlg = 1;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -637,6 +647,11 @@ bool frmAddFamily::eventFilter(QObject* watched, QEvent* event)
                 cc::basOrb::SubEraYearCheck(era, txtNen[size_t(k)]);
                 if (digit && txtNen[size_t(k)]->text().size() >= txtNen[size_t(k)]->maxLength())
                     txtTuki[size_t(k)]->setFocus();
+            } else if (!digit) {
+                // A month or a day above what can be is cut back to its first digit as it is
+                // typed; put in at once (a paste, a commit) it is left whole for storing to
+                // refuse naming the date: its first digit would be another date.
+                continue;
             } else if (watched == txtTuki[size_t(k)]) {
                 cc::basOrb::SubChkMonthInput(txtTuki[size_t(k)]);
                 if (digit && txtTuki[size_t(k)]->text().size() >= 2) txtHi[size_t(k)]->setFocus();

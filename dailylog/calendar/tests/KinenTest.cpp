@@ -32,6 +32,7 @@
 #include "dailylog/program/NikkaProgram.h"
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/testing/NumberInput.h"
 #include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/ui/Twips.h"
 
@@ -719,6 +720,82 @@ TEST_F(KinenTest, TheEntryDialogsStandWhereTheSettingsSayAndDatesAreTypedWithout
         EXPECT_FALSE(nm->inputMethodHints().testFlag(Qt::ImhPreferLatin));
         dlg->close();
         delete dlg;
+    }
+}
+
+// An anniversary's date and an almanac day's fixed date pasted or committed that the calendar
+// does not have are refused on storing naming the date, kept for correcting, and nothing is
+// stored; a date that can be is stored as before (29 February of an almanac day in any year).
+TEST_F(KinenTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
+{
+    using platform::testing::InputWay;
+    struct Case
+    {
+        const char* year;  // nullptr: an almanac day's fixed date, of no year
+        const char* month;
+        const char* day;
+        int stored;  // yyyymmdd (mmdd of no year); 0: refused naming the date
+    };
+    const Case cases[] = {
+        {"2004", "13", "5", 0},  {"2004", "4", "31", 0},    {"2003", "2", "29", 0},
+        {"2004", "5", "0", 0},   {"2004", "5", "32", 0},    {"2004", "2", "29", 20040229},
+        {nullptr, "13", "5", 0}, {nullptr, "4", "31", 0},   {nullptr, "5", "0", 0},
+        {nullptr, "2", "30", 0}, {nullptr, "2", "29", 229},
+    };
+    int stored = 0;
+    for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " +
+                         (c.year ? c.year : "-") + "/" + c.month + "/" + c.day);
+            const bool anniversary = c.year != nullptr;
+            auto* entry = qobject_cast<QDialog*>(common::WindowRegistry::Create(
+                anniversary ? QStringLiteral("frmKinen3") : QStringLiteral("frmKinen2"), nullptr));
+            ASSERT_NE(entry, nullptr);
+            entry->show();
+            const QString name = QStringLiteral("記念") + QString::number(stored);
+            type(entry, "txtNm", name);
+            auto box = [entry](const char* n) {
+                return entry->findChild<QLineEdit*>(QString::fromLatin1(n));
+            };
+            QLineEdit* month = box(anniversary ? "txtMonth" : "txtTuki_0");
+            QLineEdit* day = box(anniversary ? "txtDay" : "txtHi_0");
+            if (anniversary)
+                platform::testing::putInto(box("txtYear"), way, QString::fromUtf8(c.year));
+            else
+                platform::testing::putInto(box("txtStartYear_0"), way, QStringLiteral("2003"));
+            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+            EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+            shownMessages.clear();
+            click(entry, "cmdEdit_1");
+            const QString count = QStringLiteral("SELECT COUNT(*) FROM 記念日マスタ WHERE CaNm='") +
+                                  name + QStringLiteral("'");
+            if (c.stored == 0) {
+                EXPECT_EQ(shownMessages,
+                          QStringList{(anniversary ? QStringLiteral("日付")
+                                                   : QStringLiteral("「現在の設定」の日付")) +
+                                      QStringLiteral("は正しい日付を入力してください。")});
+                EXPECT_TRUE(entry->isVisible());
+                EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+                EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+                EXPECT_EQ(scalar(kinen, count).toInt(), 0);
+                delete entry;
+                continue;
+            }
+            EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
+            ++stored;
+            const QString date =
+                QStringLiteral("SELECT ") +
+                (anniversary ? QStringLiteral("s.CaStartYear * 10000 + ") : QString()) +
+                QStringLiteral(
+                    "s.CaMonth * 100 + s.CaDay FROM 記念日マスタ m JOIN 記念日サブ s ON "
+                    "s.CaRecSeqCd=m.CaRecSeqCd AND s.CaHanteiFlg=m.CaHanteiFlg WHERE "
+                    "m.CaNm='") +
+                name + QStringLiteral("'");
+            EXPECT_EQ(scalar(kinen, date).toInt(), c.stored);
+            delete entry;
+        }
     }
 }
 

@@ -863,5 +863,92 @@ TEST_F(HealthCardsTest, NewAndSaveLeaveTheFocusAtTheDateOfTheEmptyCard)
     EXPECT_TRUE(find<QComboBox>(w.get(), "cboSReki")->hasFocus()) << "add-save of a check";
 }
 
+// The history card's date and the check's date pasted or committed: a date the calendar does not
+// have is refused on storing naming the date, kept for correcting, and nothing is stored; a date
+// that can be is stored as before, an era year as its Western year.
+TEST_F(HealthCardsTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
+{
+    using platform::testing::InputWay;
+    struct Case
+    {
+        const char* era;
+        const char* year;
+        const char* month;
+        const char* day;
+        int stored;  // yyyymmdd; 0: refused naming the date
+    };
+    const Case cases[] = {
+        {"西暦", "2004", "13", "5", 0},        {"西暦", "2004", "4", "31", 0},
+        {"西暦", "2003", "2", "29", 0},        {"平成", "15", "2", "29", 0},
+        {"西暦", "2004", "5", "0", 0},         {"西暦", "2004", "5", "32", 0},
+        {"西暦", "2004", "2", "29", 20040229}, {"平成", "28", "2", "29", 20160229},
+    };
+    struct Card
+    {
+        int tab;
+        const char* prefix;
+        const char* caption;
+        const char* table;
+    };
+    const Card cards[] = {{3, "K", "年月日", "健康暦"}, {4, "S", "診断日", "健康診断"}};
+    auto w = open();
+    const QString book = dataFolder() + QStringLiteral("Kenk1001/Kenkou.mdb");
+    for (const Card& card : cards) {
+        find<QTabBar>(w.get(), "tabKenkou")->setCurrentIndex(card.tab);
+        auto named = [&](const char* part) { return (std::string("txt") + card.prefix + part); };
+        auto* era = find<QComboBox>(w.get(), (std::string("cbo") + card.prefix + "Reki").c_str());
+        auto* year = find<QLineEdit>(w.get(), named("Nen").c_str());
+        auto* month = find<QLineEdit>(w.get(), named("Tuki").c_str());
+        auto* day = find<QLineEdit>(w.get(), named("Hi").c_str());
+        const QString count =
+            QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromUtf8(card.table);
+        int stored = 0;
+        for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(card.caption) + " " +
+                             platform::testing::inputWayName(way) + " " + c.era + c.year + "/" +
+                             c.month + "/" + c.day);
+                for (QLineEdit* part : {year, month, day}) part->clear();
+                const int i = era->findText(QString::fromUtf8(c.era));
+                ASSERT_GE(i, 0);
+                era->setCurrentIndex(i);
+                emit era->activated(i);
+                platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+                platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+                platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+                if (card.tab == 3)
+                    find<QPlainTextEdit>(w.get(), "txtKMemo")->setPlainText(QStringLiteral("通院"));
+                else
+                    type(w.get(), "txtSBs", QStringLiteral("98"));
+                // A day 0 left for another box shows as no day, as a stored 0 does.
+                const bool noDay = card.tab == 4 && QByteArray(c.day) == "0";
+                EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+                EXPECT_EQ(day->text(), noDay ? QString() : QString::fromUtf8(c.day));
+                shownMessages.clear();
+                click(w.get(), "imgToolIcon_1");
+                if (c.stored == 0) {
+                    // A check without its day asks for its date.
+                    const QString told =
+                        noDay ? QStringLiteral("診断日を記入してください。")
+                              : QString::fromUtf8(card.caption) +
+                                    QStringLiteral("は正しい日付を入力してください。");
+                    EXPECT_EQ(shownMessages, QStringList{told});
+                    EXPECT_EQ(scalar(book, count).toInt(), stored);
+                    EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+                    EXPECT_EQ(day->text(), noDay ? QString() : QString::fromUtf8(c.day));
+                    continue;
+                }
+                EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
+                ASSERT_EQ(scalar(book, count).toInt(), ++stored);
+                EXPECT_EQ(scalar(book, QStringLiteral("SELECT RecDate FROM ") +
+                                           QString::fromUtf8(card.table) +
+                                           QStringLiteral(" ORDER BY RecSeqCd DESC"))
+                              .toInt(),
+                          c.stored);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dailylog::health

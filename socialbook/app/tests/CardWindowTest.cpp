@@ -981,5 +981,96 @@ TEST_F(CardWindowTest, NewCardsGreyTheIconsAndPrintAsksForACard)
     EXPECT_FALSE(find<QToolButton>(QStringLiteral("imgToolIconF_2"))->isVisibleTo(w()));
 }
 
+// A date put into a card's year, month and day boxes at once, with what the card stores: a date
+// the calendar does not have is refused naming the date, never stored as another date (the next
+// year's January, 1 May); a date that can be is stored as before, an era year as its Western year.
+struct CardDate
+{
+    const char* era;
+    const char* year;
+    const char* month;
+    const char* day;
+    int stored;  // yyyymmdd; 0: refused naming the date
+};
+
+const CardDate kCardDates[] = {
+    {"西暦", "2004", "13", "5", 0},        {"西暦", "2004", "4", "31", 0},
+    {"西暦", "2003", "2", "29", 0},        {"平成", "15", "2", "29", 0},
+    {"西暦", "2004", "5", "0", 0},         {"西暦", "2004", "5", "32", 0},
+    {"西暦", "2004", "2", "29", 20040229}, {"平成", "16", "2", "29", 20040229},
+};
+
+// The birthday of an address card and the date of a gift, pasted or committed: a date that
+// cannot be is refused on storing naming the date by its caption, kept for correcting, and no
+// card is stored; a date that can be is stored as before.
+TEST_F(CardWindowTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
+{
+    using platform::testing::InputWay;
+    struct Card
+    {
+        const char* command;
+        int index;
+        const char* caption;
+        const char* file;
+        const char* from;
+        const char* column;
+    };
+    const Card cards[] = {
+        {"", 0, "誕生日", "Address1/Address.mdb", "住所録メイン", "BirthDate"},
+        {"2", 1, "日付", "Itadakim.mdb", "いただき物メイン", "GiftDate"},
+    };
+    for (const Card& card : cards) {
+        open(QString::fromUtf8(card.command));
+        const QString n = QString::number(card.index);
+        QLineEdit* year = box(QStringLiteral("txtNen_") + n);
+        QLineEdit* month = box(QStringLiteral("txtTuki_") + n);
+        QLineEdit* day = box(QStringLiteral("txtHi_") + n);
+        int count = 0;
+        for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
+            for (const CardDate& c : kCardDates) {
+                SCOPED_TRACE(std::string(card.caption) + " " +
+                             platform::testing::inputWayName(way) + " " + c.era + c.year + "/" +
+                             c.month + "/" + c.day);
+                if (card.index == 0)
+                    typeInto(QStringLiteral("AddTxt_0"),
+                             QStringLiteral("山田") + QString::number(count));
+                else
+                    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+                for (QLineEdit* part : {year, month, day}) part->clear();
+                choose(QStringLiteral("cboReki_") + n, QString::fromUtf8(c.era));
+                platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+                platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+                platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+                EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+                EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+                prompts.clear();
+                tool(1);
+                if (c.stored == 0) {
+                    EXPECT_EQ(prompts,
+                              QStringList{QString::fromUtf8(card.caption) +
+                                          QStringLiteral("は正しい日付を入力してください。")});
+                    EXPECT_EQ(listCodes().size(), count);
+                    EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+                    EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+                    continue;
+                }
+                EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+                ASSERT_EQ(listCodes().size(), ++count);
+                EXPECT_EQ(
+                    scalar(dataFolder() + QString::fromUtf8(card.file),
+                           QStringLiteral("SELECT MAX(") + QString::fromUtf8(card.column) +
+                               QStringLiteral(") AS D"),
+                           QStringLiteral("FROM ") + QString::fromUtf8(card.from) +
+                               QStringLiteral(" WHERE RecSeqCd = (SELECT MAX(RecSeqCd) FROM ") +
+                               QString::fromUtf8(card.from) + QStringLiteral(")"),
+                           QStringLiteral("D"))
+                        .toInt(),
+                    c.stored);
+            }
+        }
+        closeAll();
+    }
+}
+
 }  // namespace
 }  // namespace socialbook::test

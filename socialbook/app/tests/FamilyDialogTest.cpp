@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "platform/testing/NumberInput.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/app/tests/CardWindowFixture.h"
 
@@ -318,6 +319,83 @@ TEST_F(FamilyDialogTest, TheDialogHasAFixedBorderOnGrey)
     EXPECT_EQ(date->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(date->autoFillBackground());
     answers << int16_t(ms::vbNo);
+    d->close();
+    QApplication::processEvents();
+}
+
+// An event's date committed by the input method that the calendar does not have is refused on
+// storing, naming the event's line, kept for correcting, and no member is stored; a date that can
+// be is stored as before, an era year as its Western year.
+TEST_F(FamilyDialogTest, AnEventDateThatCannotBeIsRefusedNamingItsLine)
+{
+    using platform::testing::InputWay;
+    struct Case
+    {
+        const char* era;
+        const char* year;
+        const char* month;
+        const char* day;
+        int stored;  // yyyymmdd; 0: refused naming the line
+    };
+    const Case cases[] = {
+        {"西暦", "2004", "13", "5", 0},        {"西暦", "2004", "4", "31", 0},
+        {"西暦", "2003", "2", "29", 0},        {"平成", "15", "2", "29", 0},
+        {"西暦", "2004", "5", "0", 0},         {"西暦", "2004", "5", "32", 0},
+        {"西暦", "2004", "2", "29", 20040229}, {"平成", "16", "2", "29", 20040229},
+    };
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
+    typeInto(QStringLiteral("AddTxt_1"), QStringLiteral("やまだたろう"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    auto* era = in<QComboBox>(d, QStringLiteral("cboReki_1"));
+    auto* year = in<QLineEdit>(d, QStringLiteral("txtNen_1"));
+    auto* month = in<QLineEdit>(d, QStringLiteral("txtTuki_1"));
+    auto* day = in<QLineEdit>(d, QStringLiteral("txtHi_1"));
+    int members = 0;
+    // The boxes take no paste key (their key filter lets figures through only): a date comes in
+    // at once by the input method.
+    for (const InputWay way : {InputWay::Commit}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + c.era + c.year +
+                         "/" + c.month + "/" + c.day);
+            typeIn(d, QStringLiteral("txtPersonNm"),
+                   QStringLiteral("山田") + QString::number(members));
+            typeIn(d, QStringLiteral("cboGyouji_1"), QStringLiteral("結婚記念日"));
+            for (QLineEdit* part : {year, month, day}) part->clear();
+            const int i = era->findText(QString::fromUtf8(c.era));
+            ASSERT_GE(i, 0);
+            era->setCurrentIndex(i);
+            emit era->activated(i);
+            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+            EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+            prompts.clear();
+            in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
+            QApplication::processEvents();
+            if (c.stored == 0) {
+                EXPECT_EQ(prompts,
+                          QStringList{QStringLiteral("項目2は正しい日付を入力してください。")});
+                EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), members);
+                EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+                EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+                continue;
+            }
+            EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+            ASSERT_EQ(count(QStringLiteral("住所録家族メイン")), ++members);
+            EXPECT_EQ(
+                scalar(bookPath(),
+                       QStringLiteral("SELECT GyoujiNen * 10000 + GyoujiTuki * 100 + "
+                                      "GyoujiHi AS D"),
+                       QStringLiteral("FROM 住所録家族行事 WHERE GyoujiNm='結婚記念日' AND "
+                                      "KzkSeqCd = (SELECT MAX(KzkSeqCd) FROM 住所録家族行事)"),
+                       QStringLiteral("D"))
+                    .toInt(),
+                c.stored);
+        }
+    }
     d->close();
     QApplication::processEvents();
 }
