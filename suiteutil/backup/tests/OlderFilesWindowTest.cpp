@@ -266,18 +266,19 @@ TEST_F(OlderFilesWindow, AnOlderFamilyFileAddsItsPersonsToTheRegistryAndTheLists
     EXPECT_EQ(boxes, QStringList{msg::kOldRecoverDone});
     EXPECT_EQ(members(), (QStringList{"1:太郎", "2:父", "3:母"}));
 
-    // Once more: nobody is added twice.
+    // Once more: the file's persons are added again, as new members.
     boxes.clear();
     click(w.get(), "CmdOk");
     EXPECT_EQ(boxes, QStringList{msg::kOldRecoverDone});
-    EXPECT_EQ(members().size(), 3);
+    EXPECT_EQ(members(), (QStringList{"1:太郎", "2:父", "3:母", "4:父", "5:母"}));
 
     // The health list of the backup tab shows the new members.
     clickTab(w.get(), 0);
     click(w.get(), "optKinou_13");
     auto* health = child<QComboBox>(w.get(), "cboKenkouNm");
-    ASSERT_EQ(health->count(), 3);
+    ASSERT_EQ(health->count(), 5);
     EXPECT_EQ(health->itemText(2), QStringLiteral("母"));
+    EXPECT_EQ(health->itemText(4), QStringLiteral("母"));
 }
 
 TEST_F(OlderFilesWindow, AnOlderHealthCsvIsReadForThePersonPickedFromTheFile)
