@@ -284,6 +284,9 @@ TEST_F(BackupWindow, ALedgerYearIsWrittenAsCsvByTheLedgerProgramAndAFailureIsNoS
         ledger.commands[0].toStdString(),
         (QStringLiteral("csv:1,2008,") + m_docs + QStringLiteral(",出納帳.csv")).toStdString());
     EXPECT_EQ(boxes.value(1), msg::kCsvMade) << boxes.join("|").toStdString();
+    // The hourglass while the ledger program writes, the arrow again afterwards.
+    EXPECT_EQ(ledger.csvCursor, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     ledger.csvSucceeds = false;
     boxes.clear();
