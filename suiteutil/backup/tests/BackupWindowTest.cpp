@@ -294,6 +294,26 @@ TEST_F(BackupWindow, ALedgerYearIsWrittenAsCsvByTheLedgerProgramAndAFailureIsNoS
     EXPECT_EQ(ledger.commands.size(), 2);
     EXPECT_FALSE(boxes.contains(msg::kCsvMade)) << boxes.join("|").toStdString();
 
+    // A file of that name in the folder: No to the question writes nothing and tells no end.
+    ledger.csvSucceeds = true;
+    putBytes(m_docs + QStringLiteral("出納帳.csv"), "kept");
+    common::basModalShow::SetMsgBoxAnswerer([this](const auto& r) {
+        boxes << r.prompt;
+        return int16_t(r.prompt.contains(QStringLiteral("同名のファイル"))
+                           ? common::basModalShow::vbNo
+                           : common::basModalShow::vbYes);
+    });
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(ledger.commands.size(), 2);
+    ASSERT_EQ(boxes.size(), 2) << boxes.join("|").toStdString();
+    EXPECT_EQ(boxes[1],
+              m_docs +
+                  QStringLiteral(" に同名のファイルがあります。\r\n上書きしてよろしいですか？"
+                                 "\n\nﾌｧｲﾙ名：") +
+                  m_docs + QStringLiteral("出納帳.csv"));
+    EXPECT_EQ(bytesOf(m_docs + QStringLiteral("出納帳.csv")), QByteArray("kept"));
+
     // A name of blanks asks for a name after the question, and nothing is written.
     name->setText(QStringLiteral("   "));
     boxes.clear();

@@ -347,6 +347,26 @@ TEST_F(OlderFilesWindow, AnOlderHealthCsvIsReadForThePersonPickedFromTheFile)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
 }
 
+TEST_F(OlderFilesWindow, AnOlderGiftsCsvGoesToTheChosenBookOrToTheNextFreeNumber)
+{
+    putBytes(m_docs + "OTU.CSV", "\"name\",\"date\"\r\n");
+    auto w = open();
+    clickTab(w.get(), 2);
+    click(w.get(), "optKinou_0");
+    click(w.get(), "lblOptArea_1");
+    auto* list = child<QListWidget>(w.get(), "lstFileNm");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("OTU.CSV"));
+    // The existing book 家族 has the number 1; a new book gets the next free one.
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    click(w.get(), "optRec_1");
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(calls, (QStringList{"clsOtukiai:csv:" + m_docs + ",OTU.CSV,5,1",
+                                  "clsOtukiai:csv:" + m_docs + ",OTU.CSV,5,2"}));
+    EXPECT_EQ(boxes, (QStringList{msg::kCsvRead, msg::kCsvRead}));
+}
+
 TEST_F(OlderFilesWindow, AHealthCsvWithoutDataStopsBeforeTheDailyLogStarts)
 {
     putBytes(m_docs + "KENKOU.CSV", platform::text::toCp932(QStringLiteral("\"名前\"\r\n")));
