@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <vector>
 
 #include "common/cards/CardsData.h"
@@ -111,11 +110,6 @@ QList<OldPerson> readOldKojin(const QString& folder)
     return persons;
 }
 
-QString personKey(const QString& name, int32_t birthDate)
-{
-    return name + u'\n' + QString::number(birthDate);
-}
-
 }  // namespace
 
 bool FncRecoverOldFamily(const QString& source, const QString& fileName, const BackupUi& ui)
@@ -143,18 +137,12 @@ bool FncRecoverOldFamily(const QString& source, const QString& fileName, const B
 
     common::clsDBIO db;
     if (!db.DbOpenWt(utility().ComFolder(), QStringLiteral("Family.mdb"))) return false;
-    QSet<QString> present;
-    const int16_t h = db.RcOpen(QStringLiteral("SELECT KazokuNm, BirthDate"),
-                                QStringLiteral("FROM 家族メンバー"), QString());
-    if (h < 0) return false;
-    for (bool more = h > 0; more; more = db.RCNext(h))
-        present << personKey(db.GetData(h, QStringLiteral("KazokuNm"), QString()).toString(),
-                             db.GetData(h, QStringLiteral("BirthDate"), 0).toInt());
-    if (h > 0) db.RcClose(h);
-
     int32_t code = 0;
     int32_t disp = 0;
     if (!common::cards::basMDBFamily::FncNextKazoku(db, code, disp)) return false;
+    // Every person of the older file becomes a new member with a new code, also one the
+    // registry already names: two persons may share a name and a birthday, and nothing of the
+    // older file is dropped on a guess.
     std::vector<int32_t> added;
     {
         common::TransactionGuard tx(db);
@@ -167,12 +155,9 @@ bool FncRecoverOldFamily(const QString& source, const QString& fileName, const B
                               ? 0
                               : int32_t(p.BirthY) * 10000 + int32_t(p.BirthM) * 100 + p.BirthD;
             m.SexFlg = p.SexFlg;
-            const QString key = personKey(m.KazokuNm, m.BirthDate);
-            if (present.contains(key)) continue;
             m.KazokuCd = code;
             m.DispNo = disp;
             if (!common::cards::basMDBFamily::FncInsertKazoku(db, m)) return false;
-            present << key;
             added.push_back(code);
             ++code;
             ++disp;

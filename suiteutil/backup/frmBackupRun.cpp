@@ -332,13 +332,18 @@ bool frmBackup::makeKakeiCsv(const QString& folder)
                       folder + name,
                   vbYesNo) != vbYes)
         return false;
-    basOleRequest::SubSetOleBusyMsg();
     const QString command = QString::number(cboKakeiNm->currentData().toInt()) + u',' +
                             cboKakeiNendo->currentText().trimmed() + u',' + folder + u',' + name;
+    // The window waits in the ledger program's call while the year is written.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    basOleRequest::SubSetOleBusyMsg();
     // The ledger program's end event says whether the file was written; a failure is no
     // success.
-    return TakeOverApps::FncCall(QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"),
-                                 QStringLiteral("MakeCsv"), command);
+    const bool ok =
+        TakeOverApps::FncCall(QStringLiteral("homeledger"), QStringLiteral("clsKakeibo"),
+                              QStringLiteral("MakeCsv"), command);
+    QApplication::restoreOverrideCursor();
+    return ok;
 }
 
 bool frmBackup::recoverOldCsv(const QString& folder, const QString& file, int item)

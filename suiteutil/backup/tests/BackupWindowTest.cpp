@@ -284,12 +284,35 @@ TEST_F(BackupWindow, ALedgerYearIsWrittenAsCsvByTheLedgerProgramAndAFailureIsNoS
         ledger.commands[0].toStdString(),
         (QStringLiteral("csv:1,2008,") + m_docs + QStringLiteral(",出納帳.csv")).toStdString());
     EXPECT_EQ(boxes.value(1), msg::kCsvMade) << boxes.join("|").toStdString();
+    // The hourglass while the ledger program writes, the arrow again afterwards.
+    EXPECT_EQ(ledger.csvCursor, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     ledger.csvSucceeds = false;
     boxes.clear();
     click(w.get(), "CmdOk");
     EXPECT_EQ(ledger.commands.size(), 2);
     EXPECT_FALSE(boxes.contains(msg::kCsvMade)) << boxes.join("|").toStdString();
+
+    // A file of that name in the folder: No to the question writes nothing and tells no end.
+    ledger.csvSucceeds = true;
+    putBytes(m_docs + QStringLiteral("出納帳.csv"), "kept");
+    common::basModalShow::SetMsgBoxAnswerer([this](const auto& r) {
+        boxes << r.prompt;
+        return int16_t(r.prompt.contains(QStringLiteral("同名のファイル"))
+                           ? common::basModalShow::vbNo
+                           : common::basModalShow::vbYes);
+    });
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(ledger.commands.size(), 2);
+    ASSERT_EQ(boxes.size(), 2) << boxes.join("|").toStdString();
+    EXPECT_EQ(boxes[1],
+              m_docs +
+                  QStringLiteral(" に同名のファイルがあります。\r\n上書きしてよろしいですか？"
+                                 "\n\nﾌｧｲﾙ名：") +
+                  m_docs + QStringLiteral("出納帳.csv"));
+    EXPECT_EQ(bytesOf(m_docs + QStringLiteral("出納帳.csv")), QByteArray("kept"));
 
     // A name of blanks asks for a name after the question, and nothing is written.
     name->setText(QStringLiteral("   "));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -27,11 +29,14 @@ public Q_SLOTS:
     void MakeCsv(const QString& pCommand)
     {
         commands << QStringLiteral("csv:") + pCommand;
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        csvCursor = cursor ? cursor->shape() : Qt::ArrowCursor;
         emit CsvEnd(csvSucceeds, pCommand);
     }
 
 public:
     bool csvSucceeds = true;
+    Qt::CursorShape csvCursor = Qt::ArrowCursor;  // the pointer while the year is written
 
 Q_SIGNALS:
     void ConvertEnd(bool pSuccess, const QString& pCommand);

@@ -131,17 +131,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OldFamilyArchive, ::testing::Values("kojin.lzh",
                                         : std::string("lzh");
                          });
 
-TEST_F(OldFamily, NewMembersFollowTheRegisteredOnesAndTheSameFileTwiceAddsNobodyTwice)
+TEST_F(OldFamily, NewMembersFollowTheRegisteredOnesAndTheSameFileTwiceAddsEveryoneTwice)
 {
     addMember(4, QStringLiteral("太郎"), 19800101, 2);
     addMember(2, QStringLiteral("母"), 19650310, 7);
     const QString archive = pack(kThree, "kojin.lzh");
     ASSERT_TRUE(FncRecoverOldFamily(m_out, archive, ui()));
+    // The registered 母 stays as she was; the older file's 母 is a new member beside her.
     EXPECT_EQ(members(), (QStringList{"2:7:母:19650310:1", "4:2:太郎:19800101:1",
-                                      "5:8:父:19600505:2", "6:9:花子:0:1"}));
+                                      "5:8:父:19600505:2", "6:9:母:19650310:1", "7:10:花子:0:1"}));
     ASSERT_TRUE(FncRecoverOldFamily(m_out, archive, ui()));
-    EXPECT_EQ(members().size(), 4);
-    EXPECT_EQ(rows("SetNikki.mdb", "日記設定"), 2);
+    EXPECT_EQ(members().mid(5),
+              (QStringList{"8:11:父:19600505:2", "9:12:母:19650310:1", "10:13:花子:0:1"}));
+    EXPECT_EQ(rows("SetNikki.mdb", "日記設定"), 6);
+    EXPECT_EQ(rows("SetKenko.mdb", "健康設定"), 6);
 }
 
 TEST_F(OldFamily, AFileWithoutPersonsSaysSoAndAddsNothing)

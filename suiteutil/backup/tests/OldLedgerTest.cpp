@@ -7,6 +7,7 @@
 #include <QMap>
 #include <cstring>
 
+#include "common/db/MsgBoxCodes.h"
 #include "platform/dataroot/DataRoot.h"
 #include "platform/dataroot/tests/Plants.h"
 #include "platform/ini/Profile.h"
@@ -147,6 +148,43 @@ TEST_F(OldLedger, AFailedConversionLeavesNoLedgerBehind)
     EXPECT_FALSE(QFileInfo::exists(ledgerRoot() + "kakeibo1"));
     EXPECT_TRUE(FncReadLedgers().isEmpty());
     EXPECT_FALSE(FncRecoverOldVerKakei(true, ui(), conversion(&commands)));
+}
+
+TEST_F(OldLedger, ArchivesOfDifferentLedgerNamesAskOnceWhetherToGoOn)
+{
+    // A name without parentheses is the empty name, unlike 生活費.
+    makeZip(FncOldCollectionFolder() + QStringLiteral("家計2002(生活費).ZIP"), yearFiles(2002));
+    collectLzh(QStringLiteral("家計2003.LZH"), 2003);
+    const QString question = QStringLiteral(
+        "旧バージョンのバックアップファイル一覧の中で、家計簿名の一致しないバックアップファイルが"
+        "あります。続けてもよろしいですか？");
+    for (const bool goOn : {false, true}) {
+        BackupUi u = ui();
+        u.msgBox = [this, goOn](const QString& text, int32_t) {
+            boxes << text;
+            return int16_t(goOn ? ::common::basModalShow::vbOK : ::common::basModalShow::vbCancel);
+        };
+        boxes.clear();
+        QStringList commands;
+        EXPECT_EQ(FncRecoverOldVerKakei(false, u, conversion(&commands)), goOn);
+        EXPECT_EQ(boxes, QStringList{question});
+        EXPECT_EQ(commands.size(), goOn ? 1 : 0);
+    }
+    EXPECT_EQ(FncReadLedgers().size(), 1);
+}
+
+TEST_F(OldLedger, AnExistingLedgerAsTargetIsRefusedAtOnceEvenWithAnEmptyList)
+{
+    QStringList commands;
+    EXPECT_FALSE(FncRecoverOldVerKakei(true, ui(), conversion(&commands)));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("旧バージョンのバックアップデータは、既存の家計簿に"
+                                                "リカバリすることはできません")});
+    boxes.clear();
+    EXPECT_FALSE(FncRecoverOldVerKakei(false, ui(), conversion(&commands)));
+    EXPECT_EQ(boxes,
+              QStringList{QStringLiteral("[選択]ボタンで、リカバリする旧バージョンの"
+                                         "バックアップファイルをリストに追加してください。")});
+    EXPECT_TRUE(commands.isEmpty());
 }
 
 TEST_F(OldLedger, NamesAndYearsOfOlderArchives)

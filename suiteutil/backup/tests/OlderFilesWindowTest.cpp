@@ -78,6 +78,24 @@ protected:
         BackupWindow::TearDown();
     }
 
+    // The person picks an older ledger archive in the open dialog by typing its path.
+    void chooseOlderLedger(QWidget* w, const QString& path)
+    {
+        whenModal(QStringLiteral("CMDialogOpen"), [this, path](QWidget* dialog) {
+            screenshot(dialog, "13-open-dialog");
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->clear();
+            name->setFocus();
+            // Japanese text arrives as the input method commits it.
+            QInputMethodEvent typed;
+            typed.setCommitString(path);
+            QApplication::sendEvent(name, &typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        click(w, "cmdOldRecKakei_1");
+    }
+
     QStringList members() const
     {
         QStringList out;
@@ -266,18 +284,19 @@ TEST_F(OlderFilesWindow, AnOlderFamilyFileAddsItsPersonsToTheRegistryAndTheLists
     EXPECT_EQ(boxes, QStringList{msg::kOldRecoverDone});
     EXPECT_EQ(members(), (QStringList{"1:太郎", "2:父", "3:母"}));
 
-    // Once more: nobody is added twice.
+    // Once more: the file's persons are added again, as new members.
     boxes.clear();
     click(w.get(), "CmdOk");
     EXPECT_EQ(boxes, QStringList{msg::kOldRecoverDone});
-    EXPECT_EQ(members().size(), 3);
+    EXPECT_EQ(members(), (QStringList{"1:太郎", "2:父", "3:母", "4:父", "5:母"}));
 
     // The health list of the backup tab shows the new members.
     clickTab(w.get(), 0);
     click(w.get(), "optKinou_13");
     auto* health = child<QComboBox>(w.get(), "cboKenkouNm");
-    ASSERT_EQ(health->count(), 3);
+    ASSERT_EQ(health->count(), 5);
     EXPECT_EQ(health->itemText(2), QStringLiteral("母"));
+    EXPECT_EQ(health->itemText(4), QStringLiteral("母"));
 }
 
 TEST_F(OlderFilesWindow, AnOlderHealthCsvIsReadForThePersonPickedFromTheFile)
@@ -326,6 +345,26 @@ TEST_F(OlderFilesWindow, AnOlderHealthCsvIsReadForThePersonPickedFromTheFile)
     click(w.get(), "CmdOk");
     EXPECT_EQ(calls.size(), 1);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
+}
+
+TEST_F(OlderFilesWindow, AnOlderGiftsCsvGoesToTheChosenBookOrToTheNextFreeNumber)
+{
+    putBytes(m_docs + "OTU.CSV", "\"name\",\"date\"\r\n");
+    auto w = open();
+    clickTab(w.get(), 2);
+    click(w.get(), "optKinou_0");
+    click(w.get(), "lblOptArea_1");
+    auto* list = child<QListWidget>(w.get(), "lstFileNm");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("OTU.CSV"));
+    // The existing book 家族 has the number 1; a new book gets the next free one.
+    boxes.clear();
+    click(w.get(), "CmdOk");
+    click(w.get(), "optRec_1");
+    click(w.get(), "CmdOk");
+    EXPECT_EQ(calls, (QStringList{"clsOtukiai:csv:" + m_docs + ",OTU.CSV,5,1",
+                                  "clsOtukiai:csv:" + m_docs + ",OTU.CSV,5,2"}));
+    EXPECT_EQ(boxes, (QStringList{msg::kCsvRead, msg::kCsvRead}));
 }
 
 TEST_F(OlderFilesWindow, AHealthCsvWithoutDataStopsBeforeTheDailyLogStarts)
@@ -417,22 +456,7 @@ TEST_F(OlderFilesWindow, OlderLedgerArchivesAreCollectedThroughTheFileDialog)
     auto* list = child<QListWidget>(w.get(), "lstOldRecKakei");
     EXPECT_EQ(list->count(), 0);
 
-    // The person picks the file in the open dialog by typing its path.
-    const auto choose = [&](const QString& path) {
-        whenModal(QStringLiteral("CMDialogOpen"), [this, path](QWidget* dialog) {
-            screenshot(dialog, "13-open-dialog");
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            name->clear();
-            name->setFocus();
-            // Japanese text arrives as the input method commits it.
-            QInputMethodEvent typed;
-            typed.setCommitString(path);
-            QApplication::sendEvent(name, &typed);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-        click(w.get(), "cmdOldRecKakei_1");
-    };
+    const auto choose = [&](const QString& path) { chooseOlderLedger(w.get(), path); };
     boxes.clear();
     choose(older + QStringLiteral("家計2003(旅行).lzh"));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
@@ -474,6 +498,65 @@ TEST_F(OlderFilesWindow, OlderLedgerArchivesAreCollectedThroughTheFileDialog)
     EXPECT_EQ(list->count(), 0);
     EXPECT_FALSE(
         QFileInfo::exists(FncOldCollectionFolder() + QStringLiteral("家計2003(旅行).LZH")));
+}
+
+TEST_F(OlderFilesWindow, AnArchiveCollectedAgainIsReplacedAfterTheQuestionAndClearAllEmptiesTheList)
+{
+    const QString older = m_home + "older/";
+    const QString archive = older + QStringLiteral("家計2003(旅行).lzh");
+    const QString kept = FncOldCollectionFolder() + QStringLiteral("家計2003(旅行).LZH");
+    putBytes(archive, "first");
+    putBytes(older + QStringLiteral("家計.txt"), "no archive");
+    auto w = open();
+    clickTab(w.get(), 2);
+    click(w.get(), "optKinou_14");
+    auto* list = child<QListWidget>(w.get(), "lstOldRecKakei");
+    chooseOlderLedger(w.get(), archive);
+    ASSERT_EQ(list->count(), 1);
+
+    const QString replace = QStringLiteral(
+        "リカバリするバックアップファイル一覧に、既に同名のファイルがあります。置換えますか？");
+    bool ok = false;
+    common::basModalShow::SetMsgBoxAnswerer([&](const auto& r) {
+        boxes << r.prompt;
+        return int16_t(ok ? 1 : 2);
+    });
+    struct Case
+    {
+        bool ok;
+        const char* bytes;
+        const char* kept;
+    };
+    for (const Case& c : {Case{false, "second", "first"}, Case{true, "third", "third"}}) {
+        putBytes(archive, c.bytes);
+        ok = c.ok;
+        boxes.clear();
+        chooseOlderLedger(w.get(), archive);
+        EXPECT_EQ(boxes, QStringList{replace});
+        EXPECT_EQ(bytesOf(kept), QByteArray(c.kept));
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("家計2003(旅行).LZH"));
+    }
+
+    // A file that is no ledger archive is told so, naming it, and nothing is collected.
+    boxes.clear();
+    chooseOlderLedger(w.get(), older + QStringLiteral("家計.txt"));
+    EXPECT_EQ(boxes,
+              QStringList{QStringLiteral(
+                              "指定のファイルは旧バージョンの家計簿のバックアップではありません。"
+                              "\r\n\r\n") +
+                          older + QStringLiteral("家計.txt")});
+    EXPECT_EQ(list->count(), 1);
+
+    // Clear all asks first: Cancel keeps the collection, OK removes it with its folder.
+    for (const bool answer : {false, true}) {
+        ok = answer;
+        boxes.clear();
+        click(w.get(), "cmdOldRecKakei_2");
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("リストの情報をすべてクリアします")});
+        EXPECT_EQ(list->count(), answer ? 0 : 1);
+        EXPECT_EQ(QFileInfo::exists(FncOldCollectionFolder()), !answer);
+    }
 }
 
 }  // namespace
