@@ -104,6 +104,46 @@ TEST_F(KankyoWindow, AFailedSaveKeepsTheDayAndItsEntries)
     EXPECT_TRUE(w->changed());
 }
 
+// The day list chosen from the keyboard as a person does: the last entry "31日" of April runs
+// into May 1, which is shown with the day's change mark clear.
+TEST_F(KankyoWindow, TheLastDayOfTheListRunsIntoTheNextMonth)
+{
+    open(20050410);
+    bag(0, "1");
+    QComboBox* days = find<QComboBox>("cmbHi");
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_End);
+    EXPECT_EQ(w->StartDate(), 20050501);
+    EXPECT_EQ(days->currentText(), " 1日");
+    EXPECT_EQ(find<QComboBox>("cmbTuki")->currentText(), "2005年 5月");
+    EXPECT_FALSE(w->changed());
+    EXPECT_EQ(scalar(data(), "SELECT SmlDustNum FROM 生粗大ごみ WHERE DustDate=20050410").toInt(),
+              1);
+    EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
+}
+
+// A save that fails on a choice from the lists puts the lists back on the shown day and keeps
+// what was typed on the screen, as the message says, for the next try.
+TEST_F(KankyoWindow, AFailedSaveFromTheListsKeepsTheEntries)
+{
+    open(20050410);
+    exec(data(), "DROP TABLE 生粗大ごみ");
+    bag(1, "3");
+    ecotest::typeCell(find<FlexGrid>("vsGrid_1"), 1, 0, "粗大ごみ");
+    for (const char* name : {"cmbHi", "cmbTuki"}) {
+        QComboBox* list = find<QComboBox>(name);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(w->StartDate(), 20050410) << name;
+        EXPECT_EQ(find<QComboBox>("cmbHi")->currentText(), "10日") << name;
+        EXPECT_EQ(find<QComboBox>("cmbTuki")->currentText(), "2005年 4月") << name;
+        EXPECT_EQ(find<QLineEdit>("txtDustNum_1")->text(), "3") << name;
+        EXPECT_EQ(find<FlexGrid>("vsGrid_1")->TextMatrix(1, 0), "粗大ごみ") << name;
+        EXPECT_TRUE(w->changed()) << name;
+    }
+    EXPECT_EQ(answers.prompts, (QStringList{eco::kMsgDaySaveFailed, eco::kMsgDaySaveFailed}));
+}
+
 TEST_F(KankyoWindow, OtherGarbageClosesUpAndAnEmptyDayLeavesNoRow)
 {
     open(20050410);
