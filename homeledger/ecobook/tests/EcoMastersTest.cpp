@@ -440,6 +440,21 @@ TEST_F(EcoMastersTest, TheItemListHasTwelveItemRowsAndAnEmptyRowFromTheThirteent
     }
 }
 
+// The weights stand centred in their column, and so do the list's unit and CO2 factor; the
+// names, the linked items and the nitrogen factor keep the grid's own alignment.
+TEST_F(EcoMastersTest, TheWeightsUnitsAndCo2FactorsStandCentred)
+{
+    frmKankyoSyukeiSet w;
+    w.show();
+    constexpr int kCentred = platform::flexgrid::flexAlignCenterCenter;
+    auto* bags = w.findChild<FlexGrid*>("vsGrid_0");
+    auto* list = w.findChild<FlexGrid*>("vsGrid_1");
+    EXPECT_EQ(bags->ColAlignment(1), kCentred);
+    EXPECT_NE(bags->ColAlignment(0), kCentred);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(list->ColAlignment(c) == kCentred, c == 2 || c == 3) << "column " << c;
+}
+
 // An item picker answers every window that follows the item news.
 class ItemFollower : public QObject, public HimokuSubscriber
 {
