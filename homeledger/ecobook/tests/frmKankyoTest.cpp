@@ -122,6 +122,56 @@ TEST_F(KankyoWindow, TheLastDayOfTheListRunsIntoTheNextMonth)
     EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
 }
 
+// In a year from 15 April the lists refuse a date outside the year with their own texts, after
+// saving the shown day, and come back to the shown date.
+TEST_F(KankyoWindow, TheListsRefuseADateOutsideAThirteenMonthYear)
+{
+    struct Case
+    {
+        int32_t shown;
+        const char* list;
+        Qt::Key key;
+        const char* message;
+    };
+    const Case cases[] = {
+        {20050415, "cmbHi", Qt::Key_Up,
+         "記入開始より前なので、2005/04/14 は指定することができません。"},
+        {20060410, "cmbHi", Qt::Key_End,
+         "記入終了日より後なので、2006/05/01 は指定することができません。"},
+        {20050510, "cmbTuki", Qt::Key_Up,
+         "記入開始日より前なので、2005/04/10 は指定することができません。"},
+        {20060320, "cmbTuki", Qt::Key_Down,
+         "記入終了日より後なので、2006/04/20 は指定することができません。"},
+    };
+    startOn(4, 15);
+    for (const Case& c : cases) {
+        answers.prompts.clear();
+        open(c.shown);
+        QComboBox* month = find<QComboBox>("cmbTuki");
+        EXPECT_EQ(month->count(), 13);
+        EXPECT_EQ(month->itemText(0), "2005年 4月");
+        EXPECT_EQ(month->itemText(12), "2006年 4月");
+        const QString monthShown = month->currentText(),
+                      dayShown = find<QComboBox>("cmbHi")->currentText();
+        bag(2, "1");
+        QComboBox* list = find<QComboBox>(c.list);
+        list->setFocus();
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(answers.prompts, QStringList{QString::fromUtf8(c.message)}) << c.shown;
+        EXPECT_EQ(w->StartDate(), c.shown);
+        EXPECT_EQ(month->currentText(), monthShown) << c.shown;
+        EXPECT_EQ(find<QComboBox>("cmbHi")->currentText(), dayShown) << c.shown;
+        EXPECT_EQ(
+            scalar(data(),
+                   QString("SELECT BigDustNum FROM 生粗大ごみ WHERE DustDate=%1").arg(c.shown))
+                .toInt(),
+            1)
+            << c.shown;
+        delete w;
+        w = nullptr;
+    }
+}
+
 // A save that fails on a choice from the lists puts the lists back on the shown day and keeps
 // what was typed on the screen, as the message says, for the next try.
 TEST_F(KankyoWindow, AFailedSaveFromTheListsKeepsTheEntries)
