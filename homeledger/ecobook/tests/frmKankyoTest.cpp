@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -74,6 +75,56 @@ protected:
     frmKankyo* w = nullptr;
     ecotest::Answerer answers;
 };
+
+// Opening names the book in the main window's caption and the ledger's name, fills the month
+// list for the year and the day list, heads the grids, tints the undisposed column and counts
+// the units bought before the shown day, less those put out: what was bought on the day counts
+// from the next day on.
+TEST_F(KankyoWindow, OpeningShowsTheYearTheDayAndTheUndisposedUnits)
+{
+    purchase(20050402, 11, 1, 100, 1, 5);
+    purchase(20050410, 11, 1, 100, 2, 4);
+    exec(data(), "INSERT INTO 家庭ごみ VALUES(20050403,1,2,1)");
+    frmMain main;
+    MainForm() = &main;
+    open(20050410);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^家計簿 Version\\d+\\.\\d+\\.\\d+（環境家計簿）$"))
+            .match(main.windowTitle())
+            .hasMatch())
+        << main.windowTitle().toStdString();
+    EXPECT_EQ(find<QLabel>("lblKName")->text(), "我が家");
+    QComboBox* month = find<QComboBox>("cmbTuki");
+    ASSERT_EQ(month->count(), 12);
+    EXPECT_EQ(month->itemText(0), "2005年 4月");
+    EXPECT_EQ(month->itemText(9), "2006年 1月");
+    EXPECT_EQ(month->itemData(9).toInt(), 13);
+    EXPECT_EQ(month->currentText(), "2005年 4月");
+    QComboBox* day = find<QComboBox>("cmbHi");
+    ASSERT_EQ(day->count(), 31);
+    EXPECT_EQ(day->itemText(0), " 1日");
+    EXPECT_EQ(day->currentText(), "10日");
+    EXPECT_EQ(find<QLabel>("lblYoubi")->text(), "日");
+    FlexGrid* g = find<FlexGrid>("vsGrid_0");
+    EXPECT_EQ(QStringList({g->TextMatrix(0, 0), g->TextMatrix(0, 1), g->TextMatrix(0, 2),
+                           g->TextMatrix(0, 3)}),
+              QStringList({"家庭ごみ", "未処分量", "ﾘｻｲｸﾙ数量", "捨てた数量"}));
+    FlexGrid* other = find<FlexGrid>("vsGrid_1");
+    EXPECT_EQ(other->Rows(), 11);
+    EXPECT_EQ(other->TextMatrix(0, 0), "その他ごみ(粗大ごみ等)");
+    EXPECT_EQ(other->TextMatrix(0, 1), "備考");
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 0), "レジ袋");
+    EXPECT_EQ(g->TextMatrix(1, 1), "2");
+    EXPECT_EQ(g->TextMatrix(2, 1), "0");
+    for (int r : {1, 2}) EXPECT_EQ(g->CellBackColor(r, 1), QColor(0xE8, 0xF1, 0xFF)) << r;
+    find<QPushButton>("ssBtnDay_1")->click();
+    EXPECT_EQ(g->TextMatrix(2, 1), "4");
+    EXPECT_EQ(find<QLabel>("lblYoubi")->text(), "月");
+    delete w;
+    w = nullptr;
+    MainForm() = nullptr;
+}
 
 TEST_F(KankyoWindow, TheLastDaySavesAndRefusesTheNextDay)
 {
