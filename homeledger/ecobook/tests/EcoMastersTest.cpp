@@ -528,6 +528,26 @@ TEST_F(EcoMastersTest, ADeletedRowTakesOnlyItsOwnItemAndCancelWritesNothing)
     EXPECT_EQ(answers.prompts, QStringList{});
 }
 
+// A name takes twenty bytes, ten full-width characters however the input method commits them,
+// and is stored without its outer spaces.
+TEST_F(EcoMastersTest, AnItemNameTakesTwentyBytesAndLosesItsOuterSpaces)
+{
+    frmKankyoSyukeiSet w;
+    w.show();
+    auto* list = w.findChild<FlexGrid*>("vsGrid_1");
+    ecotest::typeCell(list, 1, 0, QStringLiteral("あいうえおかきくけこさ"));
+    EXPECT_EQ(list->TextMatrix(1, 0), "あいうえおかきくけこ");
+    ecotest::typeCell(list, 2, 0, "  gas  ");
+    int16_t syori = 0, flag = 1, pack = 0, days = 0;
+    int32_t code = 23, c1 = 0, c2 = 0;
+    QString item = "都市ガス", unit = "m3";
+    list->Select(2, 1);
+    w.TekiyouNotify(syori, item, flag, code, c1, c2, unit, pack, days);
+    EXPECT_EQ(list->Row(), 3);
+    ASSERT_TRUE(w.cmdWrite_Click());
+    EXPECT_EQ(scalar(set(), "SELECT KankyoHmkNm FROM 環境費目 WHERE DataType=2").toString(), "gas");
+}
+
 // An item picker answers every window that follows the item news.
 class ItemFollower : public QObject, public HimokuSubscriber
 {
