@@ -355,13 +355,18 @@ void frmKankyo::load()
     m_changed = false;
 }
 
-void frmKankyo::showDate()
+void frmKankyo::showLists()
 {
     const int y = m_startDate / 10000, m = m_startDate / 100 % 100, d = m_startDate % 100;
     m_guard = true;
     cmbTuki->setCurrentIndex(cmbTuki->findText(monthText(y, m)));
     cmbHi->setCurrentIndex(d - 1);
     m_guard = false;
+}
+
+void frmKankyo::showDate()
+{
+    showLists();
     lblYoubi->setText(vb::Format(vb::fromYmd(m_startDate), QStringLiteral("aaa")));
     for (QLineEdit* box : txtDustNum) box->clear();
     FlexGrid* g = vsGrid[0];
@@ -425,8 +430,9 @@ bool frmKankyo::SubDaySave()
 
 bool frmKankyo::tryMove(int32_t date, const QString& refusal, bool showBack)
 {
+    // An unsaved day stays on the screen as typed: only the lists go back to it.
     if (!SubDaySave()) {
-        if (showBack) showDate();
+        if (showBack) showLists();
         return false;
     }
     if (!refusal.isEmpty()) {

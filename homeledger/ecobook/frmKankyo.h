@@ -65,6 +65,7 @@ private:
     void buildControls();
     void load();
     void showDate();
+    void showLists();
     void monthChosen();
     void dayChosen();
     bool tryMove(int32_t date, const QString& refusal, bool showBack);

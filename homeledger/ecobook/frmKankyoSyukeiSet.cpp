@@ -65,6 +65,7 @@ frmKankyoSyukeiSet::frmKankyoSyukeiSet(QWidget* parent) : QDialog(parent)
     bags->setColWidth(0, 1200);
     bags->setColWidth(1, 1200);
     bags->setTextMatrix(0, 1, QStringLiteral("重量(Kg)"));
+    bags->setColAlignment(1, platform::flexgrid::flexAlignCenterCenter);
     const char* sizes[3] = {"生ごみ(大)", "生ごみ(中)", "生ごみ(小)"};
     for (int r = 1; r <= 3; ++r) bags->setTextMatrix(r, 0, QString::fromUtf8(sizes[r - 1]));
     left->addWidget(bags);
@@ -91,6 +92,7 @@ frmKankyoSyukeiSet::frmKankyoSyukeiSet(QWidget* parent) : QDialog(parent)
         list->setColWidth(c, widths[size_t(c)]);
         list->setTextMatrix(0, c, QString::fromUtf8(heads[c]));
     }
+    for (int c : {2, 3}) list->setColAlignment(c, platform::flexgrid::flexAlignCenterCenter);
     list->setSelectionMode(platform::flexgrid::flexSelectionListBox);
     top->addWidget(list, 1);
     auto* buttons = new QHBoxLayout;

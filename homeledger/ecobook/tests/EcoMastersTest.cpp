@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "common/text/NumberBox.h"
@@ -438,6 +439,113 @@ TEST_F(EcoMastersTest, TheItemListHasTwelveItemRowsAndAnEmptyRowFromTheThirteent
         w.show();
         EXPECT_EQ(w.findChild<FlexGrid*>("vsGrid_1")->Rows(), c.rows) << c.items << " items";
     }
+}
+
+// The weights stand centred in their column, and so do the list's unit and CO2 factor; the
+// names, the linked items and the nitrogen factor keep the grid's own alignment.
+TEST_F(EcoMastersTest, TheWeightsUnitsAndCo2FactorsStandCentred)
+{
+    frmKankyoSyukeiSet w;
+    w.show();
+    constexpr int kCentred = platform::flexgrid::flexAlignCenterCenter;
+    auto* bags = w.findChild<FlexGrid*>("vsGrid_0");
+    auto* list = w.findChild<FlexGrid*>("vsGrid_1");
+    EXPECT_EQ(bags->ColAlignment(1), kCentred);
+    EXPECT_NE(bags->ColAlignment(0), kCentred);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(list->ColAlignment(c) == kCentred, c == 2 || c == 3) << "column " << c;
+}
+
+// A settings table without bag rows shows three "0.00" weights and no factors, and OK writes
+// the three bag rows with empty names and units and no linked item.
+TEST_F(EcoMastersTest, OkWritesTheBagRowsATableLacked)
+{
+    frmKankyoSyukeiSet w;
+    w.show();
+    auto* bags = w.findChild<FlexGrid*>("vsGrid_0");
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(bags->TextMatrix(r, 1), "0.00") << r;
+    auto* factors = w.findChild<FlexGrid*>("vsGrid_2");
+    EXPECT_EQ(factors->TextMatrix(1, 0), "");
+    EXPECT_EQ(factors->TextMatrix(1, 1), "");
+    ecotest::typeCell(bags, 3, 1, "1");
+    ASSERT_TRUE(w.cmdWrite_Click());
+    EXPECT_EQ(scalar(set(),
+                     "SELECT COUNT(*) FROM 環境費目 WHERE DataType=1 AND HmkType=0 AND "
+                     "HmkSeqCd=0 AND COALESCE(KankyoHmkNm,'')='' AND "
+                     "COALESCE(KankyoHmkTaniNm,'')=''")
+                  .toInt(),
+              3);
+    EXPECT_EQ(
+        scalar(set(), "SELECT Bunryo FROM 環境費目 WHERE DataType=1 AND KankyoHmkCd=3").toInt(),
+        1000);
+    frmKankyoSyukeiSet again;
+    again.show();
+    EXPECT_EQ(again.findChild<FlexGrid*>("vsGrid_0")->TextMatrix(3, 1), "1.00");
+}
+
+// Deleting a stored row in the middle deletes exactly its own row; the others keep their codes
+// and values across a further save without changes; ｷｬﾝｾﾙ after edits writes nothing; an item
+// linked to no expense item reads as the stars.
+TEST_F(EcoMastersTest, ADeletedRowTakesOnlyItsOwnItemAndCancelWritesNothing)
+{
+    exec(set(), "INSERT INTO 環境費目 VALUES(2,1,'電気','kWh',0.5,0.1,1,99991,0)");
+    exec(set(), "INSERT INTO 環境費目 VALUES(2,2,'水道','m3',0.25,0,1,99992,0)");
+    exec(set(), "INSERT INTO 環境費目 VALUES(2,3,'ガス','m3',2,0,1,99993,0)");
+    const QString all =
+        "SELECT group_concat(KankyoHmkCd || ':' || KankyoHmkNm || ':' || "
+        "KankyoHmkTaniNm || ':' || Co2Keisu || ':' || HmkSeqCd, '|') FROM "
+        "(SELECT * FROM 環境費目 WHERE DataType=2 ORDER BY KankyoHmkCd)";
+    {
+        frmKankyoSyukeiSet w;
+        w.show();
+        auto* list = w.findChild<FlexGrid*>("vsGrid_1");
+        EXPECT_EQ(list->TextMatrix(1, 1), "******" + QString(14, ' '));
+        EXPECT_EQ(list->TextMatrix(2, 3), "0.2500");
+        list->setIsSelected(2, true);
+        w.findChild<QToolButton*>("imgEditT_0")->click();
+        EXPECT_EQ(list->TextMatrix(2, 0), "");
+        EXPECT_EQ(list->RowData(2).toInt(), 0);
+        ASSERT_TRUE(w.cmdWrite_Click());
+    }
+    const QString kept = scalar(set(), all).toString();
+    EXPECT_EQ(kept, "1:電気:kWh:0.5:99991|3:ガス:m3:2.0:99993");
+    {
+        frmKankyoSyukeiSet w;
+        w.show();
+        ASSERT_TRUE(w.cmdWrite_Click());
+    }
+    EXPECT_EQ(scalar(set(), all).toString(), kept);
+    {
+        frmKankyoSyukeiSet w;
+        w.show();
+        auto* list = w.findChild<FlexGrid*>("vsGrid_1");
+        ecotest::typeCell(list, 1, 0, "灯油");
+        ecotest::typeCell(w.findChild<FlexGrid*>("vsGrid_0"), 1, 1, "2");
+        w.findChild<QPushButton*>("CmdClose")->click();
+    }
+    EXPECT_EQ(scalar(set(), all).toString(), kept);
+    EXPECT_EQ(scalar(set(), "SELECT SUM(Bunryo) FROM 環境費目 WHERE DataType=1").toInt(), 0);
+    EXPECT_EQ(answers.prompts, QStringList{});
+}
+
+// A name takes twenty bytes, ten full-width characters however the input method commits them,
+// and is stored without its outer spaces.
+TEST_F(EcoMastersTest, AnItemNameTakesTwentyBytesAndLosesItsOuterSpaces)
+{
+    frmKankyoSyukeiSet w;
+    w.show();
+    auto* list = w.findChild<FlexGrid*>("vsGrid_1");
+    ecotest::typeCell(list, 1, 0, QStringLiteral("あいうえおかきくけこさ"));
+    EXPECT_EQ(list->TextMatrix(1, 0), "あいうえおかきくけこ");
+    ecotest::typeCell(list, 2, 0, "  gas  ");
+    int16_t syori = 0, flag = 1, pack = 0, days = 0;
+    int32_t code = 23, c1 = 0, c2 = 0;
+    QString item = "都市ガス", unit = "m3";
+    list->Select(2, 1);
+    w.TekiyouNotify(syori, item, flag, code, c1, c2, unit, pack, days);
+    EXPECT_EQ(list->Row(), 3);
+    ASSERT_TRUE(w.cmdWrite_Click());
+    EXPECT_EQ(scalar(set(), "SELECT KankyoHmkNm FROM 環境費目 WHERE DataType=2").toString(), "gas");
 }
 
 // An item picker answers every window that follows the item news.

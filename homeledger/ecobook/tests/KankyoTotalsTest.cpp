@@ -128,6 +128,37 @@ TEST_F(KankyoTotalsTest, ItemLoadsAndTheMissingFactorMarker)
     EXPECT_EQ(t.table(4, 0).rows(), 20);
 }
 
+// The CO2 view's rows by the components chosen: nothing chosen leaves the heading and 19 empty
+// rows with every grand total "0"; the purchases chosen without any item add one plain row, so
+// the packaging rows begin on it; item captions are cut or padded to 20 bytes before " ＣＯ2".
+TEST_F(KankyoTotalsTest, TheCo2RowsFollowTheChosenComponents)
+{
+    pack(1, "ペットボトル", "本", 0.5f);
+    {
+        KankyoTotals t;
+        t.computeCo2(false, false, false, 0);
+        EXPECT_EQ(t.table(4, 0).rows(), 20);
+        EXPECT_EQ(t.table(4, 1).rows(), 20);
+        for (int r = 1; r < 20; ++r) EXPECT_EQ(t.table(4, 0).at(r, 0), "") << r;
+        for (int j = 1; j <= t.MonthCnt(); ++j)
+            for (int r : {1, 2}) EXPECT_EQ(t.table(4, 2).at(r, j), "0") << r << "," << j;
+        EXPECT_EQ(t.table(4, 3).at(1, 0), "0");
+        EXPECT_EQ(t.table(4, 3).at(2, 0), "0");
+        t.drawCo2(false, true, true, 0);
+        EXPECT_EQ(t.table(4, 0).at(1, 0), "ペットボトル" + QString(8, ' ') + " ＣＯ2");
+        for (int r = 1; r < 20; ++r) EXPECT_FALSE(t.table(4, 0).looks[size_t(r)] & eco::kSpacer);
+    }
+    item(1, "あいうえおかきくけこさ", "", 22, 0);
+    item(2, "電気", "kWh", 23, 0);
+    KankyoTotals t;
+    t.computeCo2(false, true, false, 0);
+    EXPECT_EQ(t.table(4, 0).at(1, 0), "あいうえおかきくけこ ＣＯ2");
+    EXPECT_EQ(t.table(4, 0).at(2, 0), QString(16, ' ') + "窒素酸化物");
+    EXPECT_EQ(t.table(4, 0).at(3, 0), "電気" + QString(16, ' ') + " ＣＯ2");
+    EXPECT_TRUE(t.table(4, 0).looks[5] & eco::kSpacer);
+    EXPECT_EQ(t.table(4, 0).at(1, 1), "0");
+}
+
 TEST_F(KankyoTotalsTest, RecycledUnitsCarryTheirLoadInViewThreeOnly)
 {
     pack(1, "ペットボトル", "本", 0.5f);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -75,6 +76,56 @@ protected:
     ecotest::Answerer answers;
 };
 
+// Opening names the book in the main window's caption and the ledger's name, fills the month
+// list for the year and the day list, heads the grids, tints the undisposed column and counts
+// the units bought before the shown day, less those put out: what was bought on the day counts
+// from the next day on.
+TEST_F(KankyoWindow, OpeningShowsTheYearTheDayAndTheUndisposedUnits)
+{
+    purchase(20050402, 11, 1, 100, 1, 5);
+    purchase(20050410, 11, 1, 100, 2, 4);
+    exec(data(), "INSERT INTO 家庭ごみ VALUES(20050403,1,2,1)");
+    frmMain main;
+    MainForm() = &main;
+    open(20050410);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^家計簿 Version\\d+\\.\\d+\\.\\d+（環境家計簿）$"))
+            .match(main.windowTitle())
+            .hasMatch())
+        << main.windowTitle().toStdString();
+    EXPECT_EQ(find<QLabel>("lblKName")->text(), "我が家");
+    QComboBox* month = find<QComboBox>("cmbTuki");
+    ASSERT_EQ(month->count(), 12);
+    EXPECT_EQ(month->itemText(0), "2005年 4月");
+    EXPECT_EQ(month->itemText(9), "2006年 1月");
+    EXPECT_EQ(month->itemData(9).toInt(), 13);
+    EXPECT_EQ(month->currentText(), "2005年 4月");
+    QComboBox* day = find<QComboBox>("cmbHi");
+    ASSERT_EQ(day->count(), 31);
+    EXPECT_EQ(day->itemText(0), " 1日");
+    EXPECT_EQ(day->currentText(), "10日");
+    EXPECT_EQ(find<QLabel>("lblYoubi")->text(), "日");
+    FlexGrid* g = find<FlexGrid>("vsGrid_0");
+    EXPECT_EQ(QStringList({g->TextMatrix(0, 0), g->TextMatrix(0, 1), g->TextMatrix(0, 2),
+                           g->TextMatrix(0, 3)}),
+              QStringList({"家庭ごみ", "未処分量", "ﾘｻｲｸﾙ数量", "捨てた数量"}));
+    FlexGrid* other = find<FlexGrid>("vsGrid_1");
+    EXPECT_EQ(other->Rows(), 11);
+    EXPECT_EQ(other->TextMatrix(0, 0), "その他ごみ(粗大ごみ等)");
+    EXPECT_EQ(other->TextMatrix(0, 1), "備考");
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 0), "レジ袋");
+    EXPECT_EQ(g->TextMatrix(1, 1), "2");
+    EXPECT_EQ(g->TextMatrix(2, 1), "0");
+    for (int r : {1, 2}) EXPECT_EQ(g->CellBackColor(r, 1), QColor(0xE8, 0xF1, 0xFF)) << r;
+    find<QPushButton>("ssBtnDay_1")->click();
+    EXPECT_EQ(g->TextMatrix(2, 1), "4");
+    EXPECT_EQ(find<QLabel>("lblYoubi")->text(), "月");
+    delete w;
+    w = nullptr;
+    MainForm() = nullptr;
+}
+
 TEST_F(KankyoWindow, TheLastDaySavesAndRefusesTheNextDay)
 {
     kakei().NendoYear = 2024;
@@ -102,6 +153,96 @@ TEST_F(KankyoWindow, AFailedSaveKeepsTheDayAndItsEntries)
     EXPECT_EQ(w->StartDate(), 20050410);
     EXPECT_EQ(find<QLineEdit>("txtDustNum_1")->text(), "3");
     EXPECT_TRUE(w->changed());
+}
+
+// The day list chosen from the keyboard as a person does: the last entry "31日" of April runs
+// into May 1, which is shown with the day's change mark clear.
+TEST_F(KankyoWindow, TheLastDayOfTheListRunsIntoTheNextMonth)
+{
+    open(20050410);
+    bag(0, "1");
+    QComboBox* days = find<QComboBox>("cmbHi");
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_End);
+    EXPECT_EQ(w->StartDate(), 20050501);
+    EXPECT_EQ(days->currentText(), " 1日");
+    EXPECT_EQ(find<QComboBox>("cmbTuki")->currentText(), "2005年 5月");
+    EXPECT_FALSE(w->changed());
+    EXPECT_EQ(scalar(data(), "SELECT SmlDustNum FROM 生粗大ごみ WHERE DustDate=20050410").toInt(),
+              1);
+    EXPECT_TRUE(answers.prompts.isEmpty()) << answers.prompts.join('|').toStdString();
+}
+
+// In a year from 15 April the lists refuse a date outside the year with their own texts, after
+// saving the shown day, and come back to the shown date.
+TEST_F(KankyoWindow, TheListsRefuseADateOutsideAThirteenMonthYear)
+{
+    struct Case
+    {
+        int32_t shown;
+        const char* list;
+        Qt::Key key;
+        const char* message;
+    };
+    const Case cases[] = {
+        {20050415, "cmbHi", Qt::Key_Up,
+         "記入開始より前なので、2005/04/14 は指定することができません。"},
+        {20060410, "cmbHi", Qt::Key_End,
+         "記入終了日より後なので、2006/05/01 は指定することができません。"},
+        {20050510, "cmbTuki", Qt::Key_Up,
+         "記入開始日より前なので、2005/04/10 は指定することができません。"},
+        {20060320, "cmbTuki", Qt::Key_Down,
+         "記入終了日より後なので、2006/04/20 は指定することができません。"},
+    };
+    startOn(4, 15);
+    for (const Case& c : cases) {
+        answers.prompts.clear();
+        open(c.shown);
+        QComboBox* month = find<QComboBox>("cmbTuki");
+        EXPECT_EQ(month->count(), 13);
+        EXPECT_EQ(month->itemText(0), "2005年 4月");
+        EXPECT_EQ(month->itemText(12), "2006年 4月");
+        const QString monthShown = month->currentText(),
+                      dayShown = find<QComboBox>("cmbHi")->currentText();
+        bag(2, "1");
+        QComboBox* list = find<QComboBox>(c.list);
+        list->setFocus();
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(answers.prompts, QStringList{QString::fromUtf8(c.message)}) << c.shown;
+        EXPECT_EQ(w->StartDate(), c.shown);
+        EXPECT_EQ(month->currentText(), monthShown) << c.shown;
+        EXPECT_EQ(find<QComboBox>("cmbHi")->currentText(), dayShown) << c.shown;
+        EXPECT_EQ(
+            scalar(data(),
+                   QString("SELECT BigDustNum FROM 生粗大ごみ WHERE DustDate=%1").arg(c.shown))
+                .toInt(),
+            1)
+            << c.shown;
+        delete w;
+        w = nullptr;
+    }
+}
+
+// A save that fails on a choice from the lists puts the lists back on the shown day and keeps
+// what was typed on the screen, as the message says, for the next try.
+TEST_F(KankyoWindow, AFailedSaveFromTheListsKeepsTheEntries)
+{
+    open(20050410);
+    exec(data(), "DROP TABLE 生粗大ごみ");
+    bag(1, "3");
+    ecotest::typeCell(find<FlexGrid>("vsGrid_1"), 1, 0, "粗大ごみ");
+    for (const char* name : {"cmbHi", "cmbTuki"}) {
+        QComboBox* list = find<QComboBox>(name);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(w->StartDate(), 20050410) << name;
+        EXPECT_EQ(find<QComboBox>("cmbHi")->currentText(), "10日") << name;
+        EXPECT_EQ(find<QComboBox>("cmbTuki")->currentText(), "2005年 4月") << name;
+        EXPECT_EQ(find<QLineEdit>("txtDustNum_1")->text(), "3") << name;
+        EXPECT_EQ(find<FlexGrid>("vsGrid_1")->TextMatrix(1, 0), "粗大ごみ") << name;
+        EXPECT_TRUE(w->changed()) << name;
+    }
+    EXPECT_EQ(answers.prompts, (QStringList{eco::kMsgDaySaveFailed, eco::kMsgDaySaveFailed}));
 }
 
 TEST_F(KankyoWindow, OtherGarbageClosesUpAndAnEmptyDayLeavesNoRow)
