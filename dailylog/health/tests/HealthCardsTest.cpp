@@ -41,6 +41,7 @@
 #include "dailylog/testsupport/NikkaFixture.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteCardDates.h"
 #include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/ui/Twips.h"
 
@@ -869,20 +870,8 @@ TEST_F(HealthCardsTest, NewAndSaveLeaveTheFocusAtTheDateOfTheEmptyCard)
 TEST_F(HealthCardsTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
 {
     using platform::testing::InputWay;
-    struct Case
-    {
-        const char* era;
-        const char* year;
-        const char* month;
-        const char* day;
-        int stored;  // yyyymmdd; 0: refused naming the date
-    };
-    const Case cases[] = {
-        {"西暦", "2004", "13", "5", 0},        {"西暦", "2004", "4", "31", 0},
-        {"西暦", "2003", "2", "29", 0},        {"平成", "15", "2", "29", 0},
-        {"西暦", "2004", "5", "0", 0},         {"西暦", "2004", "5", "32", 0},
-        {"西暦", "2004", "2", "29", 20040229}, {"平成", "28", "2", "29", 20160229},
-    };
+    using Case = platform::testing::SuiteCardDate;
+    const std::vector<Case>& cases = platform::testing::suiteCardDates();
     struct Card
     {
         int tab;

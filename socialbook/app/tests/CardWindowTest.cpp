@@ -14,6 +14,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteCardDates.h"
 #include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/NumberRead.h"
@@ -981,24 +982,9 @@ TEST_F(CardWindowTest, NewCardsGreyTheIconsAndPrintAsksForACard)
     EXPECT_FALSE(find<QToolButton>(QStringLiteral("imgToolIconF_2"))->isVisibleTo(w()));
 }
 
-// A date put into a card's year, month and day boxes at once, with what the card stores: a date
-// the calendar does not have is refused naming the date, never stored as another date (the next
-// year's January, 1 May); a date that can be is stored as before, an era year as its Western year.
-struct CardDate
-{
-    const char* era;
-    const char* year;
-    const char* month;
-    const char* day;
-    int stored;  // yyyymmdd; 0: refused naming the date
-};
-
-const CardDate kCardDates[] = {
-    {"西暦", "2004", "13", "5", 0},        {"西暦", "2004", "4", "31", 0},
-    {"西暦", "2003", "2", "29", 0},        {"平成", "15", "2", "29", 0},
-    {"西暦", "2004", "5", "0", 0},         {"西暦", "2004", "5", "32", 0},
-    {"西暦", "2004", "2", "29", 20040229}, {"平成", "16", "2", "29", 20040229},
-};
+// A date put into a card's year, month and day boxes at once, with what the card stores (the
+// suite's card dates).
+using CardDate = platform::testing::SuiteCardDate;
 
 // The birthday of an address card and the date of a gift, pasted or committed: a date that
 // cannot be is refused on storing naming the date by its caption, kept for correcting, and no
@@ -1027,7 +1013,7 @@ TEST_F(CardWindowTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
         QLineEdit* day = box(QStringLiteral("txtHi_") + n);
         int count = 0;
         for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
-            for (const CardDate& c : kCardDates) {
+            for (const CardDate& c : platform::testing::suiteCardDates()) {
                 SCOPED_TRACE(std::string(card.caption) + " " +
                              platform::testing::inputWayName(way) + " " + c.era + c.year + "/" +
                              c.month + "/" + c.day);

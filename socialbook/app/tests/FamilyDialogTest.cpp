@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteCardDates.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/app/tests/CardWindowFixture.h"
 
@@ -329,20 +330,8 @@ TEST_F(FamilyDialogTest, TheDialogHasAFixedBorderOnGrey)
 TEST_F(FamilyDialogTest, AnEventDateThatCannotBeIsRefusedNamingItsLine)
 {
     using platform::testing::InputWay;
-    struct Case
-    {
-        const char* era;
-        const char* year;
-        const char* month;
-        const char* day;
-        int stored;  // yyyymmdd; 0: refused naming the line
-    };
-    const Case cases[] = {
-        {"西暦", "2004", "13", "5", 0},        {"西暦", "2004", "4", "31", 0},
-        {"西暦", "2003", "2", "29", 0},        {"平成", "15", "2", "29", 0},
-        {"西暦", "2004", "5", "0", 0},         {"西暦", "2004", "5", "32", 0},
-        {"西暦", "2004", "2", "29", 20040229}, {"平成", "16", "2", "29", 20040229},
-    };
+    using Case = platform::testing::SuiteCardDate;  // stored 0: refused naming the line
+    const std::vector<Case>& cases = platform::testing::suiteCardDates();
     open();
     typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
     typeInto(QStringLiteral("AddTxt_1"), QStringLiteral("やまだたろう"));

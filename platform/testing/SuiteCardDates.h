@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+// Dates a family pastes or commits into a card's year, month and day boxes, with what the card
+// stores, for every card of the suite that takes a date in three boxes: a date the calendar does
+// not have (month 13, 31 April, 29 February of a common year, day 0 or 32) is refused naming the
+// date, never stored as another date (the next year's January, 1 May); a date that can be is
+// stored as before, an era year as its Western year.
+namespace platform::testing {
+
+struct SuiteCardDate
+{
+    const char* era;
+    const char* year;
+    const char* month;
+    const char* day;
+    int stored;  // yyyymmdd; 0: refused naming the date
+};
+
+inline const std::vector<SuiteCardDate>& suiteCardDates()
+{
+    static const std::vector<SuiteCardDate> cases = {
+        {"西暦", "2004", "13", "5", 0},        {"西暦", "2004", "4", "31", 0},
+        {"西暦", "2003", "2", "29", 0},        {"平成", "15", "2", "29", 0},
+        {"西暦", "2004", "5", "0", 0},         {"西暦", "2004", "5", "32", 0},
+        {"西暦", "2004", "2", "29", 20040229}, {"平成", "16", "2", "29", 20040229},
+    };
+    return cases;
+}
+
+}  // namespace platform::testing
