@@ -87,9 +87,25 @@ suite_made() { # suite_made ROOT BEFORE [numbered]
 # lumora6-addressbook-PID-…; an X server's lock holds its number) is this run's only when its
 # maker was one of the run's processes, which are noted while the tests run.
 run_pids=$results/run-processes
+# A process's start, in clock ticks since the machine's start: with its number it names one
+# process, as numbers come round again (within minutes on a busy machine).
+start_of() { # start_of PID
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  set -- ${stat##*) }
+  echo "${20}"
+}
+# Whether the process number was the run's: noted while the tests ran, and not now held by
+# another process that started since (another account's, or a program started beside the run).
+of_run_pid() { # of_run_pid PID
+  grep -q "^$1 " "$run_pids" 2>/dev/null || return 1
+  local now
+  now=$(start_of "$1")
+  [ -z "$now" ] || grep -qxF "$1 $now" "$run_pids"
+}
 maker_of() { # maker_of NAME: run, another or none (no number in the name)
   [[ "$1" =~ ^lumora6-[a-z]+-([0-9]+)- ]] || { echo none; return; }
-  if grep -qxF "${BASH_REMATCH[1]}" "$run_pids" 2>/dev/null; then echo run; else echo another; fi
+  if of_run_pid "${BASH_REMATCH[1]}"; then echo run; else echo another; fi
 }
 # The X servers' locks in /tmp (an X server writes it there whatever TMPDIR says) of the run's
 # own servers: one left behind is a server that did not end as it should.
@@ -99,7 +115,7 @@ x_locks_of_run() {
     [ -f "$lock" ] || continue
     grep -qxF "$lock" <<<"$tmp_before" && continue
     pid=$(tr -dc '0-9' <"$lock" 2>/dev/null) || continue
-    [ -n "$pid" ] && grep -qxF "$pid" "$run_pids" 2>/dev/null && echo "$lock"
+    [ -n "$pid" ] && of_run_pid "$pid" && echo "$lock"
   done
   return 0
 }
@@ -114,7 +130,7 @@ marked_pids() {
 : >"$run_pids"
 (
   while kill -0 $$ 2>/dev/null; do
-    marked_pids
+    for pid in $(marked_pids); do echo "$pid $(start_of "$pid")"; done
     sleep 0.5
   done >>"$run_pids"
 ) &
