@@ -51,6 +51,30 @@ QRect systemFrameGeometry(const QWidget* window)
                  qRound((geometry->height + 2 * border) / ratio));
 }
 
+QPoint systemFrameOffset(const QWidget* window)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !window->windowHandle() || !window->testAttribute(Qt::WA_WState_Created)) return {};
+    xcb_connection_t* c = x11->connection();
+    if (!c) return {};
+    const xcb_window_t id = xcb_window_t(window->winId());
+    xcb_window_t top = id;
+    for (int level = 0; level < 16; ++level) {
+        auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!tree) return {};
+        if (tree->parent == tree->root || tree->parent == XCB_NONE) break;
+        top = tree->parent;
+    }
+    if (top == id) return {};
+    // One request: the window's corner in the frame's own coordinates, which no move of the
+    // frame changes.
+    auto at = own(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, top, 0, 0), nullptr));
+    if (!at) return {};
+    const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
+    return QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio));
+}
+
 QPoint systemWindowPosition(const QWidget* window)
 {
     const QPoint qt = window->geometry().topLeft();

@@ -148,13 +148,15 @@ QSize placedSize(const QWidget* window, const QRect& shown)
 // Moves a top-level window so that its frame's top-left corner, now at `at` (shownFrame), comes
 // to `place`. Where Qt's idea of the frame is not where the window system shows it (the borders
 // not read yet, or read wrong), a place given for the frame would be taken from Qt's idea and
-// the frame would end elsewhere: the window itself is moved by as much, from where the window
-// system shows it.
+// the frame would end elsewhere: the window itself is sent to the place inside the frame that
+// the window system shows. The place is the frame's borders from `place`, never a step from where
+// the window stands: a busy manager may move the frame between two looks at it, and a step
+// taken from one look at the frame and another at the window would be a border's width off.
 void moveFrame(QWidget* window, QPoint at, QPoint place)
 {
     QWindow* handle = window->windowHandle();
     if (handle && window->isVisible() && at != window->frameGeometry().topLeft()) {
-        handle->setPosition(systemWindowPosition(window) + (place - at));
+        handle->setPosition(place + systemFrameOffset(window));
         return;
     }
     window->move(place);
