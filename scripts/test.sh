@@ -71,7 +71,7 @@ suite_made() { # suite_made ROOT BEFORE [numbered]
       prefix=$prefix/$part
       if suite_name "$part"; then
         if ! grep -qxF -- "$prefix" <<<"$before"; then
-          case $(maker_of "$part") in
+          case $(maker_of "$part" "$prefix") in
             run) echo "$prefix" ;;
             none) [ -n "$numbered" ] || echo "$prefix" ;;
           esac
@@ -95,17 +95,24 @@ start_of() { # start_of PID
   set -- ${stat##*) }
   echo "${20}"
 }
-# Whether the process number was the run's: noted while the tests ran, and not now held by
-# another process that started since (another account's, or a program started beside the run).
-of_run_pid() { # of_run_pid PID
+ticks=$(getconf CLK_TCK 2>/dev/null || echo 100)
+booted=$(awk '/^btime/ { print $2 }' /proc/stat 2>/dev/null || echo 0)
+# Whether the file named by a process number is the run's: the number was noted while the tests
+# ran, and no other process holds it now that could have made the file (one that started since
+# the run's ended, another account's or a program started beside the run, made it only if it
+# started before the file was made).
+of_run_pid() { # of_run_pid PID FILE
   grep -q "^$1 " "$run_pids" 2>/dev/null || return 1
-  local now
+  local now made
   now=$(start_of "$1")
-  [ -z "$now" ] || grep -qxF "$1 $now" "$run_pids"
+  [ -n "$now" ] || return 0
+  grep -qxF "$1 $now" "$run_pids" && return 0
+  made=$(stat -c %Y "$2" 2>/dev/null) || return 1
+  [ "$made" -lt $((booted + now / ticks)) ]
 }
-maker_of() { # maker_of NAME: run, another or none (no number in the name)
+maker_of() { # maker_of NAME FILE: run, another or none (no number in the name)
   [[ "$1" =~ ^lumora6-[a-z]+-([0-9]+)- ]] || { echo none; return; }
-  if of_run_pid "${BASH_REMATCH[1]}"; then echo run; else echo another; fi
+  if of_run_pid "${BASH_REMATCH[1]}" "$2"; then echo run; else echo another; fi
 }
 # The X servers' locks in /tmp (an X server writes it there whatever TMPDIR says) of the run's
 # own servers: one left behind is a server that did not end as it should.
@@ -115,7 +122,7 @@ x_locks_of_run() {
     [ -f "$lock" ] || continue
     grep -qxF "$lock" <<<"$tmp_before" && continue
     pid=$(tr -dc '0-9' <"$lock" 2>/dev/null) || continue
-    [ -n "$pid" ] && of_run_pid "$pid" && echo "$lock"
+    [ -n "$pid" ] && of_run_pid "$pid" "$lock" && echo "$lock"
   done
   return 0
 }
