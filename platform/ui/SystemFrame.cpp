@@ -75,21 +75,4 @@ QPoint systemFrameOffset(const QWidget* window)
     return QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio));
 }
 
-QPoint systemWindowPosition(const QWidget* window)
-{
-    const QPoint qt = window->geometry().topLeft();
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window->windowHandle() || !window->testAttribute(Qt::WA_WState_Created)) return qt;
-    xcb_connection_t* c = x11->connection();
-    if (!c) return qt;
-    const xcb_window_t id = xcb_window_t(window->winId());
-    auto tree = own(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
-    if (!tree) return qt;
-    auto at = own(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, id, tree->root, 0, 0), nullptr));
-    if (!at) return qt;
-    const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
-    return QPoint(qRound(at->dst_x / ratio), qRound(at->dst_y / ratio));
-}
-
 }  // namespace platform::ui

@@ -12,10 +12,6 @@ namespace platform::ui {
 // geometry where there is no X server (offscreen) or no frame.
 QRect systemFrameGeometry(const QWidget* window);
 
-// Where the window system shows the top-left corner of the window's own area, inside the
-// manager's frame; Qt's idea of it where there is no X server.
-QPoint systemWindowPosition(const QWidget* window);
-
 // Where the window's own area lies inside the manager's frame (the frame's left and top borders),
 // as the window system holds it: a frame keeps it wherever it is moved, so a place for the frame
 // is the window's own place less it, whatever the manager is doing meanwhile. None where there
