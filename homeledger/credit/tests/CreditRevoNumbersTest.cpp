@@ -12,6 +12,7 @@
 
 #include "common/ui/basModalShow.h"
 #include "homeledger/credit/frmCreditSetRevo.h"
+#include "homeledger/credit/tests/CreditRevoDialog.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 #include "platform/testing/SuiteNumberBoxes.h"
@@ -21,24 +22,9 @@ namespace {
 
 using platform::testing::SuiteNumberBox;
 
-class CreditRevoNumbers : public ledgertest::LedgerTest
+class CreditRevoNumbers : public credittest::CreditRevoDialog
 {
 protected:
-    void SetUp() override
-    {
-        LedgerTest::SetUp();
-        common::basModalShow::SetMsgBoxAnswerer(
-            [this](const common::basModalShow::MsgBoxRequest& r) {
-                prompts << r.prompt;
-                return int16_t(common::basModalShow::vbOK);
-            });
-    }
-    void TearDown() override
-    {
-        dialog.reset();
-        common::basModalShow::SetMsgBoxAnswerer(nullptr);
-        LedgerTest::TearDown();
-    }
     static bool byRate(const SuiteNumberBox& b)
     {
         return QLatin1String(b.box) == QLatin1String("txtTeiritu") ||
@@ -60,11 +46,7 @@ protected:
             r.RevoPayFrom[0] = 50000;
             r.RevoPayTo[0] = 5000;
         }
-        kakei().CreditRec = r;
-        dialog = std::make_unique<frmCreditSetRevo>();
-        took = false;
-        QObject::connect(dialog.get(), &frmCreditSetRevo::CmdOk, [this] { took = true; });
-        dialog->show();
+        openOn(r);
         return dialog.get();
     }
     // OK pressed; the figure the box's term took, or nothing when OK stored nothing.
@@ -84,10 +66,6 @@ protected:
         ADD_FAILURE() << "no term for " << b.box;
         return std::nullopt;
     }
-
-    std::unique_ptr<frmCreditSetRevo> dialog;
-    bool took = false;
-    QStringList prompts;
 };
 
 TEST_F(CreditRevoNumbers, EveryBoxReadsTheSuitesNumberCases)

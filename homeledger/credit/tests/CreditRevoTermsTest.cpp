@@ -13,38 +13,17 @@
 
 #include "common/ui/basModalShow.h"
 #include "homeledger/credit/frmCreditSetRevo.h"
+#include "homeledger/credit/tests/CreditRevoDialog.h"
 #include "homeledger/data/KakeiState.h"
 #include "homeledger/testsupport/LedgerFixture.h"
 
 namespace homeledger {
 namespace {
 
-class CreditRevoTerms : public ledgertest::LedgerTest
+class CreditRevoTerms : public credittest::CreditRevoDialog
 {
 protected:
-    void SetUp() override
-    {
-        LedgerTest::SetUp();
-        common::basModalShow::SetMsgBoxAnswerer(
-            [this](const common::basModalShow::MsgBoxRequest& r) {
-                prompts << r.prompt;
-                return int16_t(common::basModalShow::vbOK);
-            });
-    }
-    void TearDown() override
-    {
-        dialog.reset();
-        common::basModalShow::SetMsgBoxAnswerer(nullptr);
-        LedgerTest::TearDown();
-    }
-    void open(const CreditRecord& r)
-    {
-        kakei().CreditRec = r;
-        dialog = std::make_unique<frmCreditSetRevo>();
-        took = false;
-        QObject::connect(dialog.get(), &frmCreditSetRevo::CmdOk, [this] { took = true; });
-        dialog->show();
-    }
+    void open(const CreditRecord& r) { openOn(r); }
     template <class T>
     T* child(const char* name)
     {
@@ -63,10 +42,6 @@ protected:
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, typed);
     }
-
-    std::unique_ptr<frmCreditSetRevo> dialog;
-    bool took = false;
-    QStringList prompts;
 };
 
 TEST_F(CreditRevoTerms, ACardWithoutTermsShowsZerosAndTheUsualBonusMonths)
