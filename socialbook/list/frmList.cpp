@@ -465,11 +465,10 @@ void frmList::loadWindow()
     setGeometry(place);
     // The default left suits wider screens; on the smallest the window comes inside.
     platform::ui::keepInWorkArea(this);
-    // A new window opens on the kind the start command chose for the card window.
-    const int16_t kind = card().CardType;
-    const int16_t open = kind == 103 ? 1 : (kind == 102 ? 2 : 0);
+    // A new window always opens on the address book, and its first switch runs in full: it
+    // brings the card window to the address book too, whatever kind the card window chose.
     m_mainTab = -1;
-    SubMainTabClick(open);
+    SubMainTabClick(0);
     m_visibleMode = 1;
 }
 

@@ -51,7 +51,9 @@ protected:
         OtukiaiTest::TearDown();
     }
 
-    // Starts the program with a command ("" the stored kind, "2" gifts received).
+    // Starts the program with a command ("" the stored kind, "2" gifts received). A new list
+    // window opens on the address book whatever the command chose, so a gift kind is then
+    // picked on the list's main tabs, as a person does.
     void open(const QString& command = QString())
     {
         cls = std::make_unique<clsOtukiai>();
@@ -59,6 +61,12 @@ protected:
         QApplication::processEvents();
         ASSERT_NE(cls->mainWindow(), nullptr);
         ASSERT_TRUE(cls->mainWindow()->isVisible());
+        if (command != QStringLiteral("2")) return;
+        ASSERT_NE(cls->listWindow(), nullptr);
+        auto* tab = cls->listWindow()->findChild<QToolButton*>(QStringLiteral("ImgMainTabIcon1"));
+        ASSERT_NE(tab, nullptr);
+        tab->click();
+        QApplication::processEvents();
     }
     void closeAll()
     {

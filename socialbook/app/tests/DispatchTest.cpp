@@ -87,14 +87,22 @@ TEST_F(DispatchTest, FirstStartOpensOnBookOneAndClosesCleanly)
     EXPECT_TRUE(shown.isEmpty());
 }
 
-TEST_F(DispatchTest, KindsOneAndTwoChooseTheCardKind)
+// Whatever kind the start command chose for the card window, a new list window opens on the
+// address book and brings the card window to it.
+TEST_F(DispatchTest, KindsOneAndTwoOpenANewPairOnTheAddressBook)
 {
-    for (const auto& [command, kind] :
-         {std::pair{QStringLiteral("1"), 0}, std::pair{QStringLiteral("2"), 1}}) {
+    for (const QString& command : {QStringLiteral("1"), QStringLiteral("2")}) {
         clsOtukiai cls;
         cls.MainShow(command);
         ASSERT_NE(cls.mainWindow(), nullptr) << command.toStdString();
-        EXPECT_EQ(cls.mainWindow()->PROSelelct(), kind);
+        ASSERT_NE(cls.listWindow(), nullptr) << command.toStdString();
+        EXPECT_TRUE(cls.listWindow()->isVisible());
+        EXPECT_EQ(cls.listWindow()->windowTitle(), QStringLiteral("rorov（住所録　一覧表）"))
+            << command.toStdString();
+        EXPECT_EQ(cls.mainWindow()->PROSelelct(), 0) << command.toStdString();
+        EXPECT_EQ(common::cards::cardState().CardType, 101) << command.toStdString();
+        EXPECT_EQ(cls.mainWindow()->windowTitle(), QStringLiteral("rorov(住所録 カード)"))
+            << command.toStdString();
         EXPECT_TRUE(cls.FncEndCheck(0));
     }
 }
