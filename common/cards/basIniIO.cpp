@@ -35,10 +35,14 @@ void SubGetListSort(const QString& listName, int16_t& column, int16_t& order)
 
 void SubSaveListSort(const QString& listName, int16_t column, int16_t order)
 {
-    // Both keys in one replacement of the file.
+    // Each number as the settings file has always held it: a blank in the place of the sign
+    // when it is not negative. Both keys in one replacement of the file.
+    const auto text = [](int16_t v) {
+        return v < 0 ? QString::number(v) : QStringLiteral(" ") + QString::number(v);
+    };
     platform::ini::writeStrings(basOrb::FncIniPath(1), kSortSection,
-                                {{listName + QStringLiteral("項目個所"), QString::number(column)},
-                                 {listName + QStringLiteral("ソート"), QString::number(order)}});
+                                {{listName + QStringLiteral("項目個所"), text(column)},
+                                 {listName + QStringLiteral("ソート"), text(order)}});
 }
 
 int16_t FncGetAdviceFlg() { return readInt(kAdviceSection, kAdviceKey, 0); }

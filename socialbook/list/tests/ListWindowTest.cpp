@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -338,6 +339,24 @@ TEST_F(ListWindow, HeaderClicksSortAndTheOrderIsSaved)
     window->SubHeaderClick(yomi);
     EXPECT_EQ(window->SortOrder(), kept);
     EXPECT_EQ(window->SortCol(), yomi);
+    // Each tab keeps its own keys, written with a blank before each number as the file has
+    // always held them.
+    click(QStringLiteral("ImgMainTabIcon1"));
+    addGift(103, QStringLiteral("茶"), 20050101, 1000);
+    addGift(103, QStringLiteral("酒"), 20060101, 2000);
+    refresh();
+    window->SubHeaderClick(2);
+    const int16_t giftOrder = window->SortOrder();
+    QFile file(ini());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
+    for (const QString& line :
+         {QStringLiteral("住所録項目個所= %1").arg(yomi),
+          QStringLiteral("住所録ソート= %1").arg(kept), QStringLiteral("いただき物項目個所= 2"),
+          QStringLiteral("いただき物ソート= %1").arg(giftOrder)})
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n"
+                                          << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ListWindow, RowChoiceShowsTheCardAndDeletionTakesTheSelectedRows)
