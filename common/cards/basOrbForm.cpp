@@ -102,7 +102,10 @@ bool FncCardDateCheck(int eraIndex, QLineEdit* year, QLineEdit* month, QLineEdit
     const bool hasMonth = part(month, m);
     const bool hasDay = part(day, d);
     QLineEdit* wrong = nullptr;
-    if (hasMonth && (m < 1 || m > 12)) {
+    const int eraLimit = basFixed::FncEraYearLimit(eraIndex);
+    if (hasYear && eraLimit > 0 && y >= eraLimit) {
+        wrong = year;
+    } else if (hasMonth && (m < 1 || m > 12)) {
         wrong = month;
     } else if (hasDay) {
         int most = 31;

@@ -34,7 +34,8 @@ void SubChkDayInput(int eraIndex, const QString& year, const QString& month, QLi
 // or day above what can be back to its first digit, and a whole figure put in at once cut so would
 // be another date (FncCardDateCheck refuses it on storing instead).
 void SubOnTypedKey(QLineEdit* box, const std::function<void(const QString&)>& check);
-// Whether the date boxes hold a date that can be, for a card about to be stored: a month from 1
+// Whether the date boxes hold a date that can be, for a card about to be stored: an era year
+// below the era's limit (basFixed::FncEraYearLimit: 昭和 70 or 平成 35 is no year), a month from 1
 // to 12, a day from 1 to 31 that the month holds (by the calendar, leap years counted, when the
 // year is given too; 29 for February without a year). A part left empty is no fault, and a part
 // that is no number is the number boxes' to refuse. A month 13 or 31 April pasted would otherwise

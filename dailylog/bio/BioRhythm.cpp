@@ -129,7 +129,9 @@ bool FncParseBirth(const QString& text, int currentYear, int32_t& serial, QStrin
         if (r.value < low[size_t(i)] || r.value > high[size_t(i)]) return false;
         v[size_t(i)] = int(r.value);
     }
-    v[2] = std::min(v[2], platform::vb::daysInMonth(v[0], v[1]));
+    // A day the month does not have (31 February) is no birth date: cut to the month's end it
+    // would be another person's chart.
+    if (v[2] > platform::vb::daysInMonth(v[0], v[1])) return false;
     const QDate date(v[0], v[1], v[2]);
     serial = platform::vb::serialFromDate(date);
     shown = date.toString(QStringLiteral("yyyy/MM/dd"));

@@ -41,9 +41,10 @@ BioSlot FncParseSlot(const QString& value);
 QString FncSlotText(const BioSlot& slot);
 
 // A birth date typed as "yyyy/m/d": the year 1800 to currentYear, the month 1-12 (1 when
-// missing), the day 1-31 (1 when missing) cut to the month's length. Each part reads through
-// the suite's number reader (full-width digits and "／" are taken). False for an empty text, a
-// part that is no number or a date out of range; then serial is 0 and shown empty.
+// missing), the day 1 to the month's length (1 when missing). Each part reads through the
+// suite's number reader (full-width digits and "／" are taken). False for an empty text, a
+// part that is no number or a date the calendar does not have or that is out of range
+// (31 February, month 0 or 13, a year to come); then serial is 0 and shown empty.
 bool FncParseBirth(const QString& text, int currentYear, int32_t& serial, QString& shown);
 
 // Whether every part of a birth date between its "/" is a number or empty (FncParseBirth's

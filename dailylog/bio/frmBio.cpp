@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/cards/CardMessages.h"
 #include "common/cards/CardsState.h"
 #include "common/print/basPrint3.h"
 #include "common/text/basApi.h"
@@ -210,9 +211,12 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
         if (col == 2) {
             if (platform::text::cp932Length(text + QChar(key)) > 20) key = 0;
         } else if (col == 3) {
-            // Ten places, as "yyyy/mm/dd". Every other key is taken as it is: what is no number
-            // is told and stays for correcting, never dropped to make another date of the rest.
-            if (text.size() >= 10) key = 0;
+            // Ten places, as "yyyy/mm/dd", a selection typed over counted out (a date shown in
+            // full is typed over when selected). Every other key is taken as it is: what is no
+            // number is told and stays for correcting, never dropped to make another date.
+            const auto* line = qobject_cast<QLineEdit*>(grdName->EditWindow());
+            const qsizetype over = line ? line->selectedText().size() : 0;
+            if (text.size() - over >= 10) key = 0;
         }
     });
     // A birth date keeps its "/" form; its year, month and day read through the suite's number
@@ -243,9 +247,24 @@ frmBio::frmBio(QWidget* parent) : NikkaTabWindow(parent)
             line->setProperty("bioHolds", holds);
         });
     });
+    // A birth date that cannot be (31 February, month 0, a year to come) is told and the cell
+    // stays in editing with what was typed: the slot keeps its date and its chart, where the
+    // cell was emptied without a word or the day cut to the month's end.
     connect(grdName, &FlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
-        if (col != 3 || FncBirthIsNumbers(grdName->EditText())) return;
-        tellNotADate();
+        if (col != 3) return;
+        const QString text = grdName->EditText();
+        if (!FncBirthIsNumbers(text)) {
+            tellNotADate();
+            cancel = true;
+            return;
+        }
+        int32_t serial = 0;
+        QString shown;
+        if (text.trimmed().isEmpty() ||
+            FncParseBirth(text, QDate::currentDate().year(), serial, shown))
+            return;
+        mb::FncMsgBox(common::cards::msg::badDate(QStringLiteral("生年月日")), mb::vbExclamation,
+                      window()->windowTitle());
         cancel = true;
     });
     connect(grdName, &FlexGrid::AfterEdit, this, &frmBio::onAfterEdit);

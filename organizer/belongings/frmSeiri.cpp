@@ -630,7 +630,8 @@ void frmSeiri::dateKeyUp(QLineEdit* box, int key)
     for (size_t r = 0; r < 2; ++r) {
         QLineEdit* next = nullptr;
         if (box == m_nen[r]) {
-            cc::basOrb::SubEraYearCheck(m_reki[r]->currentIndex(), box);
+            // A year beyond its era stays whole, typed too, for storing to refuse naming the
+            // date: its first digit would be another year.
             next = m_tuki[r];
         } else if (box == m_tuki[r]) {
             cc::basOrb::SubChkMonthInput(box);

@@ -184,10 +184,10 @@ void frmKiroku::buildPool()
         markChanged();
         if (m_nen->isVisible() && isEnabled()) m_nen->setFocus();
     });
+    // A year beyond its era (昭和 70) stays whole however it came, for storing to refuse naming
+    // the date: cut to its first digit it would be another year, stored without a word.
     connect(m_nen, &QLineEdit::textEdited, this, [this](const QString& text) {
-        cc::basOrb::SubEraYearCheck(m_reki->currentIndex(), m_nen);
-        if (m_nen->text() == text && text.size() >= common::numberbox::FncNumberBoxLength(m_nen))
-            m_tuki->setFocus();
+        if (text.size() >= common::numberbox::FncNumberBoxLength(m_nen)) m_tuki->setFocus();
     });
     // A month or a day above what can be is cut back to its first digit as it is typed; put in
     // at once (a paste, a commit) it is left whole for storing to refuse naming the date: its

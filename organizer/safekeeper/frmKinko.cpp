@@ -196,7 +196,8 @@ bool frmKinko::eventFilter(QObject* watched, QEvent* event)
         const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9;
         for (size_t r = 0; r < 2; ++r) {
             if (box == txtNen[r]) {
-                cc::basOrb::SubEraYearCheck(cboReki[r]->currentIndex(), txtNen[r]);
+                // A year beyond its era stays whole, typed too, for storing to refuse naming
+                // the date: its first digit would be another year.
                 if (digit &&
                     txtNen[r]->text().size() >= common::numberbox::FncNumberBoxLength(txtNen[r]))
                     txtTuki[r]->setFocus();

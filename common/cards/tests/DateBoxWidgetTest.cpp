@@ -7,9 +7,12 @@
 #include <QWidget>
 
 #include "common/cards/CardForms.h"
+#include "common/cards/CardMessages.h"
 #include "common/cards/CardsState.h"
+#include "common/cards/basFixed.h"
 #include "common/cards/basFixedForm.h"
 #include "common/cards/basOrbForm.h"
+#include "common/ui/basModalShow.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Twips.h"
 
@@ -60,6 +63,59 @@ TEST_F(DateRow, KeyUpChecksCutTheBoxes)
     year.setText(QStringLiteral("65"));
     basOrb::SubEraYearCheck(3, &year);
     EXPECT_EQ(year.text(), QStringLiteral("6"));
+}
+
+// The check before a card is stored: an era year at or beyond its era's end is refused naming the
+// date as a month 13 is, and the year box keeps it and takes the focus; the era's last years,
+// a Western year and a year left empty pass.
+TEST_F(DateRow, StoringRefusesAnEraYearBeyondItsEra)
+{
+    struct Case
+    {
+        const char* era;
+        const char* year;
+        const char* month;
+        const char* day;
+        bool passes;
+        char wrong;  // 'y', 'm', 'd': the box told and focused
+    };
+    const Case cases[] = {
+        {"昭和", "70", "1", "1", false, 'y'},  {"昭和", "65", "", "", false, 'y'},
+        {"平成", "35", "13", "1", false, 'y'}, {"平成", "32", "1", "1", false, 'y'},
+        {"大正", "16", "1", "1", false, 'y'},  {"明治", "46", "1", "1", false, 'y'},
+        {"令和", "100", "1", "1", false, 'y'}, {"昭和", "64", "1", "7", true, 0},
+        {"平成", "31", "4", "30", true, 0},    {"令和", "99", "12", "31", true, 0},
+        {"西暦", "2100", "1", "1", true, 0},   {"平成", "", "4", "31", false, 'd'},
+        {"平成", "15", "13", "1", false, 'm'},
+    };
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("カード"));
+    for (QLineEdit* box : {&year, &month, &day}) box->setParent(&window);
+    QStringList asked;
+    basModalShow::SetMsgBoxAnswerer([&asked](const basModalShow::MsgBoxRequest& r) {
+        asked << r.prompt;
+        return int16_t(basModalShow::vbOK);
+    });
+    window.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.era) + c.year + "/" + c.month + "/" + c.day);
+        year.setText(QString::fromUtf8(c.year));
+        month.setText(QString::fromUtf8(c.month));
+        day.setText(QString::fromUtf8(c.day));
+        asked.clear();
+        const int index = basFixed::FncGengoIndex(QString::fromUtf8(c.era));
+        EXPECT_EQ(basOrb::FncCardDateCheck(index, &year, &month, &day, QStringLiteral("日付")),
+                  c.passes);
+        EXPECT_EQ(year.text(), QString::fromUtf8(c.year));
+        if (c.passes) {
+            EXPECT_TRUE(asked.isEmpty()) << asked.join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(asked, QStringList{msg::badDate(QStringLiteral("日付"))});
+        EXPECT_EQ(window.focusWidget(), c.wrong == 'y' ? &year : c.wrong == 'm' ? &month : &day);
+    }
+    basModalShow::SetMsgBoxAnswerer(nullptr);
+    for (QLineEdit* box : {&year, &month, &day}) box->setParent(nullptr);
 }
 
 TEST(ToolIcons, FollowTheStoredFlag)

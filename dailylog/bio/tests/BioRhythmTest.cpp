@@ -91,15 +91,17 @@ TEST_P(BioBirth, ATypedDateIsReadOrEmptied)
     EXPECT_EQ(serial == 0, shown.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BioBirth,
-                         ::testing::Values(BirthCase{"YearAlone", "1970", "1970/01/01"},
-                                           BirthCase{"PastMonthEnd", "1970/2/30", "1970/02/28"},
-                                           BirthCase{"Before1800", "1799/1/1", ""},
-                                           BirthCase{"Month13", "1970/13/1", ""},
-                                           BirthCase{"Future", "2027/1/1", ""},
-                                           BirthCase{"Padded", "1970/1/5", "1970/01/05"},
-                                           BirthCase{"Empty", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BioBirth,
+    ::testing::Values(BirthCase{"YearAlone", "1970", "1970/01/01"},
+                      BirthCase{"PastMonthEnd", "1970/2/30", ""},
+                      BirthCase{"CommonYear", "2003/2/29", ""},
+                      BirthCase{"LeapYear", "2004/2/29", "2004/02/29"},
+                      BirthCase{"Month0", "1970/0/5", ""}, BirthCase{"Day0", "1970/5/0", ""},
+                      BirthCase{"Before1800", "1799/1/1", ""},
+                      BirthCase{"Month13", "1970/13/1", ""}, BirthCase{"Future", "2027/1/1", ""},
+                      BirthCase{"Padded", "1970/1/5", "1970/01/05"}, BirthCase{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BioLayout, ChartsFillColumnsOfTwo)
 {

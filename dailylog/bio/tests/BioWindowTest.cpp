@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/cards/CardMessages.h"
+#include "common/cards/basFixed.h"
 #include "common/cards/frmPrint.h"
 #include "common/print/PrintState.h"
 #include "common/print/frmPrCancel.h"
@@ -29,6 +31,7 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/printer/PaperSize.h"
 #include "platform/printer/Printer.h"
+#include "platform/testing/SuiteCardDates.h"
 #include "platform/testing/SuiteNumberBoxes.h"
 #include "platform/uiprobe/PaintedText.h"
 #include "platform/vb/Vb.h"
@@ -215,6 +218,109 @@ TEST_F(BioWindowTest, TheBirthDateReadsTheSuitesNumberCases)
     platform::testing::expectSuiteNumberCases(row, window, shownMessages);
 }
 
+// A birth date the calendar does not have (the suite's card dates written as the cell takes them,
+// a 平成 year as its Western year; 31 February, month 0, full-width digits, a year to come), typed,
+// committed or pasted, is told naming the box and the cell stays in editing with it: the slot
+// keeps the date it had and its chart is not drawn again. A date that can be is taken and drawn.
+// An era written out is no date of this cell's numbers and is told so.
+TEST_F(BioWindowTest, ABirthDateThatCannotBeIsToldAndNeitherStoredNorDrawn)
+{
+    struct Case
+    {
+        QString text;  // as put in
+        QString kept;  // what the cell holds of it
+        int stored;    // yyyymmdd; 0 refused
+    };
+    std::vector<Case> cases;
+    for (const platform::testing::SuiteCardDate& c : platform::testing::suiteCardDates()) {
+        const int index = common::cards::basFixed::FncGengoIndex(QString::fromUtf8(c.era));
+        const int year =
+            QString::fromUtf8(c.year).toInt() + common::cards::basFixed::FncEraOffset(index);
+        const QString text = QStringLiteral("%1/%2/%3")
+                                 .arg(year)
+                                 .arg(QString::fromUtf8(c.month), QString::fromUtf8(c.day));
+        cases.push_back({text, text, c.stored});
+    }
+    const QString nextYear = QString::number(QDate::currentDate().year() + 1);
+    cases.insert(cases.end(),
+                 {{QStringLiteral("1970/2/31"), QStringLiteral("1970/2/31"), 0},
+                  {QStringLiteral("1970/0/5"), QStringLiteral("1970/0/5"), 0},
+                  {QStringLiteral("１９７０／２／３１"), QStringLiteral("1970/2/31"), 0},
+                  {QStringLiteral("１９７０／０／５"), QStringLiteral("1970/0/5"), 0},
+                  {nextYear + QStringLiteral("/1/1"), nextYear + QStringLiteral("/1/1"), 0},
+                  {QStringLiteral("1799/12/31"), QStringLiteral("1799/12/31"), 0},
+                  {QStringLiteral("１９７０／４／３０"), QStringLiteral("1970/4/30"), 19700430}});
+
+    auto view = open();
+    auto* grid = view->findChild<FlexGrid*>(QStringLiteral("grdName"));
+    ASSERT_NE(grid, nullptr);
+    const int32_t had = platform::vb::serialFromDate(QDate(1970, 2, 3));
+    using platform::testing::InputWay;
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " +
+                         c.text.toStdString());
+            // An editor closed by the case before is gone before the next one opens; the date
+            // the case stored, shown in full and selected, is typed over.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            typeCell(grid, 1, 3, QStringLiteral("1970/2/3"));
+            ASSERT_EQ(view->slot(0).birth, had);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QImage drawn = view->chartBox(0)->image;
+            QLineEdit* editor = test::openCellEditor(grid, 1, 3);
+            ASSERT_NE(editor, nullptr);
+            shownMessages.clear();
+            platform::testing::putInto(editor, way, c.text);
+            EXPECT_EQ(editor->text(), c.kept);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (c.stored == 0) {
+                EXPECT_EQ(shownMessages,
+                          QStringList{common::cards::msg::badDate(QStringLiteral("生年月日"))});
+                EXPECT_TRUE(grid->isEditing());
+                EXPECT_EQ(editor->text(), c.kept);
+                EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("1970/02/03"));
+                EXPECT_EQ(view->slot(0).birth, had);
+                EXPECT_EQ(view->chartBox(0)->image, drawn);
+                QTest::keyClick(editor, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                continue;
+            }
+            const QDate date = platform::vb::fromYmd(c.stored);
+            EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join(u'|').toStdString();
+            EXPECT_FALSE(grid->isEditing());
+            EXPECT_EQ(grid->TextMatrix(1, 3), date.toString(QStringLiteral("yyyy/MM/dd")));
+            EXPECT_EQ(view->slot(0).birth, platform::vb::serialFromDate(date));
+            EXPECT_NE(view->chartBox(0)->image, drawn);
+        }
+    }
+
+    // 平成35 written out, committed or pasted: no date of numbers, told naming the box.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    typeCell(grid, 1, 3, QStringLiteral("1970/2/3"));
+    for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
+        SCOPED_TRACE(platform::testing::inputWayName(way));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLineEdit* editor = test::openCellEditor(grid, 1, 3);
+        ASSERT_NE(editor, nullptr);
+        shownMessages.clear();
+        platform::testing::putInto(editor, way, QStringLiteral("平成35/4/1"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shownMessages.contains(QStringLiteral("生年月日は数値で入力してください。")))
+            << shownMessages.join(u'|').toStdString();
+        EXPECT_TRUE(grid->isEditing());
+        EXPECT_EQ(view->slot(0).birth, had);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(view->close());
+    EXPECT_EQ(common::basApi::FncGetIniStr(QStringLiteral("Bio"), QStringLiteral("①"), QString(),
+                                           256, ini())
+                  .section(u';', 2),
+              QString::number(had));
+}
+
 TEST_F(BioWindowTest, TheFirstStartTakesTheFamilyAndPickedMembersAreKept)
 {
     m_family = {{1, QStringLiteral("太郎"), {}, 0, 0, 19700101, 2},
@@ -243,7 +349,7 @@ TEST_F(BioWindowTest, TheFirstStartTakesTheFamilyAndPickedMembersAreKept)
     QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdSelect")), Qt::LeftButton);
     EXPECT_EQ(grid->TextMatrix(3, 2), QStringLiteral("次郎"));
     EXPECT_EQ(grid->TextMatrix(3, 3), QStringLiteral("1970/1/5"));
-    typeCell(grid, 2, 3, QStringLiteral("1970/2/30"));
+    typeCell(grid, 2, 3, QStringLiteral("1970/2/28"));
     EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("1970/02/28"));
     typeCell(grid, 2, 2, QStringLiteral("Hana;A"));
     // Only one chart left would not be hidden: hide ③ and ②, then try ①.

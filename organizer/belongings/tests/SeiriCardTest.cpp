@@ -1154,7 +1154,8 @@ TEST_F(Belongings, TheAmountAndTheDatePartsReadTheSuitesNumberCases)
 
 // A date pasted or committed that the calendar does not have is refused on storing, naming the
 // date by its caption (the book's 日付 and 発売日), and nothing is stored; a date that can be goes
-// in as before (orbtest::cardDateCases). Pasted, a month or a day is never cut to its first digit.
+// in as before (orbtest::cardDateCases). Pasted, a month or a day is never cut to its first digit;
+// an era year beyond its era (昭和 70) is never, typed too, and is refused the same way.
 TEST_F(Belongings, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
 {
     common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(301);
@@ -1165,39 +1166,37 @@ TEST_F(Belongings, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
         auto* year = get<QLineEdit>(QStringLiteral("txtNen_%1").arg(row));
         auto* month = get<QLineEdit>(QStringLiteral("txtTuki_%1").arg(row));
         auto* day = get<QLineEdit>(QStringLiteral("txtHi_%1").arg(row));
-        for (const auto way :
-             {platform::testing::InputWay::Commit, platform::testing::InputWay::Paste}) {
-            for (const orbtest::CardDateCase& c : orbtest::cardDateCases()) {
-                SCOPED_TRACE(std::string(caption) + " " + platform::testing::inputWayName(way) +
-                             " " + c.era + c.year + "/" + c.month + "/" + c.day);
-                type(QStringLiteral("txtData_0"), QStringLiteral("本"));
-                for (int r = 0; r < 2; ++r)
-                    for (const char* part : {"txtNen_%1", "txtTuki_%1", "txtHi_%1"})
-                        get<QLineEdit>(QString::fromLatin1(part).arg(r))->clear();
-                era(row, QString::fromUtf8(c.era));
-                platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-                platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-                platform::testing::putInto(day, way, QString::fromUtf8(c.day));
-                EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
-                EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
-                asked.clear();
-                const int32_t before = db->GetRcCount(table, QString());
-                click(QStringLiteral("imgToolIcon_1"));
-                if (c.stored == 0) {
-                    EXPECT_EQ(asked,
-                              std::vector<QString>{cc::msg::badDate(QString::fromUtf8(caption))});
-                    EXPECT_EQ(db->GetRcCount(table, QString()), before);
-                    continue;
-                }
-                EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
-                ASSERT_EQ(db->GetRcCount(table, QString()), before + 1);
-                const int16_t h =
-                    db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
-                               QStringLiteral(" ORDER BY RecSeqCd DESC"));
-                ASSERT_GT(h, 0);
-                EXPECT_EQ(db->GetData(h, QString::fromLatin1(column), 0).toInt(), c.stored);
-                db->RcClose(h);
+        for (const auto& [way, c] : orbtest::cardDateRuns()) {
+            SCOPED_TRACE(std::string(caption) + " " + platform::testing::inputWayName(way) + " " +
+                         c.era + c.year + "/" + c.month + "/" + c.day);
+            type(QStringLiteral("txtData_0"), QStringLiteral("本"));
+            for (int r = 0; r < 2; ++r)
+                for (const char* part : {"txtNen_%1", "txtTuki_%1", "txtHi_%1"})
+                    get<QLineEdit>(QString::fromLatin1(part).arg(r))->clear();
+            era(row, QString::fromUtf8(c.era));
+            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+            EXPECT_EQ(year->text(), orbtest::datePartAsPut(c.year));
+            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+            EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+            asked.clear();
+            const int32_t before = db->GetRcCount(table, QString());
+            click(QStringLiteral("imgToolIcon_1"));
+            if (c.stored == 0) {
+                EXPECT_EQ(asked,
+                          std::vector<QString>{cc::msg::badDate(QString::fromUtf8(caption))});
+                EXPECT_EQ(db->GetRcCount(table, QString()), before);
+                continue;
             }
+            EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+            ASSERT_EQ(db->GetRcCount(table, QString()), before + 1);
+            const int16_t h =
+                db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                           QStringLiteral(" ORDER BY RecSeqCd DESC"));
+            ASSERT_GT(h, 0);
+            EXPECT_EQ(db->GetData(h, QString::fromLatin1(column), 0).toInt(), c.stored);
+            db->RcClose(h);
         }
     }
 }

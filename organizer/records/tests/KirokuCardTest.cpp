@@ -501,9 +501,10 @@ TEST_F(Records, ANewPictureMarksThePictureDigitOnly)
 
 TEST_F(Records, DatesAreCheckedAndConvertedWhileTyped)
 {
+    // A year beyond its era stays whole for storing to refuse, never its first digit.
     era(QStringLiteral("昭和"));
     type(QStringLiteral("txtNen_0"), QStringLiteral("65"));
-    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("6"));
+    EXPECT_EQ(text(QStringLiteral("txtNen_0")), QStringLiteral("65"));
 
     era(QStringLiteral("西暦"));
     type(QStringLiteral("txtNen_0"), QStringLiteral("2003"));
@@ -549,7 +550,7 @@ TEST_F(Records, ADayTheMonthCannotHoldIsCutBack)
 }
 
 // The year box hands on to the month box once it is full, and the month box to the day box;
-// a year the era cannot have is cut back and keeps the focus.
+// a year the era cannot have stays whole (storing refuses it) and hands on too.
 TEST_F(Records, AFullDatePartMovesOnToTheNext)
 {
     win->show();
@@ -561,8 +562,9 @@ TEST_F(Records, AFullDatePartMovesOnToTheNext)
     year->setFocus();
     year->clear();
     QTest::keyClicks(year, QStringLiteral("65"));
-    EXPECT_EQ(year->text(), QStringLiteral("6"));
-    EXPECT_EQ(win->window()->focusWidget(), year);
+    EXPECT_EQ(year->text(), QStringLiteral("65"));
+    EXPECT_EQ(win->window()->focusWidget(), month);
+    year->setFocus();
     year->clear();
     QTest::keyClicks(year, QStringLiteral("6"));
     EXPECT_EQ(win->window()->focusWidget(), year);
@@ -981,7 +983,8 @@ TEST_F(Records, TheLeisureAndGourmetCardsFiguresReadTheSuitesNumberCases)
 
 // A date pasted or committed that the calendar does not have is refused on storing, naming the
 // date by its caption, and nothing is stored; a date that can be goes in as before
-// (orbtest::cardDateCases). Pasted, a month or a day is never cut to its first digit.
+// (orbtest::cardDateCases). Pasted, a month or a day is never cut to its first digit; an era year
+// beyond its era (昭和 70) is never, typed too, and is refused the same way.
 TEST_F(Records, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
 {
     showKind(402);
@@ -991,37 +994,34 @@ TEST_F(Records, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
     auto* year = get<QLineEdit>(QStringLiteral("txtNen_0"));
     auto* month = get<QLineEdit>(QStringLiteral("txtTuki_0"));
     auto* day = get<QLineEdit>(QStringLiteral("txtHi_0"));
-    for (const auto way :
-         {platform::testing::InputWay::Commit, platform::testing::InputWay::Paste}) {
-        for (const orbtest::CardDateCase& c : orbtest::cardDateCases()) {
-            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + c.era + c.year +
-                         "/" + c.month + "/" + c.day);
-            type(QStringLiteral("txtData_0"), QStringLiteral("海の家"));
-            for (QLineEdit* part : {year, month, day}) part->clear();
-            era(QString::fromUtf8(c.era));
-            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
-            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
-            EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
-            asked.clear();
-            const int32_t before = db->GetRcCount(table, QString());
-            click(QStringLiteral("imgToolIcon_1"));
-            if (c.stored == 0) {
-                EXPECT_EQ(asked, std::vector<QString>{
-                                     common::cards::msg::badDate(QStringLiteral("日付"))});
-                EXPECT_EQ(db->GetRcCount(table, QString()), before);
-                continue;
-            }
-            EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
-            ASSERT_EQ(db->GetRcCount(table, QString()), before + 1);
-            const int16_t h =
-                db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
-                           QStringLiteral(" ORDER BY RecSeqCd DESC"));
-            ASSERT_GT(h, 0);
-            EXPECT_EQ(db->GetData(h, QStringLiteral("RejyaDate"), 0).toInt(), c.stored);
-            db->RcClose(h);
+    for (const auto& [way, c] : orbtest::cardDateRuns()) {
+        SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + c.era + c.year +
+                     "/" + c.month + "/" + c.day);
+        type(QStringLiteral("txtData_0"), QStringLiteral("海の家"));
+        for (QLineEdit* part : {year, month, day}) part->clear();
+        era(QString::fromUtf8(c.era));
+        platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+        platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+        platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+        EXPECT_EQ(year->text(), orbtest::datePartAsPut(c.year));
+        EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+        EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+        asked.clear();
+        const int32_t before = db->GetRcCount(table, QString());
+        click(QStringLiteral("imgToolIcon_1"));
+        if (c.stored == 0) {
+            EXPECT_EQ(asked,
+                      std::vector<QString>{common::cards::msg::badDate(QStringLiteral("日付"))});
+            EXPECT_EQ(db->GetRcCount(table, QString()), before);
+            continue;
         }
+        EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+        ASSERT_EQ(db->GetRcCount(table, QString()), before + 1);
+        const int16_t h = db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                                     QStringLiteral(" ORDER BY RecSeqCd DESC"));
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(db->GetData(h, QStringLiteral("RejyaDate"), 0).toInt(), c.stored);
+        db->RcClose(h);
     }
 }
 

@@ -1352,8 +1352,9 @@ TEST_F(SafeKeeper, DateBoxesCutWhatCannotBeAndTidyOnLeaving)
     open();
     era(0, QStringLiteral("昭和"));
     auto* year = get<QLineEdit>(QStringLiteral("txtNen_0"));
+    // A year beyond its era stays whole for storing to refuse, never its first digit.
     QTest::keyClicks(year, QStringLiteral("65"));
-    EXPECT_EQ(year->text(), QStringLiteral("6"));
+    EXPECT_EQ(year->text(), QStringLiteral("65"));
     auto* month = get<QLineEdit>(QStringLiteral("txtTuki_0"));
     QTest::keyClicks(month, QStringLiteral("13"));
     EXPECT_EQ(month->text(), QStringLiteral("1"));
@@ -1952,7 +1953,8 @@ TEST_F(SafeKeeper, TheAmountBoxesReadTheSuitesNumberCases)
 
 // A date pasted or committed that the calendar does not have is refused on storing, naming the
 // date by its caption, and nothing is stored; a date that can be goes in as before
-// (orbtest::cardDateCases).
+// (orbtest::cardDateCases). An era year beyond its era (昭和 70) stays whole, typed too, and is
+// refused the same way.
 TEST_F(SafeKeeper, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
 {
     struct Row
@@ -1975,38 +1977,36 @@ TEST_F(SafeKeeper, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
         auto* year = get<QLineEdit>(QStringLiteral("txtNen_") + r);
         auto* month = get<QLineEdit>(QStringLiteral("txtTuki_") + r);
         auto* day = get<QLineEdit>(QStringLiteral("txtHi_") + r);
-        for (const auto way :
-             {platform::testing::InputWay::Commit, platform::testing::InputWay::Paste}) {
-            for (const orbtest::CardDateCase& c : orbtest::cardDateCases()) {
-                SCOPED_TRACE(std::string(row.caption) + " " + platform::testing::inputWayName(way) +
-                             " " + c.era + c.year + "/" + c.month + "/" + c.day);
-                type(QStringLiteral("txtData_0"), QStringLiteral("普通"));
-                era(row.row, QString::fromUtf8(c.era));
-                for (QLineEdit* part : {year, month, day}) part->clear();
-                platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-                platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-                platform::testing::putInto(day, way, QString::fromUtf8(c.day));
-                // As pasted: never cut to its first digit, another date.
-                EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
-                EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
-                asked.clear();
-                const int32_t before = db->GetRcCount(table, QString());
-                click(QStringLiteral("imgToolIcon_1"));
-                if (c.stored == 0) {
-                    EXPECT_EQ(asked, std::vector<QString>{
-                                         cc::msg::badDate(QString::fromUtf8(row.caption))});
-                    EXPECT_EQ(db->GetRcCount(table, QString()), before);
-                    continue;
-                }
-                EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
-                ASSERT_EQ(db->GetRcCount(table, QString()), before + 1);
-                const int16_t h =
-                    db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
-                               QStringLiteral(" ORDER BY RecSeqCd DESC"));
-                ASSERT_GT(h, 0);
-                EXPECT_EQ(db->GetData(h, QString::fromUtf8(row.column), 0).toInt(), c.stored);
-                db->RcClose(h);
+        for (const auto& [way, c] : orbtest::cardDateRuns()) {
+            SCOPED_TRACE(std::string(row.caption) + " " + platform::testing::inputWayName(way) +
+                         " " + c.era + c.year + "/" + c.month + "/" + c.day);
+            type(QStringLiteral("txtData_0"), QStringLiteral("普通"));
+            era(row.row, QString::fromUtf8(c.era));
+            for (QLineEdit* part : {year, month, day}) part->clear();
+            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+            // As pasted: never cut to its first digit, another date.
+            EXPECT_EQ(year->text(), orbtest::datePartAsPut(c.year));
+            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+            EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+            asked.clear();
+            const int32_t before = db->GetRcCount(table, QString());
+            click(QStringLiteral("imgToolIcon_1"));
+            if (c.stored == 0) {
+                EXPECT_EQ(asked,
+                          std::vector<QString>{cc::msg::badDate(QString::fromUtf8(row.caption))});
+                EXPECT_EQ(db->GetRcCount(table, QString()), before);
+                continue;
             }
+            EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+            ASSERT_EQ(db->GetRcCount(table, QString()), before + 1);
+            const int16_t h =
+                db->RcOpen(QStringLiteral("SELECT *"), QStringLiteral(" FROM ") + table,
+                           QStringLiteral(" ORDER BY RecSeqCd DESC"));
+            ASSERT_GT(h, 0);
+            EXPECT_EQ(db->GetData(h, QString::fromUtf8(row.column), 0).toInt(), c.stored);
+            db->RcClose(h);
         }
     }
 }
