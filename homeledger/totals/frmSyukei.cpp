@@ -614,12 +614,14 @@ void frmSyukei::openItemPicker()
     if (!list) return;
     list->setAttribute(Qt::WA_DeleteOnClose);
     list->setProperty("hensyu", 0);
-    list->move(0, list->y());
     if (auto* income = list->findChild<QRadioButton*>(QStringLiteral("Opt_0")))
         income->setEnabled(false);
     if (auto* transfer = list->findChild<QRadioButton*>(QStringLiteral("Opt_2")))
         transfer->setEnabled(false);
     list->show();
+    // At the screen's left edge, clear of the totals: the list places itself from its stored
+    // place while it is first shown, so the edge is set after that.
+    list->move(0, list->y());
     if (auto* expense = list->findChild<QRadioButton*>(QStringLiteral("Opt_1"))) expense->click();
     m_picker = list;
 }

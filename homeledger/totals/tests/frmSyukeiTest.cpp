@@ -631,6 +631,8 @@ TEST_F(TotalsWindow, FreeSelectionIsPickedRunDeletedAndKept)
     EXPECT_FALSE(list->findChild<QRadioButton*>("Opt_2")->isEnabled());
     EXPECT_TRUE(list->findChild<QRadioButton*>("Opt_1")->isChecked());
     EXPECT_EQ(list->property("hensyu").toInt(), 0);
+    // At the screen's left edge, whatever place the list keeps for itself.
+    EXPECT_EQ(list->frameGeometry().left(), 0);
     list->close();
     QCoreApplication::processEvents();
 
