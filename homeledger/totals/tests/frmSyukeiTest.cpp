@@ -748,6 +748,7 @@ TEST_F(TotalsWindow, SettingsStoreHowCardPurchasesCount)
         auto* set = topLevel<frmSyukeiSet>();
         ASSERT_NE(set, nullptr);
         EXPECT_TRUE(set->findChild<QRadioButton*>("optSyukei_1")->isChecked());
+        EXPECT_EQ(set->minimumSize(), set->maximumSize()) << "a dialog of fixed size";
         set->findChild<QRadioButton*>("optSyukei_0")->click();
         set->findChild<QPushButton*>("btnClose")->click();
     });
