@@ -391,7 +391,12 @@ bool frmSyukei::SubSyukeiExec()
     c.FrDay = int16_t(cmb1[1]->currentData().toInt());
     c.ToMonth = int16_t(cmb1[2]->currentData().toInt());
     c.ToDay = int16_t(cmb1[3]->currentData().toInt());
-    if (KikanKind == 1 && cmb2->currentIndex() < 0) return false;
+    if (KikanKind == 1 && cmb2->currentIndex() < 0) {
+        common::basModalShow::FncMsgBox(
+            SyukeiKikan::kNoMonth,
+            common::basModalShow::vbOKOnly | common::basModalShow::vbSystemModal);
+        return false;
+    }
     if (SyukeiKind == 1) SubJiyuTblPack();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = SyukeiKikan::FncSyukei(c, m_months, m_result, [](const QString& m) {

@@ -297,6 +297,17 @@ TEST_F(TotalsWindow, PeriodChoicesAreCheckedBeforeTheRun)
     EXPECT_EQ(messages, QStringList{"集計期間に矛盾があります"});
     EXPECT_EQ(out->TextMatrix(r, 1), "7,000");
     EXPECT_FALSE(w->graphAvailable());
+
+    // A working date outside the accounting year leaves the month unchosen: the run says so.
+    w->close();
+    kakei().WorkDate = 20070110;
+    open();
+    click("optKikan_1");
+    ASSERT_EQ(find<QComboBox>("cmb2_0")->currentIndex(), -1);
+    messages.clear();
+    click("imgToolIcon_5");
+    EXPECT_EQ(messages, QStringList{"集計する月を選択してください"});
+    EXPECT_FALSE(w->graphAvailable());
 }
 
 // A budget as the suite tries its number boxes: the months take the figure read, or the editor
