@@ -1,5 +1,6 @@
 // The totals window as a person uses it: choices, the run, the colours of the difference, the
 // graph and the print, and the page it opens on.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -195,6 +196,77 @@ TEST_F(TotalsWindow, FirstOpeningShowsTheBudgetPageOnce)
     EXPECT_FALSE(find<QToolButton>("imgToolIcon_5")->isVisible());
     w->close();
     EXPECT_EQ(kakei().YosanDispFlg, 0);
+}
+
+// Each page names its own tool bar and menu: the run, graph and print stand on the two totals
+// pages only, and a page switch makes the graph and the print wait for a run of that page.
+TEST_F(TotalsWindow, EachPageHasItsToolsAndTheMainWindowsCloseWaitsForAModalBox)
+{
+    open();
+    auto* tabs = find<QTabWidget>("tabSyukei");
+    ASSERT_EQ(tabs->currentIndex(), 2);
+    EXPECT_FALSE(find<QRadioButton>("optYosan_1")->isEnabled()) << "a ledger without accounts";
+    const auto menu = [this](const QString& text) {
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == text) return a->isEnabled();
+        ADD_FAILURE() << text.toStdString();
+        return false;
+    };
+    const struct
+    {
+        int page;
+        bool run;   // 集計実行 on the strip and in the menu, the faded graph and print with it
+        bool done;  // after the run: graph and print available
+    } pages[] = {{2, false, false}, {0, true, true}, {1, true, true}, {0, true, true}};
+    for (const auto& p : pages) {
+        tabs->setCurrentIndex(p.page);
+        SCOPED_TRACE(p.page);
+        EXPECT_EQ(find<QWidget>("imgToolIcon_5")->isVisible(), p.run);
+        EXPECT_EQ(find<QWidget>("imgToolIconF_0")->isVisible(), p.run);
+        EXPECT_EQ(find<QWidget>("imgToolIconF_1")->isVisible(), p.run);
+        EXPECT_FALSE(find<QWidget>("imgToolIcon_0")->isVisible());
+        EXPECT_FALSE(find<QWidget>("imgToolIcon_1")->isVisible());
+        for (const char* always : {"imgToolIcon_2", "imgToolIcon_3", "imgToolIcon_4"})
+            EXPECT_TRUE(find<QWidget>(always)->isVisible()) << always;
+        EXPECT_EQ(menu("集計実行"), p.run);
+        EXPECT_FALSE(menu("グラフ表示"));
+        EXPECT_FALSE(menu("印刷"));
+        EXPECT_TRUE(menu("終了"));
+        EXPECT_TRUE(menu("予算集計設定"));
+        if (p.run) click("imgToolIcon_5");
+        EXPECT_EQ(w->graphAvailable(), p.done);
+        EXPECT_EQ(menu("グラフ表示"), p.done);
+    }
+
+    // A row delete on the empty row of the free selection removes nothing, and still asks for
+    // a new run.
+    click("opt2_1");
+    FlexGrid* chosen = find<FlexGrid>("grdKikanSyukei_0");
+    chosen->Select(1, 0);
+    int16_t syori = 0, type = 1, pack = 0, days = 0;
+    int32_t c0 = 15, c1 = 1, c2 = 15;
+    QString name = QStringLiteral("主食"), unit;
+    CHimoku().Add(w.data());
+    CHimoku().Notify("frmHimoku", syori, name, type, c0, c1, c2, unit, pack, days);
+    click("imgToolIcon_5");
+    ASSERT_TRUE(w->graphAvailable());
+    chosen->Select(2, 0);
+    click("imgEditT_0");
+    EXPECT_EQ(chosen->Rows(), 3);
+    EXPECT_EQ(chosen->TextMatrix(1, 0), "主食");
+    EXPECT_FALSE(w->graphAvailable());
+
+    // The main window's tab switch waits while a message box is up.
+    int16_t cancel = 0;
+    common::basModalShow::SubSetModalFlg(1);
+    w->FrmUnLoad(cancel);
+    common::basModalShow::SubSetModalFlg(0);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(w->isVisible());
+    w->FrmUnLoad(cancel);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(TotalsWindow, MonthAgainstBudgetShowsTheDifferenceGraphAndPrint)
