@@ -278,6 +278,65 @@ TEST_F(HimokuWindow, APickerSendsTheClickedItemAndHidesAnIconClickOnlyOpens)
     EXPECT_EQ(listener.codes.size(), 1u);
 }
 
+// What a picker must not take for a pick, and how a picker's tree follows its opener.
+TEST_F(HimokuWindow, KeysAndTheRootPickNothingAndATakenOverTreeWithoutSelectionStandsOnItem2)
+{
+    open(0);
+    tree()->setFocus();
+    tree()->setCurrentItem(node("食費"));
+    QTest::keyClick(tree(), Qt::Key_Down);
+    click(tree()->topLevelItem(0));
+    EXPECT_TRUE(listener.codes.empty());
+    EXPECT_TRUE(w->isVisible());
+
+    // The caller's tree has no selected node: the second node is selected here.
+    QTreeWidget caller;
+    new QTreeWidgetItem(new QTreeWidgetItem(&caller, QStringList{"費目"}), QStringList{"食費"});
+    caller.setCurrentItem(nullptr);
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    w->SubSetTreTekiyou(&caller, 1);
+    ASSERT_NE(tree()->currentItem(), nullptr);
+    EXPECT_EQ(tree()->currentItem(), tree()->topLevelItem(0)->child(0));
+
+    // Made the editor and back while loaded: the display follows, the rows stay.
+    auto* mode = w->findChild<QPushButton*>("Btn_0");
+    const int rows = tree()->topLevelItem(0)->childCount();
+    w->setHensyu(1);
+    EXPECT_EQ(mode->text(), "選択ﾓｰﾄﾞへ");
+    w->setHensyu(0);
+    EXPECT_EQ(mode->text(), "編集ﾓｰﾄﾞへ");
+    EXPECT_EQ(tree()->topLevelItem(0)->childCount(), rows);
+}
+
+// A move picked up ends when the same item is pressed again (its picture back) or when another
+// type is chosen.
+TEST_F(HimokuWindow, APendingMoveEndsOnItsOwnItemOrAnotherType)
+{
+    open(1);
+    auto* move = w->findChild<QPushButton*>("cmdEditNew_2");
+    const auto picture = [this](const char* name) {
+        return node(name)->data(0, Qt::UserRole + 1).toInt();
+    };
+    const int before = picture("食費");
+    click(node("食費"));
+    press("cmdEditNew_2");
+    EXPECT_EQ(picture("食費"), 4);
+    EXPECT_EQ(move->text(), "ここへ移動");
+    click(node("食費"));
+    press("cmdEditNew_2");
+    EXPECT_EQ(picture("食費"), before);
+    EXPECT_EQ(move->text(), "移動");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+
+    click(node("食費"));
+    press("cmdEditNew_2");
+    QTest::mouseClick(w->findChild<QWidget*>("Opt_0"), Qt::LeftButton);
+    EXPECT_EQ(move->text(), "移動");
+    QTest::mouseClick(w->findChild<QWidget*>("Opt_1"), Qt::LeftButton);
+    EXPECT_EQ(picture("食費"), before);
+    EXPECT_EQ(listener.codes, std::vector<int>{}) << "nothing was moved";
+}
+
 TEST_F(HimokuWindow, OnlyThePickersTreeSaysThatAClickedNameIsWrittenIn)
 {
     open(0);
