@@ -522,6 +522,38 @@ TEST_F(TotalsWindow, ABudgetThatCannotBeSavedStaysOnTheScreen)
     EXPECT_EQ(budgetOf(1, kakei().HimokuOutTbl[1].HmkSeqCd).size(), 12);
 }
 
+// 終了 ends the ledger: the totals window goes, then the main window it stands in; a totals
+// window that cannot go (its budget is not saved) keeps the main window open.
+TEST_F(TotalsWindow, EndClosesTheMainWindowOnlyWhenTheTotalsWindowHasGone)
+{
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves);
+        QWidget main;
+        main.resize(1100, 700);
+        kakei().YosanDispFlg = 1;  // opened on the budget page
+        w = new frmSyukei(&main);
+        w->resize(1100, 700);
+        main.show();
+        ASSERT_EQ(find<QTabWidget>("tabSyukei")->currentIndex(), 2);
+        ASSERT_TRUE(w->isVisible());
+        const int food = tblCount(kakei().HimokuInTbl) + 1;
+        typeBudget(0, food, 1, "12000");
+        if (!saves) {
+            exec(kakei().DbKakeiData.get(), "DROP TABLE 予算");
+        }
+        click("imgToolIcon_4");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(w.isNull(), saves);
+        EXPECT_EQ(main.isVisible(), !saves);
+        if (!saves) {
+            exec(kakei().DbKakeiData.get(),
+                 "CREATE TABLE 予算 (YosanMonth SHORT, HmkType BYTE, "
+                 "HmkSeqCd LONG, YosanPrice LONG)");
+            delete w.data();
+        }
+    }
+}
+
 TEST_F(TotalsWindow, SavingsTargetsOfOpenAccountsOnly)
 {
     accounts();
