@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <map>
 #include <memory>
 
 #include "common/print/PrintState.h"
@@ -306,6 +307,55 @@ TEST_F(HimokuWindow, KeysAndTheRootPickNothingAndATakenOverTreeWithoutSelectionS
     w->setHensyu(0);
     EXPECT_EQ(mode->text(), "編集ﾓｰﾄﾞへ");
     EXPECT_EQ(tree()->topLevelItem(0)->childCount(), rows);
+}
+
+// The card dialog holds its whole tree at once, this window loads a level as it is opened: the
+// open nodes and the selection are taken over by their keys, wherever they stand in either tree.
+TEST_F(HimokuWindow, ACallersTreeLoadedWholeIsTakenOverByItsKeys)
+{
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 (HmkType, HmkSeqCd, HmkCd1, HmkCd2, HmkLevel, HmkNm, HmkYomi, "
+         "HmkTaniNm, PackCd, PullDays, NoDelFlg, DispNo, HideFlg) VALUES "
+         "(1, 90, 1, 15, 2, '米', 'こめ', '', 0, 0, 0, 1, 0)");
+    // The caller's tree as the card dialog builds it: every level, keys as everywhere.
+    QTreeWidget caller;
+    std::map<QString, QTreeWidgetItem*> byKey;
+    const auto add = [&](const QString& parent, const QString& key, const QString& text) {
+        auto* n = parent.isEmpty() ? new QTreeWidgetItem(&caller, QStringList{text})
+                                   : new QTreeWidgetItem(byKey.at(parent), QStringList{text});
+        n->setData(0, Qt::UserRole, key);
+        byKey[key] = n;
+    };
+    add("", "a", "費目");
+    add("a", "a11", "食費");
+    add("a11", "a11b15", "主食");
+    add("a11b15", "a11b15c90", "米");
+    for (const char* k : {"16", "17", "18", "19"}) add("a11", QString("a11b") + k, k);
+    add("a", "a12", "住居費");
+    add("a12", "a12b20", "家賃・住宅ローン");
+    add("a12", "a12b21", "修繕費");
+    add("a", "a13", "水道光熱費");
+    byKey.at("a")->setExpanded(true);
+    byKey.at("a12")->setExpanded(true);
+
+    const struct
+    {
+        const char* selected;  // the caller's selected key; nullptr for none
+        const char* shown;     // what this window then selects
+    } cases[] = {{"a12b21", "修繕費"}, {"a13", "水道光熱費"}, {nullptr, "食費"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        caller.setCurrentItem(c.selected ? byKey.at(c.selected) : nullptr);
+        open(1);
+        w->SubSetTreTekiyou(&caller, 1);
+        EXPECT_TRUE(node("住居費")->isExpanded());
+        EXPECT_FALSE(node("家賃・住宅ローン")->isExpanded());
+        EXPECT_FALSE(node("食費")->isExpanded());
+        ASSERT_NE(tree()->currentItem(), nullptr);
+        EXPECT_EQ(tree()->currentItem()->text(0).toStdString(), c.shown);
+        w->close();
+        delete w.data();
+    }
 }
 
 // A move picked up ends when the same item is pressed again (its picture back) or when another
