@@ -352,30 +352,25 @@ void frmHimoku::SubSetTreTekiyou(QTreeWidget* pTreTekiyou, int pOptIdx)
     if (pOptIdx < 0 || pOptIdx > 2) return;
     if (pOptIdx != mHimokuType) optClick(pOptIdx);
     if (!pTreTekiyou) return;
-    std::vector<QTreeWidgetItem*> theirs;
-    QTreeWidgetItemIterator a(pTreTekiyou);
-    while (*a) theirs.push_back(*a++);
-    auto nodeAt = [this](size_t i) -> QTreeWidgetItem* {
-        QTreeWidgetItemIterator it(treTekiyou);
-        for (size_t k = 0; *it && k < i; ++k) ++it;
-        return *it;
-    };
-    for (size_t i = 0; i < theirs.size(); ++i) {
-        if (!theirs[i]->isExpanded()) continue;
-        if (QTreeWidgetItem* mine = nodeAt(i)) mine->setExpanded(true);
-    }
+    // The caller's tree need not be loaded as this one is (the card dialog holds every level at
+    // once, this tree loads a level as it is opened), so a node's place in one says nothing of
+    // the other: the nodes are matched by their keys, which both trees build alike. Opening in
+    // the caller's order loads each level here before its nodes are looked for.
+    QStringList open;
+    for (QTreeWidgetItemIterator a(pTreTekiyou); *a; ++a)
+        if ((*a)->isExpanded()) open << (*a)->data(0, kKeyRole).toString();
+    for (const QString& key : open)
+        if (QTreeWidgetItem* mine = findKey(key)) mine->setExpanded(true);
     QTreeWidgetItem* current = pTreTekiyou->currentItem();
     if (!current) {
-        if (QTreeWidgetItem* second = nodeAt(1)) selectNode(second);
+        // No selection there: the first item here.
+        QTreeWidgetItem* root = treTekiyou->topLevelItem(0);
+        if (root && root->childCount() > 0) selectNode(root->child(0));
         return;
     }
-    const QVariant wanted = current->data(0, kKeyRole);
-    for (size_t i = 1; i < theirs.size(); ++i) {
-        if (theirs[i]->data(0, kKeyRole) == wanted) {
-            if (QTreeWidgetItem* mine = nodeAt(i)) selectNode(mine);
-            return;
-        }
-    }
+    const QString wanted = current->data(0, kKeyRole).toString();
+    if (wanted == QLatin1String("a")) return;
+    if (QTreeWidgetItem* mine = findKey(wanted)) selectNode(mine);
 }
 
 void frmHimoku::cboTaniClick(int index)

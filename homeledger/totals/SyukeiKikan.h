@@ -67,6 +67,8 @@ using Messenger = std::function<void(const QString&)>;
 inline const QString kOutOfYear = QStringLiteral("指定の集計期間は会計年度の範囲外です");
 inline const QString kBadPeriod = QStringLiteral("集計期間に矛盾があります");
 inline const QString kNoJiyu = QStringLiteral("集計する費目がありません");
+// A month run while no month is chosen (the working date lies outside every accounting month).
+inline const QString kNoMonth = QStringLiteral("集計する月を選択してください");
 inline const QString kNoZennen = QStringLiteral("前年度データがありません");
 inline const QString kSaveFailed =
     QStringLiteral("年集計を保存できませんでした。以前に保存した年集計はそのままです。");

@@ -391,7 +391,12 @@ bool frmSyukei::SubSyukeiExec()
     c.FrDay = int16_t(cmb1[1]->currentData().toInt());
     c.ToMonth = int16_t(cmb1[2]->currentData().toInt());
     c.ToDay = int16_t(cmb1[3]->currentData().toInt());
-    if (KikanKind == 1 && cmb2->currentIndex() < 0) return false;
+    if (KikanKind == 1 && cmb2->currentIndex() < 0) {
+        common::basModalShow::FncMsgBox(
+            SyukeiKikan::kNoMonth,
+            common::basModalShow::vbOKOnly | common::basModalShow::vbSystemModal);
+        return false;
+    }
     if (SyukeiKind == 1) SubJiyuTblPack();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = SyukeiKikan::FncSyukei(c, m_months, m_result, [](const QString& m) {
@@ -614,12 +619,14 @@ void frmSyukei::openItemPicker()
     if (!list) return;
     list->setAttribute(Qt::WA_DeleteOnClose);
     list->setProperty("hensyu", 0);
-    list->move(0, list->y());
     if (auto* income = list->findChild<QRadioButton*>(QStringLiteral("Opt_0")))
         income->setEnabled(false);
     if (auto* transfer = list->findChild<QRadioButton*>(QStringLiteral("Opt_2")))
         transfer->setEnabled(false);
     list->show();
+    // At the screen's left edge, clear of the totals: the list places itself from its stored
+    // place while it is first shown, so the edge is set after that.
+    list->move(0, list->y());
     if (auto* expense = list->findChild<QRadioButton*>(QStringLiteral("Opt_1"))) expense->click();
     m_picker = list;
 }

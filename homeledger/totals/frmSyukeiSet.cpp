@@ -44,6 +44,8 @@ frmSyukeiSet::frmSyukeiSet(QWidget* parent) : QDialog(parent)
     btnClose->setObjectName(QStringLiteral("btnClose"));
     top->addWidget(btnClose, 0, Qt::AlignRight);
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
+    // A fixed dialog: its size is that of its contents.
+    top->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmSyukeiSet::showEvent(QShowEvent* event)

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <map>
 #include <memory>
 
 #include "common/print/PrintState.h"
@@ -276,6 +277,114 @@ TEST_F(HimokuWindow, APickerSendsTheClickedItemAndHidesAnIconClickOnlyOpens)
     press("Btn_2");
     EXPECT_FALSE(w.isNull());
     EXPECT_EQ(listener.codes.size(), 1u);
+}
+
+// What a picker must not take for a pick, and how a picker's tree follows its opener.
+TEST_F(HimokuWindow, KeysAndTheRootPickNothingAndATakenOverTreeWithoutSelectionStandsOnItem2)
+{
+    open(0);
+    tree()->setFocus();
+    tree()->setCurrentItem(node("食費"));
+    QTest::keyClick(tree(), Qt::Key_Down);
+    click(tree()->topLevelItem(0));
+    EXPECT_TRUE(listener.codes.empty());
+    EXPECT_TRUE(w->isVisible());
+
+    // The caller's tree has no selected node: the second node is selected here.
+    QTreeWidget caller;
+    new QTreeWidgetItem(new QTreeWidgetItem(&caller, QStringList{"費目"}), QStringList{"食費"});
+    caller.setCurrentItem(nullptr);
+    tree()->setCurrentItem(tree()->topLevelItem(0));
+    w->SubSetTreTekiyou(&caller, 1);
+    ASSERT_NE(tree()->currentItem(), nullptr);
+    EXPECT_EQ(tree()->currentItem(), tree()->topLevelItem(0)->child(0));
+
+    // Made the editor and back while loaded: the display follows, the rows stay.
+    auto* mode = w->findChild<QPushButton*>("Btn_0");
+    const int rows = tree()->topLevelItem(0)->childCount();
+    w->setHensyu(1);
+    EXPECT_EQ(mode->text(), "選択ﾓｰﾄﾞへ");
+    w->setHensyu(0);
+    EXPECT_EQ(mode->text(), "編集ﾓｰﾄﾞへ");
+    EXPECT_EQ(tree()->topLevelItem(0)->childCount(), rows);
+}
+
+// The card dialog holds its whole tree at once, this window loads a level as it is opened: the
+// open nodes and the selection are taken over by their keys, wherever they stand in either tree.
+TEST_F(HimokuWindow, ACallersTreeLoadedWholeIsTakenOverByItsKeys)
+{
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 (HmkType, HmkSeqCd, HmkCd1, HmkCd2, HmkLevel, HmkNm, HmkYomi, "
+         "HmkTaniNm, PackCd, PullDays, NoDelFlg, DispNo, HideFlg) VALUES "
+         "(1, 90, 1, 15, 2, '米', 'こめ', '', 0, 0, 0, 1, 0)");
+    // The caller's tree as the card dialog builds it: every level, keys as everywhere.
+    QTreeWidget caller;
+    std::map<QString, QTreeWidgetItem*> byKey;
+    const auto add = [&](const QString& parent, const QString& key, const QString& text) {
+        auto* n = parent.isEmpty() ? new QTreeWidgetItem(&caller, QStringList{text})
+                                   : new QTreeWidgetItem(byKey.at(parent), QStringList{text});
+        n->setData(0, Qt::UserRole, key);
+        byKey[key] = n;
+    };
+    add("", "a", "費目");
+    add("a", "a11", "食費");
+    add("a11", "a11b15", "主食");
+    add("a11b15", "a11b15c90", "米");
+    for (const char* k : {"16", "17", "18", "19"}) add("a11", QString("a11b") + k, k);
+    add("a", "a12", "住居費");
+    add("a12", "a12b20", "家賃・住宅ローン");
+    add("a12", "a12b21", "修繕費");
+    add("a", "a13", "水道光熱費");
+    byKey.at("a")->setExpanded(true);
+    byKey.at("a12")->setExpanded(true);
+
+    const struct
+    {
+        const char* selected;  // the caller's selected key; nullptr for none
+        const char* shown;     // what this window then selects
+    } cases[] = {{"a12b21", "修繕費"}, {"a13", "水道光熱費"}, {nullptr, "食費"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        caller.setCurrentItem(c.selected ? byKey.at(c.selected) : nullptr);
+        open(1);
+        w->SubSetTreTekiyou(&caller, 1);
+        EXPECT_TRUE(node("住居費")->isExpanded());
+        EXPECT_FALSE(node("家賃・住宅ローン")->isExpanded());
+        EXPECT_FALSE(node("食費")->isExpanded());
+        ASSERT_NE(tree()->currentItem(), nullptr);
+        EXPECT_EQ(tree()->currentItem()->text(0).toStdString(), c.shown);
+        w->close();
+        delete w.data();
+    }
+}
+
+// A move picked up ends when the same item is pressed again (its picture back) or when another
+// type is chosen.
+TEST_F(HimokuWindow, APendingMoveEndsOnItsOwnItemOrAnotherType)
+{
+    open(1);
+    auto* move = w->findChild<QPushButton*>("cmdEditNew_2");
+    const auto picture = [this](const char* name) {
+        return node(name)->data(0, Qt::UserRole + 1).toInt();
+    };
+    const int before = picture("食費");
+    click(node("食費"));
+    press("cmdEditNew_2");
+    EXPECT_EQ(picture("食費"), 4);
+    EXPECT_EQ(move->text(), "ここへ移動");
+    click(node("食費"));
+    press("cmdEditNew_2");
+    EXPECT_EQ(picture("食費"), before);
+    EXPECT_EQ(move->text(), "移動");
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+
+    click(node("食費"));
+    press("cmdEditNew_2");
+    QTest::mouseClick(w->findChild<QWidget*>("Opt_0"), Qt::LeftButton);
+    EXPECT_EQ(move->text(), "移動");
+    QTest::mouseClick(w->findChild<QWidget*>("Opt_1"), Qt::LeftButton);
+    EXPECT_EQ(picture("食費"), before);
+    EXPECT_EQ(listener.codes, std::vector<int>{}) << "nothing was moved";
 }
 
 TEST_F(HimokuWindow, OnlyThePickersTreeSaysThatAClickedNameIsWrittenIn)

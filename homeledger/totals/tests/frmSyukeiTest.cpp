@@ -1,5 +1,6 @@
 // The totals window as a person uses it: choices, the run, the colours of the difference, the
 // graph and the print, and the page it opens on.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -197,6 +198,77 @@ TEST_F(TotalsWindow, FirstOpeningShowsTheBudgetPageOnce)
     EXPECT_EQ(kakei().YosanDispFlg, 0);
 }
 
+// Each page names its own tool bar and menu: the run, graph and print stand on the two totals
+// pages only, and a page switch makes the graph and the print wait for a run of that page.
+TEST_F(TotalsWindow, EachPageHasItsToolsAndTheMainWindowsCloseWaitsForAModalBox)
+{
+    open();
+    auto* tabs = find<QTabWidget>("tabSyukei");
+    ASSERT_EQ(tabs->currentIndex(), 2);
+    EXPECT_FALSE(find<QRadioButton>("optYosan_1")->isEnabled()) << "a ledger without accounts";
+    const auto menu = [this](const QString& text) {
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == text) return a->isEnabled();
+        ADD_FAILURE() << text.toStdString();
+        return false;
+    };
+    const struct
+    {
+        int page;
+        bool run;   // 集計実行 on the strip and in the menu, the faded graph and print with it
+        bool done;  // after the run: graph and print available
+    } pages[] = {{2, false, false}, {0, true, true}, {1, true, true}, {0, true, true}};
+    for (const auto& p : pages) {
+        tabs->setCurrentIndex(p.page);
+        SCOPED_TRACE(p.page);
+        EXPECT_EQ(find<QWidget>("imgToolIcon_5")->isVisible(), p.run);
+        EXPECT_EQ(find<QWidget>("imgToolIconF_0")->isVisible(), p.run);
+        EXPECT_EQ(find<QWidget>("imgToolIconF_1")->isVisible(), p.run);
+        EXPECT_FALSE(find<QWidget>("imgToolIcon_0")->isVisible());
+        EXPECT_FALSE(find<QWidget>("imgToolIcon_1")->isVisible());
+        for (const char* always : {"imgToolIcon_2", "imgToolIcon_3", "imgToolIcon_4"})
+            EXPECT_TRUE(find<QWidget>(always)->isVisible()) << always;
+        EXPECT_EQ(menu("集計実行"), p.run);
+        EXPECT_FALSE(menu("グラフ表示"));
+        EXPECT_FALSE(menu("印刷"));
+        EXPECT_TRUE(menu("終了"));
+        EXPECT_TRUE(menu("予算集計設定"));
+        if (p.run) click("imgToolIcon_5");
+        EXPECT_EQ(w->graphAvailable(), p.done);
+        EXPECT_EQ(menu("グラフ表示"), p.done);
+    }
+
+    // A row delete on the empty row of the free selection removes nothing, and still asks for
+    // a new run.
+    click("opt2_1");
+    FlexGrid* chosen = find<FlexGrid>("grdKikanSyukei_0");
+    chosen->Select(1, 0);
+    int16_t syori = 0, type = 1, pack = 0, days = 0;
+    int32_t c0 = 15, c1 = 1, c2 = 15;
+    QString name = QStringLiteral("主食"), unit;
+    CHimoku().Add(w.data());
+    CHimoku().Notify("frmHimoku", syori, name, type, c0, c1, c2, unit, pack, days);
+    click("imgToolIcon_5");
+    ASSERT_TRUE(w->graphAvailable());
+    chosen->Select(2, 0);
+    click("imgEditT_0");
+    EXPECT_EQ(chosen->Rows(), 3);
+    EXPECT_EQ(chosen->TextMatrix(1, 0), "主食");
+    EXPECT_FALSE(w->graphAvailable());
+
+    // The main window's tab switch waits while a message box is up.
+    int16_t cancel = 0;
+    common::basModalShow::SubSetModalFlg(1);
+    w->FrmUnLoad(cancel);
+    common::basModalShow::SubSetModalFlg(0);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(w->isVisible());
+    w->FrmUnLoad(cancel);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(w.isNull());
+}
+
 TEST_F(TotalsWindow, MonthAgainstBudgetShowsTheDifferenceGraphAndPrint)
 {
     common::basApi::SubWriteIni("予算集計", "予算", "1", kakei().SuitouIniPath);
@@ -296,6 +368,17 @@ TEST_F(TotalsWindow, PeriodChoicesAreCheckedBeforeTheRun)
     click("imgToolIcon_5");
     EXPECT_EQ(messages, QStringList{"集計期間に矛盾があります"});
     EXPECT_EQ(out->TextMatrix(r, 1), "7,000");
+    EXPECT_FALSE(w->graphAvailable());
+
+    // A working date outside the accounting year leaves the month unchosen: the run says so.
+    w->close();
+    kakei().WorkDate = 20070110;
+    open();
+    click("optKikan_1");
+    ASSERT_EQ(find<QComboBox>("cmb2_0")->currentIndex(), -1);
+    messages.clear();
+    click("imgToolIcon_5");
+    EXPECT_EQ(messages, QStringList{"集計する月を選択してください"});
     EXPECT_FALSE(w->graphAvailable());
 }
 
@@ -437,6 +520,38 @@ TEST_F(TotalsWindow, ABudgetThatCannotBeSavedStaysOnTheScreen)
          "CREATE TABLE 予算 (YosanMonth SHORT, HmkType BYTE, HmkSeqCd LONG, YosanPrice LONG)");
     EXPECT_TRUE(w->close());
     EXPECT_EQ(budgetOf(1, kakei().HimokuOutTbl[1].HmkSeqCd).size(), 12);
+}
+
+// 終了 ends the ledger: the totals window goes, then the main window it stands in; a totals
+// window that cannot go (its budget is not saved) keeps the main window open.
+TEST_F(TotalsWindow, EndClosesTheMainWindowOnlyWhenTheTotalsWindowHasGone)
+{
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves);
+        QWidget main;
+        main.resize(1100, 700);
+        kakei().YosanDispFlg = 1;  // opened on the budget page
+        w = new frmSyukei(&main);
+        w->resize(1100, 700);
+        main.show();
+        ASSERT_EQ(find<QTabWidget>("tabSyukei")->currentIndex(), 2);
+        ASSERT_TRUE(w->isVisible());
+        const int food = tblCount(kakei().HimokuInTbl) + 1;
+        typeBudget(0, food, 1, "12000");
+        if (!saves) {
+            exec(kakei().DbKakeiData.get(), "DROP TABLE 予算");
+        }
+        click("imgToolIcon_4");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(w.isNull(), saves);
+        EXPECT_EQ(main.isVisible(), !saves);
+        if (!saves) {
+            exec(kakei().DbKakeiData.get(),
+                 "CREATE TABLE 予算 (YosanMonth SHORT, HmkType BYTE, "
+                 "HmkSeqCd LONG, YosanPrice LONG)");
+            delete w.data();
+        }
+    }
 }
 
 TEST_F(TotalsWindow, SavingsTargetsOfOpenAccountsOnly)
@@ -631,6 +746,8 @@ TEST_F(TotalsWindow, FreeSelectionIsPickedRunDeletedAndKept)
     EXPECT_FALSE(list->findChild<QRadioButton*>("Opt_2")->isEnabled());
     EXPECT_TRUE(list->findChild<QRadioButton*>("Opt_1")->isChecked());
     EXPECT_EQ(list->property("hensyu").toInt(), 0);
+    // At the screen's left edge, whatever place the list keeps for itself.
+    EXPECT_EQ(list->frameGeometry().left(), 0);
     list->close();
     QCoreApplication::processEvents();
 
@@ -746,6 +863,7 @@ TEST_F(TotalsWindow, SettingsStoreHowCardPurchasesCount)
         auto* set = topLevel<frmSyukeiSet>();
         ASSERT_NE(set, nullptr);
         EXPECT_TRUE(set->findChild<QRadioButton*>("optSyukei_1")->isChecked());
+        EXPECT_EQ(set->minimumSize(), set->maximumSize()) << "a dialog of fixed size";
         set->findChild<QRadioButton*>("optSyukei_0")->click();
         set->findChild<QPushButton*>("btnClose")->click();
     });
