@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -420,6 +421,53 @@ TEST_F(Rows, ACursorBelowTheDaysRowsAsksWhichCardToOpenForItsRow)
     EXPECT_GE(w->day().lastRow(0), 3);
     card->close();
     QApplication::processEvents();
+}
+
+TEST_F(Rows, ASecondDataButtonPressShowsTheNextRowInTheOpenCard)
+{
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    pickRecipeAt(0, 1, 8);
+    FlexGrid* breakfast = w->planGrid(0);
+    const auto cards = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<cards::frmC010*>(top)) ++n;
+        return n;
+    };
+    clickCell(breakfast, 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CardCd(), 7);
+    clickCell(breakfast, 1, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    // The card open for reference is set up again for the row, never a second one beside it.
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmC010")), card);
+    EXPECT_EQ(cards(), 1);
+    EXPECT_EQ(card->CardCd(), 8);
+    // A method typed into the card is asked about before another row's recipe takes its place.
+    card->findChild<QPlainTextEdit*>(QStringLiteral("txtRyMemo"))
+        ->setPlainText(QStringLiteral("x"));
+    for (const auto answer : {common::basModalShow::vbNo, common::basModalShow::vbYes}) {
+        SCOPED_TRACE(int(answer));
+        shownMessages.clear();
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this, answer](const common::basModalShow::MsgBoxRequest& r) {
+                shownMessages << r.prompt;
+                return int16_t(answer);
+            });
+        clickCell(breakfast, 0, 0);
+        QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+        EXPECT_EQ(shownMessages.size(), 1);
+        EXPECT_EQ(cards(), 1);
+        EXPECT_EQ(card->CardCd(), answer == common::basModalShow::vbNo ? 8 : 7);
+    }
+    card->close();
+    QApplication::processEvents();
+    EXPECT_EQ(cards(), 0);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmC010")), nullptr);
 }
 
 // The menu collections as the menu table sees them: what it was handed.
