@@ -189,6 +189,26 @@ TEST_F(Rows, DeletingAPlannedRowEmptiesItForEveryMember)
     EXPECT_TRUE(w->day().Modified);
 }
 
+TEST_F(Rows, RowsTakenFromACollectionMakeTheirMealTheOneTheRowIconsWorkOn)
+{
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 0, 0);  // breakfast's dish marked
+    MenuRowHandOver row;
+    row.meal = 3;
+    row.itemType = 2;
+    row.itemKind = 1;
+    row.recipeCode = 7;
+    row.quantity = 1;
+    w->acceptRow(row);
+    EXPECT_EQ(w->CurGrid(), 2);
+    EXPECT_EQ(w->CurMeal(), 3);
+    rowIcon(3);  // dinner has no row marked: nothing goes
+    EXPECT_EQ(w->day().row(0, 1, 0).KoZaiRyCd, 7);
+    EXPECT_EQ(w->day().row(0, 3, 0).KoZaiRyCd, 7);
+    EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
+}
+
 TEST_F(Rows, ThePickedCalendarDaySavesTheEditsFirst)
 {
     open();
