@@ -550,31 +550,33 @@ void frmK010::SubOpenReference()
             firstRecipe = i;
         }
     }
-    const int16_t keptRow = RefRow;
-    RefChoice = 0;
+    // The choice and the card's row change only when a card opens: a question answered with
+    // "キャンセル" leaves the card that is open as it was, its row and its paging included.
+    uint8_t choice = 0;
+    int16_t target = -1;
     if (hasFood && hasRecipe) {
         frmK014 dialog(this);
         dialog.ProDispTYpe(2);
-        connect(&dialog, &frmK014::CmdClick, this, [this](uint8_t choice) { RefChoice = choice; });
+        connect(&dialog, &frmK014::CmdClick, this, [&choice](uint8_t c) { choice = c; });
         dialog.exec();
-        RefRow = int16_t(RefChoice == 1 ? firstFood : RefChoice == 2 ? firstRecipe : -1);
+        target = int16_t(choice == 1 ? firstFood : firstRecipe);
     } else if (hasFood || hasRecipe) {
-        RefChoice = hasFood ? 1 : 2;
-        RefRow = int16_t(hasFood ? firstFood : firstRecipe);
+        choice = hasFood ? 1 : 2;
+        target = int16_t(hasFood ? firstFood : firstRecipe);
     } else {
         frmK014 dialog(this);
         dialog.ProDispTYpe(1);
-        connect(&dialog, &frmK014::CmdClick, this, [this](uint8_t choice) { RefChoice = choice; });
+        connect(&dialog, &frmK014::CmdClick, this, [&choice](uint8_t c) { choice = c; });
         dialog.exec();
-        if (RefChoice == 0) return;
+        if (choice == 0) return;
         m_day.SubExtendRows(int16_t(r), 0, -1);
-        RefRow = int16_t(r);
+        target = int16_t(r);
     }
-    if (RefChoice == 0) return;
-    const bool isFood = RefChoice == 1;
+    if (choice == 0) return;
+    const bool isFood = choice == 1;
     QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
     const MenuRow shown =
-        RefRow >= 0 && RefRow <= m_day.lastRow(0) ? m_day.row(0, m_CurMeal, RefRow) : MenuRow{};
+        target >= 0 && target <= m_day.lastRow(0) ? m_day.row(0, m_CurMeal, target) : MenuRow{};
     QPointer<QWidget>& ref = isFood ? EvtShokuCard : EvtRycard;
     // A card still open for reference is set up again for the row, never a second one beside
     // it; edits it holds are asked about first, and kept, they keep the card as it is.
@@ -583,7 +585,6 @@ void frmK010::SubOpenReference()
         auto* food = qobject_cast<FoodCardWindow*>(open);
         auto* recipe = qobject_cast<cards::RecipeCardWindow*>(open);
         if ((food && !food->FncShowAnother()) || (recipe && !recipe->FncShowAnother())) {
-            RefRow = keptRow;
             open->raise();
             return;
         }
@@ -659,6 +660,8 @@ void frmK010::SubOpenReference()
         });
         card->resize(size());
     }
+    RefChoice = choice;
+    RefRow = target;
     card->show();
     card->raise();
     if (auto* main = qobject_cast<frmMain*>(ryori().MainForm.data()))

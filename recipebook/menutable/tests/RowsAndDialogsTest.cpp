@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -488,6 +489,47 @@ TEST_F(Rows, ASecondDataButtonPressShowsTheNextRowInTheOpenCard)
     QApplication::processEvents();
     EXPECT_EQ(cards(), 0);
     EXPECT_EQ(w->subWindow(QStringLiteral("frmC010")), nullptr);
+}
+
+TEST_F(Rows, CancellingTheCardQuestionLeavesTheOpenCardAsItWas)
+{
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 1, 1);
+    uint8_t k = 1;
+    QString food = QStringLiteral("99001");
+    int16_t shape = 0;
+    Q_EMIT w->searchWindow()->SListClick(k, food, shape);
+    pickRecipeAt(0, 2, 8);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    QPointer<cards::frmC010> card =
+        qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CardCd(), 7);
+    // The food and the second recipe asked about, and the question cancelled.
+    clickCell(breakfast, 1, 0);
+    ctrlClickCell(breakfast, 2, 0);
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* dialog = qobject_cast<frmK014*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_3")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("選択中のデータを確認する"));
+    ASSERT_EQ(w->subWindow(QStringLiteral("frmC010")), card.data());
+    // The card still pages on from its row, and the frame's close reaches it.
+    Q_EMIT card->NextPage();
+    EXPECT_EQ(card->CardCd(), 8);
+    int16_t flag = 0;
+    EXPECT_TRUE(w->FncSansyoUnload(flag));
+    QApplication::processEvents();
+    EXPECT_TRUE(card.isNull());
 }
 
 // The menu collections as the menu table sees them: what it was handed.
