@@ -607,6 +607,8 @@ void frmK010::SubOpenReference()
         food->setProSansyo(1);
         if (shown.KoZaiType == 1)
             food->SubSetShCd(shown.KoZaiKubun, shown.KoZaiShCd, shown.KoZaiCdSub);
+        else if (open)
+            food->SubSetShCd(0, QString(), 0);  // emptied for the empty row, as a new card is
         card = food;
     } else {
         auto* recipe = qobject_cast<cards::RecipeCardWindow*>(open);

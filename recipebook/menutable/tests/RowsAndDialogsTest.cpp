@@ -491,6 +491,35 @@ TEST_F(Rows, ASecondDataButtonPressShowsTheNextRowInTheOpenCard)
     EXPECT_EQ(w->subWindow(QStringLiteral("frmC010")), nullptr);
 }
 
+TEST_F(Rows, TheOpenFoodCardIsEmptiedForAnEmptyRowBelowTheDay)
+{
+    open();
+    clickCell(w->planGrid(0), 0, 1);
+    uint8_t k = 1;
+    QString food = QStringLiteral("99001");
+    int16_t shape = 0;
+    Q_EMIT w->searchWindow()->SListClick(k, food, shape);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    QWidget* card = w->subWindow(QStringLiteral("frmF010"));
+    ASSERT_NE(card, nullptr);
+    auto* code = card->findChild<QLineEdit*>(QStringLiteral("txtShCd2"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->text().isEmpty());
+    clickCell(breakfast, 3, 0);
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<frmK014*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
+                              Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmF010")), card);
+    EXPECT_TRUE(code->text().isEmpty());
+    card->close();
+    QApplication::processEvents();
+}
+
 TEST_F(Rows, CancellingTheCardQuestionLeavesTheOpenCardAsItWas)
 {
     addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
