@@ -26,6 +26,9 @@ public:
     virtual void ProSansyo(uint8_t mode) = 0;
     // Shows the recipe for the menu table; no question about changes.
     virtual void SubNaiyouRyCd(uint8_t kubun, int32_t cd, int16_t sub) = 0;
+    // Before the menu table shows another recipe in the open card: edits not yet stored are
+    // asked about; false when the user keeps them (the card stays as it is).
+    virtual bool FncShowAnother() { return true; }
     // Servings shown (0 leaves the box).
     virtual void ProDispRyNum(float num) = 0;
     // Shows the card with every food quantity multiplied by the factor (the menu's servings over

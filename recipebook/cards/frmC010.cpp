@@ -100,6 +100,13 @@ void frmC010::SubNaiyouRyCd(uint8_t kubun, int32_t cd, int16_t sub)
     SubSetCmdMode(kubun == 0 ? 0 : 1);
 }
 
+bool frmC010::FncShowAnother()
+{
+    if (!FncRyChgCheck(9)) return false;
+    m_RyChgFlg = 0;
+    return true;
+}
+
 void frmC010::ProDispRyNum(float num)
 {
     if (num != 0) txtRyNum->setText(platform::vb::Str(num).trimmed());

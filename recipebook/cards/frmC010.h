@@ -65,6 +65,7 @@ public:
 
     void ProSansyo(uint8_t mode) override { m_ProSansyo = mode; }
     void SubNaiyouRyCd(uint8_t kubun, int32_t cd, int16_t sub) override;
+    bool FncShowAnother() override;
     void ProDispRyNum(float num) override;
     void ProKeisu(float keisu) override;
     void FrmUnload(int16_t& cancel) override;

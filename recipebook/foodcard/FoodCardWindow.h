@@ -22,6 +22,9 @@ public:
     // the signals below.
     virtual void setProSansyo(int flag) = 0;
     virtual void SubSetShCd(int kubun, const QString& code, int keijyo) = 0;
+    // Before the opener shows another food in the open card: edits not yet stored are asked
+    // about; false when the user keeps them (the card stays as it is).
+    virtual bool FncShowAnother() { return true; }
 
 Q_SIGNALS:
     // 2 saved as new, 3 overwritten, 4 deleted, 7 closed; name is the first name with its shape.

@@ -51,6 +51,7 @@ public:
     int proSansyo() const { return m_Sansyo; }
     void setProSansyo(int flag) override;
     Q_INVOKABLE void SubSetShCd(int kubun, const QString& code, int keijyo) override;
+    bool FncShowAnother() override;
     void FrmUnload(int16_t& cancel) override;
     void SubNextCode(int dir);
     // Runs the command of a tool icon (0 search, 1 new, 2 save as new, 3 overwrite,

@@ -290,6 +290,14 @@ void frmF010::SubSetShCd(int kubun, const QString& code, int keijyo)
     FncDispShokuhin(uint8_t(kubun), code, int16_t(keijyo));
 }
 
+bool frmF010::FncShowAnother()
+{
+    if (!askUnsaved()) return false;
+    m_Modified = false;
+    m_Picked = false;
+    return true;
+}
+
 void frmF010::FrmUnload(int16_t& cancel)
 {
     if (m_Modified && FncMsgBox(kAskUnsaved, mb::vbYesNo) != mb::vbYes) {

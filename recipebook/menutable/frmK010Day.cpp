@@ -898,6 +898,10 @@ void frmK010::acceptRow(const MenuRowHandOver& in)
 {
     if (CurPerson != 0 || in.meal < 1 || in.meal > 5) return;
     const int meal = in.meal;
+    // The meal that takes the rows becomes the one the row commands work on.
+    SubResetOtherGrids(int16_t(meal - 1), 2);
+    m_CurGrid = int16_t(meal - 1);
+    m_CurMeal = uint8_t(meal);
     int16_t p = 0;
     const int16_t last = m_day.lastRow(0);
     while (p <= last && m_day.row(0, meal, p).KoZaiType != 0) ++p;

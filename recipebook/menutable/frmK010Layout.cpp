@@ -351,8 +351,8 @@ QWidget* frmK010::buildMealPage(bool plan)
     pal.setColor(QPalette::Window, kPageColour);
     page->setPalette(pal);
     auto* columns = new QHBoxLayout(page);
-    columns->setContentsMargins(px(10), 0, px(10), 0);
-    columns->setSpacing(px(120));
+    columns->setContentsMargins(0, 0, px(10), 0);
+    columns->setSpacing(px(90));
     const char* const titlesPlan[4] = {"選択", "材料名", "作る量", "単位"};
     const char* const titlesCheck[6] = {"選択", "材料名", "食べた量", "単位", "ｶﾛﾘｰ", "ﾁｪｯｸ"};
     const int stretchPlan[5] = {40, 40, 28, 24, 24};
@@ -367,7 +367,20 @@ QWidget* frmK010::buildMealPage(bool plan)
         plan ? QStringLiteral("献立表をクリックして材料を入力してください。")
              : QStringLiteral("食べた料理のチェック欄をクリックして栄養計算してください。");
     for (int side = 0; side < 2; ++side) {
-        auto* col = new QVBoxLayout;
+        // Each column stands on its own filled rectangle, a little wider than its grids.
+        auto* back = new QFrame(page);
+        back->setObjectName(
+            QStringLiteral("shpBack%1_%2").arg(plan ? QString() : QStringLiteral("2")).arg(side));
+        back->setFrameShape(QFrame::Box);
+        back->setLineWidth(1);
+        back->setAutoFillBackground(true);
+        QPalette backPal = back->palette();
+        backPal.setColor(QPalette::Window, kColumnColour);
+        backPal.setColor(QPalette::WindowText,
+                         QApplication::palette().color(QPalette::Inactive, QPalette::Highlight));
+        back->setPalette(backPal);
+        auto* col = new QVBoxLayout(back);
+        col->setContentsMargins(px(10), 0, px(20), 0);
         col->setSpacing(0);
         auto* title = new FlexGrid(page);
         title->setObjectName(QStringLiteral("grdTitle%1_%2").arg(number).arg(side));
@@ -422,8 +435,8 @@ QWidget* frmK010::buildMealPage(bool plan)
             mealGrids[i] = g;
             col->addWidget(g, stretch[i]);
         }
-        if (side == 1 && !plan) col->addLayout(buildKijunPanel(page));
-        columns->addLayout(col, 1);
+        if (side == 1 && !plan) col->addLayout(buildKijunPanel(back));
+        columns->addWidget(back, 1);
     }
     return page;
 }

@@ -550,58 +550,84 @@ void frmK010::SubOpenReference()
             firstRecipe = i;
         }
     }
-    RefChoice = 0;
+    // The choice and the card's row change only when a card opens: a question answered with
+    // "キャンセル" leaves the card that is open as it was, its row and its paging included.
+    uint8_t choice = 0;
+    int16_t target = -1;
     if (hasFood && hasRecipe) {
         frmK014 dialog(this);
         dialog.ProDispTYpe(2);
-        connect(&dialog, &frmK014::CmdClick, this, [this](uint8_t choice) { RefChoice = choice; });
+        connect(&dialog, &frmK014::CmdClick, this, [&choice](uint8_t c) { choice = c; });
         dialog.exec();
-        RefRow = int16_t(RefChoice == 1 ? firstFood : RefChoice == 2 ? firstRecipe : -1);
+        target = int16_t(choice == 1 ? firstFood : firstRecipe);
     } else if (hasFood || hasRecipe) {
-        RefChoice = hasFood ? 1 : 2;
-        RefRow = int16_t(hasFood ? firstFood : firstRecipe);
+        choice = hasFood ? 1 : 2;
+        target = int16_t(hasFood ? firstFood : firstRecipe);
     } else {
         frmK014 dialog(this);
         dialog.ProDispTYpe(1);
-        connect(&dialog, &frmK014::CmdClick, this, [this](uint8_t choice) { RefChoice = choice; });
+        connect(&dialog, &frmK014::CmdClick, this, [&choice](uint8_t c) { choice = c; });
         dialog.exec();
-        if (RefChoice == 0) return;
+        if (choice == 0) return;
         m_day.SubExtendRows(int16_t(r), 0, -1);
-        RefRow = int16_t(r);
+        target = int16_t(r);
     }
-    if (RefChoice == 0) return;
-    const bool isFood = RefChoice == 1;
+    if (choice == 0) return;
+    const bool isFood = choice == 1;
     QWidget* owner = ryori().MainForm ? ryori().MainForm.data() : this;
-    QWidget* card = nullptr;
     const MenuRow shown =
-        RefRow >= 0 && RefRow <= m_day.lastRow(0) ? m_day.row(0, m_CurMeal, RefRow) : MenuRow{};
+        target >= 0 && target <= m_day.lastRow(0) ? m_day.row(0, m_CurMeal, target) : MenuRow{};
+    QPointer<QWidget>& ref = isFood ? EvtShokuCard : EvtRycard;
+    // A card still open for reference is set up again for the row, never a second one beside
+    // it; edits it holds are asked about first, and kept, they keep the card as it is.
+    QWidget* open = ref;
+    if (open) {
+        auto* food = qobject_cast<FoodCardWindow*>(open);
+        auto* recipe = qobject_cast<cards::RecipeCardWindow*>(open);
+        if ((food && !food->FncShowAnother()) || (recipe && !recipe->FncShowAnother())) {
+            open->raise();
+            return;
+        }
+    }
+    QWidget* card = open;
     if (isFood) {
-        auto* food =
-            common::WindowRegistry::CreateAs<FoodCardWindow>(QStringLiteral("frmF010"), owner);
-        if (!food) return;
-        food->setProSansyo(1);
-        connect(food, &FoodCardWindow::CmdClick, this,
+        auto* food = qobject_cast<FoodCardWindow*>(open);
+        if (!food) {
+            food =
+                common::WindowRegistry::CreateAs<FoodCardWindow>(QStringLiteral("frmF010"), owner);
+            if (!food) return;
+            connect(
+                food, &FoodCardWindow::CmdClick, this,
                 [this](int cmd, int kubun, const QString& code, int shape, const QString& name) {
                     EvtShokuCard_CmdClick(int16_t(cmd), uint8_t(kubun), code, int16_t(shape), name);
                 });
-        connect(food, &FoodCardWindow::NextPage, this, [this] { pageCard(false, 1); });
-        connect(food, &FoodCardWindow::PrePage, this, [this] { pageCard(false, -1); });
+            connect(food, &FoodCardWindow::NextPage, this, [this] { pageCard(false, 1); });
+            connect(food, &FoodCardWindow::PrePage, this, [this] { pageCard(false, -1); });
+        }
+        food->setProSansyo(1);
         if (shown.KoZaiType == 1)
             food->SubSetShCd(shown.KoZaiKubun, shown.KoZaiShCd, shown.KoZaiCdSub);
+        else if (open)
+            food->SubSetShCd(0, QString(), 0);  // emptied for the empty row, as a new card is
         card = food;
     } else {
-        auto* recipe = common::WindowRegistry::CreateAs<cards::RecipeCardWindow>(
-            QStringLiteral("frmC010"), owner);
-        if (!recipe) return;
+        auto* recipe = qobject_cast<cards::RecipeCardWindow*>(open);
+        if (!recipe) {
+            recipe = common::WindowRegistry::CreateAs<cards::RecipeCardWindow>(
+                QStringLiteral("frmC010"), owner);
+            if (!recipe) return;
+            connect(recipe, &cards::RecipeCardWindow::SubRetRYData, this,
+                    [this](int16_t& cmd, uint8_t& kubun, int32_t& cd, int16_t& sub, QString& name) {
+                        EvtRycard_SubRetRYData(cmd, kubun, cd, sub, name);
+                    });
+            connect(recipe, &cards::RecipeCardWindow::NextPage, this,
+                    [this] { pageCard(true, 1); });
+            connect(recipe, &cards::RecipeCardWindow::PrePage, this,
+                    [this] { pageCard(true, -1); });
+        }
         recipe->ProSansyo(1);
         // The card keeps the menu's standards instead of choosing its own.
         recipe->setProperty("Tag", QStringLiteral("frmK010"));
-        connect(recipe, &cards::RecipeCardWindow::SubRetRYData, this,
-                [this](int16_t& cmd, uint8_t& kubun, int32_t& cd, int16_t& sub, QString& name) {
-                    EvtRycard_SubRetRYData(cmd, kubun, cd, sub, name);
-                });
-        connect(recipe, &cards::RecipeCardWindow::NextPage, this, [this] { pageCard(true, 1); });
-        connect(recipe, &cards::RecipeCardWindow::PrePage, this, [this] { pageCard(true, -1); });
         if (shown.KoZaiType == 2) {
             recipe->SubNaiyouRyCd(shown.KoZaiKubun, shown.KoZaiRyCd, shown.KoZaiCdSub);
             recipe->ProDispRyNum(shown.KoBunryou);
@@ -611,25 +637,35 @@ void frmK010::SubOpenReference()
                     *DbRyori, shown.KoZaiKubun, shown.KoZaiRyCd, shown.KoZaiCdSub, shown.KoBunryou);
                 if (keisu) recipe->ProKeisu(*keisu);
             }
+        } else if (open) {
+            // An empty row: the card that showed another row's recipe is emptied for it.
+            recipe->SubNaiyouRyCd(0, 0, 0);
         }
         recipe->SubGetKoKijunData(ryori().KijunSeibunLTbl, ryori().KijunSeibunUTbl);
         card = recipe;
     }
-    card->setObjectName(isFood ? QStringLiteral("frmF010") : QStringLiteral("frmC010"));
-    card->setAttribute(Qt::WA_DeleteOnClose);
-    card->setWindowFlag(Qt::Window);
-    QPointer<QWidget>& ref = isFood ? EvtShokuCard : EvtRycard;
-    ref = card;
-    connect(card, &QObject::destroyed, this, [this, isFood] {
-        (isFood ? EvtShokuCard : EvtRycard) = nullptr;
-        if (m_unloading) return;
-        if (!isFood) SubDispTotal();
-        if (auto* main = qobject_cast<frmMain*>(ryori().MainForm.data()))
-            main->SubSansyoMode(isFood ? 2 : 1, 0);
-        FormActivate();
-    });
-    card->resize(size());
+    if (!open) {
+        card->setObjectName(isFood ? QStringLiteral("frmF010") : QStringLiteral("frmC010"));
+        card->setAttribute(Qt::WA_DeleteOnClose);
+        card->setWindowFlag(Qt::Window);
+        ref = card;
+        connect(card, &QObject::destroyed, this, [this, isFood, card] {
+            QPointer<QWidget>& held = isFood ? EvtShokuCard : EvtRycard;
+            // Only the card this window holds ends the reference.
+            if (held && held.data() != card) return;
+            held = nullptr;
+            if (m_unloading) return;
+            if (!isFood) SubDispTotal();
+            if (auto* main = qobject_cast<frmMain*>(ryori().MainForm.data()))
+                main->SubSansyoMode(isFood ? 2 : 1, 0);
+            FormActivate();
+        });
+        card->resize(size());
+    }
+    RefChoice = choice;
+    RefRow = target;
     card->show();
+    card->raise();
     if (auto* main = qobject_cast<frmMain*>(ryori().MainForm.data()))
         main->SubSansyoMode(isFood ? 2 : 1, 1);
 }

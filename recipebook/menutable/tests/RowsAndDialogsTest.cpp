@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -186,6 +188,26 @@ TEST_F(Rows, DeletingAPlannedRowEmptiesItForEveryMember)
     EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QString());
     for (int p = 0; p <= 3; ++p) EXPECT_EQ(w->day().row(p, 1, 0).KoZaiType, 0) << p;
     EXPECT_TRUE(w->day().Modified);
+}
+
+TEST_F(Rows, RowsTakenFromACollectionMakeTheirMealTheOneTheRowIconsWorkOn)
+{
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 0, 0);  // breakfast's dish marked
+    MenuRowHandOver row;
+    row.meal = 3;
+    row.itemType = 2;
+    row.itemKind = 1;
+    row.recipeCode = 7;
+    row.quantity = 1;
+    w->acceptRow(row);
+    EXPECT_EQ(w->CurGrid(), 2);
+    EXPECT_EQ(w->CurMeal(), 3);
+    rowIcon(3);  // dinner has no row marked: nothing goes
+    EXPECT_EQ(w->day().row(0, 1, 0).KoZaiRyCd, 7);
+    EXPECT_EQ(w->day().row(0, 3, 0).KoZaiRyCd, 7);
+    EXPECT_EQ(w->planGrid(0)->TextMatrix(0, 1), QStringLiteral("肉じゃが"));
 }
 
 TEST_F(Rows, ThePickedCalendarDaySavesTheEditsFirst)
@@ -420,6 +442,123 @@ TEST_F(Rows, ACursorBelowTheDaysRowsAsksWhichCardToOpenForItsRow)
     EXPECT_GE(w->day().lastRow(0), 3);
     card->close();
     QApplication::processEvents();
+}
+
+TEST_F(Rows, ASecondDataButtonPressShowsTheNextRowInTheOpenCard)
+{
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    pickRecipeAt(0, 1, 8);
+    FlexGrid* breakfast = w->planGrid(0);
+    const auto cards = [] {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<cards::frmC010*>(top)) ++n;
+        return n;
+    };
+    clickCell(breakfast, 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    auto* card = qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CardCd(), 7);
+    clickCell(breakfast, 1, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    // The card open for reference is set up again for the row, never a second one beside it.
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmC010")), card);
+    EXPECT_EQ(cards(), 1);
+    EXPECT_EQ(card->CardCd(), 8);
+    // A method typed into the card is asked about before another row's recipe takes its place.
+    card->findChild<QPlainTextEdit*>(QStringLiteral("txtRyMemo"))
+        ->setPlainText(QStringLiteral("x"));
+    for (const auto answer : {common::basModalShow::vbNo, common::basModalShow::vbYes}) {
+        SCOPED_TRACE(int(answer));
+        shownMessages.clear();
+        common::basModalShow::SetMsgBoxAnswerer(
+            [this, answer](const common::basModalShow::MsgBoxRequest& r) {
+                shownMessages << r.prompt;
+                return int16_t(answer);
+            });
+        clickCell(breakfast, 0, 0);
+        QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+        EXPECT_EQ(shownMessages.size(), 1);
+        EXPECT_EQ(cards(), 1);
+        EXPECT_EQ(card->CardCd(), answer == common::basModalShow::vbNo ? 8 : 7);
+    }
+    card->close();
+    QApplication::processEvents();
+    EXPECT_EQ(cards(), 0);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmC010")), nullptr);
+}
+
+TEST_F(Rows, TheOpenFoodCardIsEmptiedForAnEmptyRowBelowTheDay)
+{
+    open();
+    clickCell(w->planGrid(0), 0, 1);
+    uint8_t k = 1;
+    QString food = QStringLiteral("99001");
+    int16_t shape = 0;
+    Q_EMIT w->searchWindow()->SListClick(k, food, shape);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    QWidget* card = w->subWindow(QStringLiteral("frmF010"));
+    ASSERT_NE(card, nullptr);
+    auto* code = card->findChild<QLineEdit*>(QStringLiteral("txtShCd2"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->text().isEmpty());
+    clickCell(breakfast, 3, 0);
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<frmK014*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_0")),
+                              Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    EXPECT_EQ(w->subWindow(QStringLiteral("frmF010")), card);
+    EXPECT_TRUE(code->text().isEmpty());
+    card->close();
+    QApplication::processEvents();
+}
+
+TEST_F(Rows, CancellingTheCardQuestionLeavesTheOpenCardAsItWas)
+{
+    addRecipe(1, 8, QStringLiteral("みそ汁"), 2);
+    open();
+    pickRecipeAt(0, 0, 7);
+    clickCell(w->planGrid(0), 1, 1);
+    uint8_t k = 1;
+    QString food = QStringLiteral("99001");
+    int16_t shape = 0;
+    Q_EMIT w->searchWindow()->SListClick(k, food, shape);
+    pickRecipeAt(0, 2, 8);
+    FlexGrid* breakfast = w->planGrid(0);
+    clickCell(breakfast, 0, 0);
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    QPointer<cards::frmC010> card =
+        qobject_cast<cards::frmC010*>(w->subWindow(QStringLiteral("frmC010")));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->CardCd(), 7);
+    // The food and the second recipe asked about, and the question cancelled.
+    clickCell(breakfast, 1, 0);
+    ctrlClickCell(breakfast, 2, 0);
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        auto* dialog = qobject_cast<frmK014*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdEdit_3")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("imgDatButton_0")), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("選択中のデータを確認する"));
+    ASSERT_EQ(w->subWindow(QStringLiteral("frmC010")), card.data());
+    // The card still pages on from its row, and the frame's close reaches it.
+    Q_EMIT card->NextPage();
+    EXPECT_EQ(card->CardCd(), 8);
+    int16_t flag = 0;
+    EXPECT_TRUE(w->FncSansyoUnload(flag));
+    QApplication::processEvents();
+    EXPECT_TRUE(card.isNull());
 }
 
 // The menu collections as the menu table sees them: what it was handed.

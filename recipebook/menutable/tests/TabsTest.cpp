@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -91,6 +93,34 @@ TEST_F(Tabs, AColumnWidenedInATitleWidensItOnEveryGridOfThePage)
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w->checkGrid(i)->ColWidth(1), 3000) << i;
     EXPECT_EQ(find<FlexGrid>(QStringLiteral("grdTitle2_0"))->ColWidth(1), 3000);
     EXPECT_EQ(w->planGrid(0)->ColWidth(1), 2700);
+}
+
+TEST_F(Tabs, EachColumnOfAPageStandsOnItsFilledRectangle)
+{
+    open();
+    w->resize(w->size() + QSize(200, 100));
+    QApplication::processEvents();
+    struct Column
+    {
+        const char* back;
+        int firstGrid;
+        bool plan;
+    };
+    for (const Column& c : {Column{"shpBack_0", 0, true}, Column{"shpBack_1", 2, true},
+                            Column{"shpBack2_0", 0, false}, Column{"shpBack2_1", 4, false}}) {
+        SCOPED_TRACE(c.back);
+        if (!c.plan) tab(1);
+        auto* back = find<QFrame>(QString::fromLatin1(c.back));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->palette().color(QPalette::Window), QColor(236, 233, 216));
+        EXPECT_TRUE(back->autoFillBackground());
+        FlexGrid* g = c.plan ? w->planGrid(c.firstGrid) : w->checkGrid(c.firstGrid);
+        // The rectangle holds the column's grids with a little room on either side.
+        const QRect grid(g->mapTo(back, QPoint(0, 0)), g->size());
+        EXPECT_TRUE(back->rect().contains(grid));
+        EXPECT_GT(back->width(), g->width());
+        EXPECT_EQ(back->height(), back->parentWidget()->height());
+    }
 }
 
 TEST_F(Tabs, AMembersSealShowsOnItsTab)
