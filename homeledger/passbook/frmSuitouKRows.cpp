@@ -154,9 +154,10 @@ void frmSuitouK::SubRowEdit(int16_t mode)
                 }
             }
             grdSuitou->setRows(grdSuitou->Rows() + removed);
+            // The row now under the cursor is the one marked, ready for the next command.
             for (int r = 1; r < grdSuitou->Rows(); ++r) {
                 grdSuitou->setRowHeight(r, suitou::kRowTwips);
-                grdSuitou->setIsSelected(r, false);
+                grdSuitou->setIsSelected(r, r == a);
             }
             if (removed > 0) markChanged();
             SubZandakaDisp();

@@ -298,6 +298,128 @@ TEST_F(Window, DeletingATransferInOneAccountDeletesItsPartner)
     EXPECT_EQ(stored("SuitouDate>0"), 0);
 }
 
+// The row commands as the edit strip runs them: what each command does to the rows, their marks,
+// the month's changed mark and the link numbers of pasted transfers.
+TEST_F(Window, TheRowCommandsOnTheSelectedRows)
+{
+    put(1, 3, 20050405, 1000, 1);
+    put(1, 3, 20050406, 2000, 1);
+    put(2, 5, 20050410, 500, 1, 3, 7);
+    put(2, 6, 20050410, 500, 2, 3, 7);
+    SuitouRecord pay = row(2, 11, 20050427, 45000, ++m_seq);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int rows = g->Rows();
+    const QString copyRefused =
+        "給与明細表で転記した行や、クレジット支払の記入はコピーすることはできません。";
+    // The rows showing an amount, top to bottom.
+    const auto rowsOf = [&](const QString& amount) {
+        std::vector<int> found;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (cell(*w, r, SuitouCol::Out) == amount || cell(*w, r, SuitouCol::In) == amount)
+                found.push_back(r);
+        return found;
+    };
+    // Rows are marked by clicks on the selection column, more than one with Ctrl held.
+    const auto select = [&](std::vector<int> chosen) {
+        for (size_t k = 0; k < chosen.size(); ++k) {
+            const QRect r = g->visualRect(g->model()->index(chosen[k], 0));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton,
+                              k == 0 ? Qt::NoModifier : Qt::ControlModifier, r.center());
+            QCoreApplication::processEvents();
+        }
+        for (int r = 1; r < g->Rows(); ++r)
+            ASSERT_EQ(g->IsSelected(r), std::find(chosen.begin(), chosen.end(), r) != chosen.end())
+                << r;
+    };
+    const auto marked = [&] {
+        std::vector<int> m;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 0) == " ●") m.push_back(r);
+        return m;
+    };
+    const auto run = [&](const char* button) {
+        w->findChild<QAbstractButton*>(button)->click();
+        QCoreApplication::processEvents();
+    };
+    const auto link = [&](int r) {
+        return w->book().Suitou[size_t(g->RowData(r).toInt())].TenkiCd;
+    };
+    // The card's payment takes its amount from its statement.
+    const int payRow = rowOf(*w, "Aカード支払");
+    ASSERT_GT(payRow, 0);
+    g->Select(payRow, 0);
+    w->CreMeisai(45000, {});
+    ASSERT_EQ(cell(*w, payRow, SuitouCol::Out), "45,000");
+    w->book().ClearChanged();
+
+    // Insert: a blank row at the cursor, the only one marked; the month is not changed by it.
+    const int second = rowsOf("2,000").front();
+    select({second});
+    run("imgEditT_3");
+    EXPECT_EQ(g->RowData(second).toInt(), 0);
+    EXPECT_EQ(rowsOf("2,000"), std::vector<int>{second + 1});
+    EXPECT_EQ(marked(), std::vector<int>{second});
+    EXPECT_EQ(w->book().ChgFlg, 0);
+
+    // Copy of a card payment with two rows: told once, the two other rows pasted in their order
+    // above the row the cursor was on, marked, in the shown month.
+    select({rowsOf("1,000").front(), rowsOf("2,000").front(), rowsOf("45,000").front()});
+    run("imgEditT_1");
+    EXPECT_EQ(prompts, QStringList{copyRefused});
+    const int at = rowsOf("45,000").front() + 1;
+    const int free = g->RowData(at).toInt();
+    select({at});
+    run("imgEditT_2");
+    EXPECT_EQ(rowsOf("1,000").back(), at);
+    EXPECT_EQ(rowsOf("2,000").back(), at + 1);
+    EXPECT_EQ(rowsOf("45,000").size(), 1u);
+    EXPECT_EQ(g->RowData(at + 2).toInt(), free);
+    EXPECT_EQ(marked(), (std::vector<int>{at, at + 1}));
+    EXPECT_EQ(w->book().ChgFlg, 1);
+
+    // A transfer's two rows pasted twice: each paste gives its pair one new link number.
+    const std::vector<int> pair = rowsOf("500");
+    ASSERT_EQ(pair.size(), 2u);
+    select(pair);
+    run("imgEditT_1");
+    EXPECT_EQ(prompts.size(), 1);
+    for (int paste : {8, 9}) {
+        const int e = rowsOf("2,000").back() + 1;
+        select({e});
+        run("imgEditT_2");
+        EXPECT_EQ(link(e), paste);
+        EXPECT_EQ(link(e + 1), paste);
+    }
+    EXPECT_EQ(link(pair[0]), 7);
+    EXPECT_EQ(link(pair[1]), 7);
+
+    // Delete of a selection with the card payment: told, nothing goes.
+    const int before = int(rowsOf("1,000").size());
+    select({rowsOf("1,000").front(), rowsOf("45,000").front()});
+    run("imgEditT_4");
+    EXPECT_EQ(prompts.last(), KouzaMsg::kCreditDelete);
+    EXPECT_EQ(int(rowsOf("1,000").size()), before);
+
+    // Delete of two rows: the grid keeps its length, the cursor's row is the one marked.
+    const int first = rowsOf("1,000").front();
+    const int total = g->Rows();
+    select({first, rowsOf("2,000").front()});
+    const int cursor = g->Row();
+    run("imgEditT_4");
+    EXPECT_EQ(g->Rows(), total);
+    EXPECT_EQ(int(rowsOf("1,000").size()), before - 1);
+    EXPECT_EQ(g->Row(), cursor);
+    EXPECT_EQ(marked(), std::vector<int>{cursor});
+    EXPECT_GE(g->Rows(), rows);
+    w->close();
+}
+
 TEST_F(Window, PastingWithNothingCopiedOnlyClearsTheSelection)
 {
     put(1, 3, 20050405, 1000, 1);
