@@ -1429,6 +1429,25 @@ TEST_F(Window, AListCellLosingTheFocusToAnotherWindowEntersNothingAndKeepsItsCur
     EXPECT_EQ(w->grid()->Col(), w->FncColOf(SuitouCol::Out));
 }
 
+// An item entered on the row above the last one in view scrolls the grid one row on, so that
+// the next row shows whole; elsewhere the grid stays where it was.
+TEST_F(Window, AnItemEnteredAboveTheLastRowInViewScrollsOneRow)
+{
+    const QString item = kakeibo::FncGetHimokuNm(1, 3).trimmed();
+    auto w = open();
+    FlexGrid* g = w->grid();
+    ASSERT_GT(g->BottomRow(), 3);
+    ASSERT_LT(g->BottomRow(), g->Rows() - 1);
+    type(*w, 1, SuitouCol::Himoku, item);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), item);
+    EXPECT_EQ(g->TopRow(), 1);
+    const int bottom = g->BottomRow();
+    type(*w, bottom - 1, SuitouCol::Himoku, item);
+    EXPECT_EQ(cell(*w, bottom - 1, SuitouCol::Himoku), item);
+    EXPECT_EQ(g->TopRow(), 2);
+    w->close();
+}
+
 TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
 {
     const common::WindowRegistry::Scoped tree("frmHimoku",
@@ -1472,9 +1491,10 @@ TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
                       QPoint(r.left() + items->iconSize().width() + 20, r.center().y()));
     QCoreApplication::processEvents();
     EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "食費");
+    // The item entered, the picker goes away.
+    EXPECT_FALSE(shown(*w));
 
     // While on, the next item cell brings the picker again.
-    picker(*w)->hide();
     w->grid()->Select(2, item);
     QCoreApplication::processEvents();
     EXPECT_TRUE(shown(*w));
