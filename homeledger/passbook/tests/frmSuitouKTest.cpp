@@ -1872,17 +1872,64 @@ TEST_F(Window, QuickInputTakesRowsButCardPaymentsAndEntersBack)
 // current with every stored phrase.
 TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
 {
+    put(1, 3, 20050405, 1000, 1);
     auto w = open();
-    auto* editor = new frmBikouSet(w.get());
-    w->setProperty("bikouSetForm", QVariant::fromValue<QObject*>(editor));
-    EXPECT_EQ(w->property("bikouSetForm").value<QObject*>(), editor);
-    editor->show();
+    FlexGrid* g = w->grid();
+    const int blank = g->Rows() - 1;
+    // A remark window the settings window or the card dialog shows over the passbook.
+    const auto hand = [&] {
+        auto* editor = new frmBikouSet(w.get());
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        w->setProperty("bikouSetForm", QVariant::fromValue<QObject*>(editor));
+        EXPECT_EQ(w->property("bikouSetForm").value<QObject*>(), editor);
+        editor->show();
+        return editor;
+    };
+    const auto pick = [](frmBikouSet* editor, const QString& phrase) {
+        auto* list = editor->findChild<QListWidget*>("lstBikou");
+        list->clearSelection();
+        for (QListWidgetItem* item : list->findItems(phrase, Qt::MatchExactly))
+            list->setCurrentItem(item);
+    };
+
+    // A phrase stored there reaches the remark list and marks the month changed.
+    g->Select(1, 0);
+    frmBikouSet* editor = hand();
     editor->findChild<QLineEdit*>("txtBikou")->setText(QStringLiteral("家賃振込"));
     editor->findChild<QPushButton*>("insert")->click();
     bool listed = false;
     for (const ListItemRec& e : kakei().BikouList) listed = listed || e.Name == "家賃振込";
     EXPECT_TRUE(listed);
-    editor->close();
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    w->book().ClearChanged();
+
+    // Closed, its selected phrase is the current row's remark; closed with none selected, or
+    // over a blank row, nothing changes.
+    const struct
+    {
+        int row;
+        const char* selected;
+        const char* remark;
+        int changed;
+    } cases[] = {
+        {1, "家賃振込", "家賃振込", 1},
+        {1, "", "家賃振込", 0},
+        {blank, "家賃振込", "", 0},
+    };
+    for (const auto& c : cases) {
+        w->book().ClearChanged();
+        g->Select(c.row, 0);
+        if (!editor) editor = hand();
+        pick(editor, QString::fromUtf8(c.selected));
+        editor->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(*w, c.row, SuitouCol::Bikou), QString::fromUtf8(c.remark)) << c.row;
+        EXPECT_EQ(w->book().ChgFlg, c.changed) << c.row << c.selected;
+        editor = nullptr;
+    }
+    EXPECT_EQ(w->book().Suitou[size_t(g->RowData(1).toInt())].SMemo, "家賃振込");
+    EXPECT_EQ(g->RowData(blank).toInt(), 0);
+    w->close();
 }
 
 // The real card dialog over the passbook: a card's payment item picked on the card asks the
