@@ -2139,6 +2139,8 @@ TEST_F(Window, TheAccountCellOffersTheAccountsOfTheRowsKind)
                                   {2, 3, 3, 0, {"定期"}},
                                   {1, 3, 1, 1, {}},
                                   {2, 1, 1, 1, {}}};
+    // A FeliCa card's account is offered in no list: its rows come from the card.
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(4,2,'交通カード','','','',0,'',0,4)");
     for (const Case& c : cases) {
         exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
         put(c.type, c.item, 20050405, 1000, c.account);
