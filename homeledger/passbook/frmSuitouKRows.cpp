@@ -169,7 +169,8 @@ void frmSuitouK::SubRowEdit(int16_t mode)
             grdSuitou->AddItem(QString(), a);
             grdSuitou->setRowHeight(a, suitou::kRowTwips);
             grdSuitou->setRowData(a, 0);
-            for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, r == a);
+            // The new row joins the rows already marked, which moved down with their marks.
+            grdSuitou->setIsSelected(a, true);
             break;
         default:
             break;

@@ -358,13 +358,15 @@ TEST_F(Window, TheRowCommandsOnTheSelectedRows)
     ASSERT_EQ(cell(*w, payRow, SuitouCol::Out), "45,000");
     w->book().ClearChanged();
 
-    // Insert: a blank row at the cursor, the only one marked; the month is not changed by it.
+    // Insert: a blank row at the cursor, marked beside the rows marked before; the month is not
+    // changed by it.
+    const int first = rowsOf("1,000").front();
     const int second = rowsOf("2,000").front();
-    select({second});
+    select({first, second});
     run("imgEditT_3");
     EXPECT_EQ(g->RowData(second).toInt(), 0);
     EXPECT_EQ(rowsOf("2,000"), std::vector<int>{second + 1});
-    EXPECT_EQ(marked(), std::vector<int>{second});
+    EXPECT_EQ(marked(), (std::vector<int>{first, second, second + 1}));
     EXPECT_EQ(w->book().ChgFlg, 0);
 
     // Copy of a card payment with two rows: told once, the two other rows pasted in their order
@@ -407,9 +409,8 @@ TEST_F(Window, TheRowCommandsOnTheSelectedRows)
     EXPECT_EQ(int(rowsOf("1,000").size()), before);
 
     // Delete of two rows: the grid keeps its length, the cursor's row is the one marked.
-    const int first = rowsOf("1,000").front();
     const int total = g->Rows();
-    select({first, rowsOf("2,000").front()});
+    select({rowsOf("1,000").front(), rowsOf("2,000").front()});
     const int cursor = g->Row();
     run("imgEditT_4");
     EXPECT_EQ(g->Rows(), total);
