@@ -91,8 +91,9 @@ void frmSuitouK::SubRowEdit(int16_t mode)
             break;
         }
         case 1: {
-            if (mCopyFlg != 1 || a < 1) break;
+            // The marks go first, also when nothing was copied.
             for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
+            if (mCopyFlg != 1 || a < 1) break;
             // Pasted transfers get new link numbers; the two rows of a copied pair share one.
             std::vector<SuitouRecord> rows = mCopySuitou;
             std::vector<int16_t> oldLink;
@@ -176,7 +177,12 @@ void frmSuitouK::SubRowEdit(int16_t mode)
             break;
     }
     if (marks) SubRowMark(0, 0, 0);
+    // The cursor goes back to its row; the rows keep their marks, which the grid's move of the
+    // cursor would otherwise narrow to that row.
+    std::vector<bool> kept(size_t(grdSuitou->Rows()), false);
+    for (int r = 1; r < grdSuitou->Rows(); ++r) kept[size_t(r)] = grdSuitou->IsSelected(r);
     grdSuitou->setRow(std::min(std::max(a, 1), grdSuitou->Rows() - 1));
+    for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, kept[size_t(r)]);
     mRowEditFlg = 0;
     grdSuitou->setRedraw(redraw);
 }

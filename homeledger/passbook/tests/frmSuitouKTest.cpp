@@ -343,9 +343,14 @@ TEST_F(Window, TheRowCommandsOnTheSelectedRows)
             if (g->TextMatrix(r, 0) == " ●") m.push_back(r);
         return m;
     };
+    // After every command the marks show the rows the next command works on.
     const auto run = [&](const char* button) {
         w->findChild<QAbstractButton*>(button)->click();
         QCoreApplication::processEvents();
+        std::vector<int> flagged;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->IsSelected(r)) flagged.push_back(r);
+        EXPECT_EQ(flagged, marked()) << button;
     };
     const auto link = [&](int r) {
         return w->book().Suitou[size_t(g->RowData(r).toInt())].TenkiCd;
