@@ -191,7 +191,11 @@ void frmSuitouK::cmdZei_Click()
 {
     const int row = grdSuitou->Row();
     const int16_t i = FncRowIndex(row);
-    if (i == 0) return;
+    // An empty amount stays empty: nothing changes.
+    if (i == 0 || m_book.Suitou[size_t(i)].Price == 0) {
+        grdSuitou->setFocus();
+        return;
+    }
     SuitouRecord& r = m_book.Suitou[size_t(i)];
     r.Price = KouzaBook::FncAddTax(r.Price);
     writeAmount(row, r);

@@ -544,20 +544,32 @@ TEST_F(Window, TheHighlightFrameGoesRoundTheCurrentCellInDirectInput)
     w->close();
 }
 
+// The tax button on an amount adds the tax and marks the month; on an empty amount it changes
+// nothing.
 TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
 {
     kakei().ZeiRitu = 8;
-    put(1, 3, 20050405, 999, 1);
-    auto w = open();
-    ASSERT_EQ(w->book().ChgFlg, 0);
-    w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
-    QCoreApplication::processEvents();
-    auto* zei = w->findChild<QPushButton*>("cmdZei");
-    ASSERT_TRUE(zei->isVisible());
-    zei->click();
-    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,079");
-    EXPECT_EQ(w->book().ChgFlg, 1);
-    EXPECT_EQ(kakei().SuitouChgFlg[2], 1);
+    const struct
+    {
+        int32_t price;
+        const char* shown;
+        int changed;
+    } cases[] = {{999, "1,079", 1}, {0, "", 0}};
+    for (const auto& c : cases) {
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+        put(1, 3, 20050405, c.price, 1);
+        auto w = open();
+        ASSERT_EQ(w->book().ChgFlg, 0);
+        w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
+        QCoreApplication::processEvents();
+        auto* zei = w->findChild<QPushButton*>("cmdZei");
+        ASSERT_TRUE(zei->isVisible());
+        zei->click();
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Out), c.shown);
+        EXPECT_EQ(w->book().ChgFlg, c.changed) << c.price;
+        EXPECT_EQ(kakei().SuitouChgFlg[2], c.changed) << c.price;
+        w->close();
+    }
 }
 
 // The amounts as the suite tries its number boxes: the row takes the figure read, or the
