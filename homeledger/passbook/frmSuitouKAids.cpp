@@ -150,10 +150,36 @@ void frmSuitouK::setBikouSetForm(QObject* form)
 {
     if (m_bikouSetForm) disconnect(m_bikouSetForm, nullptr, this, nullptr);
     m_bikouSetForm = form;
-    // Every stored phrase reaches the shared remark list at once.
-    if (auto* editor = qobject_cast<BikouSetWindow*>(form))
-        connect(editor, &BikouSetWindow::BikouEdit, this,
-                [] { basSuitouInput::SubLoadBikouList(); });
+    auto* editor = qobject_cast<BikouSetWindow*>(form);
+    if (!editor) return;
+    // Every stored phrase reaches the shared remark list at once, and an open remark list
+    // offers the phrases as they are now.
+    connect(editor, &BikouSetWindow::BikouEdit, this, [this](int, int, const QString& text) {
+        basSuitouInput::SubLoadBikouList();
+        if (FncKindOf(grdSuitou->Col()) == SuitouCol::Bikou && cboInput->isVisible()) {
+            SubCboInputShow(grdSuitou->Col(), text.trimmed(), m_listKind);
+            m_listBusy = -1;
+            cboInput->setEditText(text.trimmed());
+            m_listBusy = 0;
+        }
+        markChanged();
+    });
+    // The phrase selected when the window closes is the current row's remark. Closed without
+    // one, the row keeps its remark; a blank row has no record to hold one.
+    connect(editor, &BikouSetWindow::ULoadForm, this, [this](int, int, const QString& text) {
+        const int row = grdSuitou->Row();
+        const int16_t i = FncRowIndex(row);
+        if (text.trimmed().isEmpty() || row < 1 || i == 0) return;
+        SuitouRecord& r = m_book.Suitou[size_t(i)];
+        r.SMemo = common::basMoji::FncCutByte(text.trimmed(), 60);
+        setCell(row, SuitouCol::Bikou, r.SMemo);
+        if (FncKindOf(grdSuitou->Col()) == SuitouCol::Bikou && cboInput->isVisible()) {
+            m_listBusy = -1;
+            cboInput->setEditText(r.SMemo);
+            m_listBusy = 0;
+        }
+        markChanged();
+    });
 }
 
 // --- Column widths --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <vector>
 
 #include "common/ui/BevelToolButton.h"
 #include "common/ui/SkinToolStrip.h"
@@ -116,7 +117,13 @@ void frmSuitouK::buildEditStrip(QHBoxLayout* edits)
     for (int i = 1; i <= 4; ++i)
         connect(imgEditT[i], &QToolButton::clicked, this, [this, mode = modes[i]] {
             SubCboInputHide();
+            // The cursor goes to the selection column; the rows the user marked stay marked,
+            // since the command works on them.
+            std::vector<int> marked;
+            for (int r = 1; r < grdSuitou->Rows(); ++r)
+                if (grdSuitou->IsSelected(r)) marked.push_back(r);
             grdSuitou->setCol(0);
+            for (int r : marked) grdSuitou->setIsSelected(r, true);
             SubRowEdit(mode);
         });
     for (QToolButton* b : {imgEditT[5], imgEditF5})

@@ -901,6 +901,9 @@ void frmSuitouK::TekiyouNotifySub(const QString& name, uint8_t type, int32_t cod
     SubZandakaDisp();
     if (mInputMode == 0) CHimoku().Remove(Keyget());
     if (row == grdSuitou->Rows() - 1) grdSuitou->setRows(grdSuitou->Rows() + 1);
+    // The row below is where the next entry goes: it is brought into view when it is the last
+    // row shown.
+    if (grdSuitou->BottomRow() == row + 1) grdSuitou->setTopRowNow(grdSuitou->TopRow() + 1);
     if (type == 1) SubGekkeiRedraw();
 }
 

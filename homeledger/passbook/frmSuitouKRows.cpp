@@ -91,8 +91,9 @@ void frmSuitouK::SubRowEdit(int16_t mode)
             break;
         }
         case 1: {
-            if (mCopyFlg != 1 || a < 1) break;
+            // The marks go first, also when nothing was copied.
             for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, false);
+            if (mCopyFlg != 1 || a < 1) break;
             // Pasted transfers get new link numbers; the two rows of a copied pair share one.
             std::vector<SuitouRecord> rows = mCopySuitou;
             std::vector<int16_t> oldLink;
@@ -154,9 +155,10 @@ void frmSuitouK::SubRowEdit(int16_t mode)
                 }
             }
             grdSuitou->setRows(grdSuitou->Rows() + removed);
+            // The row now under the cursor is the one marked, ready for the next command.
             for (int r = 1; r < grdSuitou->Rows(); ++r) {
                 grdSuitou->setRowHeight(r, suitou::kRowTwips);
-                grdSuitou->setIsSelected(r, false);
+                grdSuitou->setIsSelected(r, r == a);
             }
             if (removed > 0) markChanged();
             SubZandakaDisp();
@@ -168,13 +170,19 @@ void frmSuitouK::SubRowEdit(int16_t mode)
             grdSuitou->AddItem(QString(), a);
             grdSuitou->setRowHeight(a, suitou::kRowTwips);
             grdSuitou->setRowData(a, 0);
-            for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, r == a);
+            // The new row joins the rows already marked, which moved down with their marks.
+            grdSuitou->setIsSelected(a, true);
             break;
         default:
             break;
     }
     if (marks) SubRowMark(0, 0, 0);
+    // The cursor goes back to its row; the rows keep their marks, which the grid's move of the
+    // cursor would otherwise narrow to that row.
+    std::vector<bool> kept(size_t(grdSuitou->Rows()), false);
+    for (int r = 1; r < grdSuitou->Rows(); ++r) kept[size_t(r)] = grdSuitou->IsSelected(r);
     grdSuitou->setRow(std::min(std::max(a, 1), grdSuitou->Rows() - 1));
+    for (int r = 1; r < grdSuitou->Rows(); ++r) grdSuitou->setIsSelected(r, kept[size_t(r)]);
     mRowEditFlg = 0;
     grdSuitou->setRedraw(redraw);
 }
@@ -183,7 +191,11 @@ void frmSuitouK::cmdZei_Click()
 {
     const int row = grdSuitou->Row();
     const int16_t i = FncRowIndex(row);
-    if (i == 0) return;
+    // An empty amount stays empty: nothing changes.
+    if (i == 0 || m_book.Suitou[size_t(i)].Price == 0) {
+        grdSuitou->setFocus();
+        return;
+    }
     SuitouRecord& r = m_book.Suitou[size_t(i)];
     r.Price = KouzaBook::FncAddTax(r.Price);
     writeAmount(row, r);

@@ -45,8 +45,10 @@ void SuitouLists::SubLoad(SuitouCol what, int16_t kind, const QString& typed)
                 std::vector<KouzaListRec> list;
                 int16_t n = 0;
                 kakeibo::SubGetKouzaList(list, n, 0);
+                // Kind 3 offers the ordinary and the asset accounts; a FeliCa card's account
+                // takes its rows from the card.
                 for (const KouzaListRec& k : list)
-                    if ((kind == 3 || k.BankType == kind) && k.CancelFlg == 0)
+                    if ((kind == 3 ? k.BankType <= 1 : k.BankType == kind) && k.CancelFlg == 0)
                         add(k.BankNm.trimmed(), k.BankCd);
             }
             break;

@@ -298,6 +298,134 @@ TEST_F(Window, DeletingATransferInOneAccountDeletesItsPartner)
     EXPECT_EQ(stored("SuitouDate>0"), 0);
 }
 
+// The row commands as the edit strip runs them: what each command does to the rows, their marks,
+// the month's changed mark and the link numbers of pasted transfers.
+TEST_F(Window, TheRowCommandsOnTheSelectedRows)
+{
+    put(1, 3, 20050405, 1000, 1);
+    put(1, 3, 20050406, 2000, 1);
+    put(2, 5, 20050410, 500, 1, 3, 7);
+    put(2, 6, 20050410, 500, 2, 3, 7);
+    SuitouRecord pay = row(2, 11, 20050427, 45000, ++m_seq);
+    pay.CreditCd = 1;
+    pay.KouzaCd = 1;
+    pay.SyuruiFlg = 3;
+    kakei().SuitouRec = pay;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int rows = g->Rows();
+    const QString copyRefused =
+        "給与明細表で転記した行や、クレジット支払の記入はコピーすることはできません。";
+    // The rows showing an amount, top to bottom.
+    const auto rowsOf = [&](const QString& amount) {
+        std::vector<int> found;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (cell(*w, r, SuitouCol::Out) == amount || cell(*w, r, SuitouCol::In) == amount)
+                found.push_back(r);
+        return found;
+    };
+    // Rows are marked by clicks on the selection column, more than one with Ctrl held.
+    const auto select = [&](std::vector<int> chosen) {
+        for (size_t k = 0; k < chosen.size(); ++k) {
+            const QRect r = g->visualRect(g->model()->index(chosen[k], 0));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton,
+                              k == 0 ? Qt::NoModifier : Qt::ControlModifier, r.center());
+            QCoreApplication::processEvents();
+        }
+        for (int r = 1; r < g->Rows(); ++r)
+            ASSERT_EQ(g->IsSelected(r), std::find(chosen.begin(), chosen.end(), r) != chosen.end())
+                << r;
+    };
+    const auto marked = [&] {
+        std::vector<int> m;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 0) == " ●") m.push_back(r);
+        return m;
+    };
+    // After every command the marks show the rows the next command works on.
+    const auto run = [&](const char* button) {
+        w->findChild<QAbstractButton*>(button)->click();
+        QCoreApplication::processEvents();
+        std::vector<int> flagged;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->IsSelected(r)) flagged.push_back(r);
+        EXPECT_EQ(flagged, marked()) << button;
+    };
+    const auto link = [&](int r) {
+        return w->book().Suitou[size_t(g->RowData(r).toInt())].TenkiCd;
+    };
+    // The card's payment takes its amount from its statement.
+    const int payRow = rowOf(*w, "Aカード支払");
+    ASSERT_GT(payRow, 0);
+    g->Select(payRow, 0);
+    w->CreMeisai(45000, {});
+    ASSERT_EQ(cell(*w, payRow, SuitouCol::Out), "45,000");
+    w->book().ClearChanged();
+
+    // Insert: a blank row at the cursor, marked beside the rows marked before; the month is not
+    // changed by it.
+    const int first = rowsOf("1,000").front();
+    const int second = rowsOf("2,000").front();
+    select({first, second});
+    run("imgEditT_3");
+    EXPECT_EQ(g->RowData(second).toInt(), 0);
+    EXPECT_EQ(rowsOf("2,000"), std::vector<int>{second + 1});
+    EXPECT_EQ(marked(), (std::vector<int>{first, second, second + 1}));
+    EXPECT_EQ(w->book().ChgFlg, 0);
+
+    // Copy of a card payment with two rows: told once, the two other rows pasted in their order
+    // above the row the cursor was on, marked, in the shown month.
+    select({rowsOf("1,000").front(), rowsOf("2,000").front(), rowsOf("45,000").front()});
+    run("imgEditT_1");
+    EXPECT_EQ(prompts, QStringList{copyRefused});
+    const int at = rowsOf("45,000").front() + 1;
+    const int free = g->RowData(at).toInt();
+    select({at});
+    run("imgEditT_2");
+    EXPECT_EQ(rowsOf("1,000").back(), at);
+    EXPECT_EQ(rowsOf("2,000").back(), at + 1);
+    EXPECT_EQ(rowsOf("45,000").size(), 1u);
+    EXPECT_EQ(g->RowData(at + 2).toInt(), free);
+    EXPECT_EQ(marked(), (std::vector<int>{at, at + 1}));
+    EXPECT_EQ(w->book().ChgFlg, 1);
+
+    // A transfer's two rows pasted twice: each paste gives its pair one new link number.
+    const std::vector<int> pair = rowsOf("500");
+    ASSERT_EQ(pair.size(), 2u);
+    select(pair);
+    run("imgEditT_1");
+    EXPECT_EQ(prompts.size(), 1);
+    for (int paste : {8, 9}) {
+        const int e = rowsOf("2,000").back() + 1;
+        select({e});
+        run("imgEditT_2");
+        EXPECT_EQ(link(e), paste);
+        EXPECT_EQ(link(e + 1), paste);
+    }
+    EXPECT_EQ(link(pair[0]), 7);
+    EXPECT_EQ(link(pair[1]), 7);
+
+    // Delete of a selection with the card payment: told, nothing goes.
+    const int before = int(rowsOf("1,000").size());
+    select({rowsOf("1,000").front(), rowsOf("45,000").front()});
+    run("imgEditT_4");
+    EXPECT_EQ(prompts.last(), KouzaMsg::kCreditDelete);
+    EXPECT_EQ(int(rowsOf("1,000").size()), before);
+
+    // Delete of two rows: the grid keeps its length, the cursor's row is the one marked.
+    const int total = g->Rows();
+    select({rowsOf("1,000").front(), rowsOf("2,000").front()});
+    const int cursor = g->Row();
+    run("imgEditT_4");
+    EXPECT_EQ(g->Rows(), total);
+    EXPECT_EQ(int(rowsOf("1,000").size()), before - 1);
+    EXPECT_EQ(g->Row(), cursor);
+    EXPECT_EQ(marked(), std::vector<int>{cursor});
+    EXPECT_GE(g->Rows(), rows);
+    w->close();
+}
+
 TEST_F(Window, PastingWithNothingCopiedOnlyClearsTheSelection)
 {
     put(1, 3, 20050405, 1000, 1);
@@ -416,20 +544,32 @@ TEST_F(Window, TheHighlightFrameGoesRoundTheCurrentCellInDirectInput)
     w->close();
 }
 
+// The tax button on an amount adds the tax and marks the month; on an empty amount it changes
+// nothing.
 TEST_F(Window, TheTaxButtonChangesTheAmountAndMarksTheMonth)
 {
     kakei().ZeiRitu = 8;
-    put(1, 3, 20050405, 999, 1);
-    auto w = open();
-    ASSERT_EQ(w->book().ChgFlg, 0);
-    w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
-    QCoreApplication::processEvents();
-    auto* zei = w->findChild<QPushButton*>("cmdZei");
-    ASSERT_TRUE(zei->isVisible());
-    zei->click();
-    EXPECT_EQ(cell(*w, 1, SuitouCol::Out), "1,079");
-    EXPECT_EQ(w->book().ChgFlg, 1);
-    EXPECT_EQ(kakei().SuitouChgFlg[2], 1);
+    const struct
+    {
+        int32_t price;
+        const char* shown;
+        int changed;
+    } cases[] = {{999, "1,079", 1}, {0, "", 0}};
+    for (const auto& c : cases) {
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+        put(1, 3, 20050405, c.price, 1);
+        auto w = open();
+        ASSERT_EQ(w->book().ChgFlg, 0);
+        w->grid()->Select(1, w->FncColOf(SuitouCol::Out));
+        QCoreApplication::processEvents();
+        auto* zei = w->findChild<QPushButton*>("cmdZei");
+        ASSERT_TRUE(zei->isVisible());
+        zei->click();
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Out), c.shown);
+        EXPECT_EQ(w->book().ChgFlg, c.changed) << c.price;
+        EXPECT_EQ(kakei().SuitouChgFlg[2], c.changed) << c.price;
+        w->close();
+    }
 }
 
 // The amounts as the suite tries its number boxes: the row takes the figure read, or the
@@ -1307,6 +1447,25 @@ TEST_F(Window, AListCellLosingTheFocusToAnotherWindowEntersNothingAndKeepsItsCur
     EXPECT_EQ(w->grid()->Col(), w->FncColOf(SuitouCol::Out));
 }
 
+// An item entered on the row above the last one in view scrolls the grid one row on, so that
+// the next row shows whole; elsewhere the grid stays where it was.
+TEST_F(Window, AnItemEnteredAboveTheLastRowInViewScrollsOneRow)
+{
+    const QString item = kakeibo::FncGetHimokuNm(1, 3).trimmed();
+    auto w = open();
+    FlexGrid* g = w->grid();
+    ASSERT_GT(g->BottomRow(), 3);
+    ASSERT_LT(g->BottomRow(), g->Rows() - 1);
+    type(*w, 1, SuitouCol::Himoku, item);
+    EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), item);
+    EXPECT_EQ(g->TopRow(), 1);
+    const int bottom = g->BottomRow();
+    type(*w, bottom - 1, SuitouCol::Himoku, item);
+    EXPECT_EQ(cell(*w, bottom - 1, SuitouCol::Himoku), item);
+    EXPECT_EQ(g->TopRow(), 2);
+    w->close();
+}
+
 TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
 {
     const common::WindowRegistry::Scoped tree("frmHimoku",
@@ -1350,9 +1509,10 @@ TEST_F(Window, TheItemListSwitchIsKeptAndItsPickerFillsTheItemCell)
                       QPoint(r.left() + items->iconSize().width() + 20, r.center().y()));
     QCoreApplication::processEvents();
     EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "食費");
+    // The item entered, the picker goes away.
+    EXPECT_FALSE(shown(*w));
 
     // While on, the next item cell brings the picker again.
-    picker(*w)->hide();
     w->grid()->Select(2, item);
     QCoreApplication::processEvents();
     EXPECT_TRUE(shown(*w));
@@ -1730,17 +1890,64 @@ TEST_F(Window, QuickInputTakesRowsButCardPaymentsAndEntersBack)
 // current with every stored phrase.
 TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
 {
+    put(1, 3, 20050405, 1000, 1);
     auto w = open();
-    auto* editor = new frmBikouSet(w.get());
-    w->setProperty("bikouSetForm", QVariant::fromValue<QObject*>(editor));
-    EXPECT_EQ(w->property("bikouSetForm").value<QObject*>(), editor);
-    editor->show();
+    FlexGrid* g = w->grid();
+    const int blank = g->Rows() - 1;
+    // A remark window the settings window or the card dialog shows over the passbook.
+    const auto hand = [&] {
+        auto* editor = new frmBikouSet(w.get());
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        w->setProperty("bikouSetForm", QVariant::fromValue<QObject*>(editor));
+        EXPECT_EQ(w->property("bikouSetForm").value<QObject*>(), editor);
+        editor->show();
+        return editor;
+    };
+    const auto pick = [](frmBikouSet* editor, const QString& phrase) {
+        auto* list = editor->findChild<QListWidget*>("lstBikou");
+        list->clearSelection();
+        for (QListWidgetItem* item : list->findItems(phrase, Qt::MatchExactly))
+            list->setCurrentItem(item);
+    };
+
+    // A phrase stored there reaches the remark list and marks the month changed.
+    g->Select(1, 0);
+    frmBikouSet* editor = hand();
     editor->findChild<QLineEdit*>("txtBikou")->setText(QStringLiteral("家賃振込"));
     editor->findChild<QPushButton*>("insert")->click();
     bool listed = false;
     for (const ListItemRec& e : kakei().BikouList) listed = listed || e.Name == "家賃振込";
     EXPECT_TRUE(listed);
-    editor->close();
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    w->book().ClearChanged();
+
+    // Closed, its selected phrase is the current row's remark; closed with none selected, or
+    // over a blank row, nothing changes.
+    const struct
+    {
+        int row;
+        const char* selected;
+        const char* remark;
+        int changed;
+    } cases[] = {
+        {1, "家賃振込", "家賃振込", 1},
+        {1, "", "家賃振込", 0},
+        {blank, "家賃振込", "", 0},
+    };
+    for (const auto& c : cases) {
+        w->book().ClearChanged();
+        g->Select(c.row, 0);
+        if (!editor) editor = hand();
+        pick(editor, QString::fromUtf8(c.selected));
+        editor->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell(*w, c.row, SuitouCol::Bikou), QString::fromUtf8(c.remark)) << c.row;
+        EXPECT_EQ(w->book().ChgFlg, c.changed) << c.row << c.selected;
+        editor = nullptr;
+    }
+    EXPECT_EQ(w->book().Suitou[size_t(g->RowData(1).toInt())].SMemo, "家賃振込");
+    EXPECT_EQ(g->RowData(blank).toInt(), 0);
+    w->close();
 }
 
 // The real card dialog over the passbook: a card's payment item picked on the card asks the
@@ -1950,6 +2157,8 @@ TEST_F(Window, TheAccountCellOffersTheAccountsOfTheRowsKind)
                                   {2, 3, 3, 0, {"定期"}},
                                   {1, 3, 1, 1, {}},
                                   {2, 1, 1, 1, {}}};
+    // A FeliCa card's account is offered in no list: its rows come from the card.
+    exec(kakei().DbKakeiset.get(), "INSERT INTO 口座 VALUES(4,2,'交通カード','','','',0,'',0,4)");
     for (const Case& c : cases) {
         exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
         put(c.type, c.item, 20050405, 1000, c.account);
