@@ -113,13 +113,6 @@ void SubSetTaniNames()
     for (int i = 0; i < 6; ++i) cards().TaniName[i] = QString::fromUtf8(kNames[i]);
 }
 
-QString FncEraYearCheck(int eraIndex, const QString& year)
-{
-    const int limit = basFixed::FncEraYearLimit(eraIndex);
-    if (limit == 0 || vb::Trim(year).isEmpty() || noFigure(year)) return year;
-    return boxValue(year) >= limit ? year.left(1) : year;
-}
-
 QString FncChkMonthInput(const QString& month)
 {
     if (vb::Trim(month).isEmpty() || noFigure(month)) return month;

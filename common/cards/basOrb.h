@@ -33,9 +33,8 @@ QString FncListDateText(int16_t year, int16_t month, int16_t day);
 void SubSetTaniNames();
 
 // Key-up checks of the date boxes: each returns the box's text, cut back to its first
-// character when the value cannot be meant.
-// The year box: for an era (index 1-5) a year at or above the era's limit.
-QString FncEraYearCheck(int eraIndex, const QString& year);
+// character when the value cannot be meant. (A year is never cut: its first digit would be
+// another year; basOrb::FncCardDateCheck refuses a year beyond its era on storing.)
 // The month box: a value above 12.
 QString FncChkMonthInput(const QString& month);
 // The day box: a day the month (and, with a year, the calendar) does not have.

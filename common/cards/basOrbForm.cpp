@@ -53,11 +53,6 @@ void SubRekiChange(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBox*
     setBox(day, boxes.day);
 }
 
-void SubEraYearCheck(int eraIndex, QLineEdit* year)
-{
-    if (year) setBox(year, FncEraYearCheck(eraIndex, year->text()));
-}
-
 void SubChkMonthInput(QLineEdit* month)
 {
     if (month) setBox(month, FncChkMonthInput(month->text()));
@@ -87,10 +82,11 @@ void SubOnTypedKey(QLineEdit* box, const std::function<void(const QString&)>& ch
 bool FncCardDateCheck(int eraIndex, QLineEdit* year, QLineEdit* month, QLineEdit* day,
                       const QString& name)
 {
-    if (!year || !month || !day) return true;
-    // A part as the card stores it: nothing for an empty box, its figure, or no say for a text
-    // that is no number (the number boxes refuse it naming the part).
+    if (!year) return true;
+    // A part as the card stores it: nothing for an empty box or no box, its figure, or no say
+    // for a text that is no number (the number boxes refuse it naming the part).
     auto part = [](const QLineEdit* box, int& value) {
+        if (!box) return false;
         const platform::text::NumberReading r =
             platform::text::readNumber(box->text(), platform::text::NumberKind::Whole);
         if (r.status != platform::text::NumberReading::Number) return false;

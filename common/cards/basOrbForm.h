@@ -25,8 +25,8 @@ void SubSetGengoCombo(QComboBox* combo);
 // Handler of the era combo's click; eraBefore is the era shown before the click.
 void SubRekiChange(QLineEdit* year, QLineEdit* month, QLineEdit* day, QComboBox* era,
                    const QString& eraBefore);
-// Key-up handlers of the year, month and day boxes.
-void SubEraYearCheck(int eraIndex, QLineEdit* year);
+// Key-up handlers of the month and day boxes. The year box has none: a year beyond its era stays
+// whole, for FncCardDateCheck to refuse naming the date (its first digit would be another year).
 void SubChkMonthInput(QLineEdit* month);
 void SubChkDayInput(int eraIndex, const QString& year, const QString& month, QLineEdit* day);
 // Runs `check` after each edit of the box by the family that put in one character more (a typed
@@ -40,7 +40,8 @@ void SubOnTypedKey(QLineEdit* box, const std::function<void(const QString&)>& ch
 // year is given too; 29 for February without a year). A part left empty is no fault, and a part
 // that is no number is the number boxes' to refuse. A month 13 or 31 April pasted would otherwise
 // be stored as another date (the next year's January, 1 May). The first part that cannot be is
-// told naming the date by its caption (`name`) and takes the focus; false then.
+// told naming the date by its caption (`name`) and takes the focus; false then. A month or a day
+// box not given (nullptr) is a part left empty: a year alone, such as a search's, is checked.
 bool FncCardDateCheck(int eraIndex, QLineEdit* year, QLineEdit* month, QLineEdit* day,
                       const QString& name);
 // A stored date in the boxes (ChgFlg left at 999 when an era was selected).

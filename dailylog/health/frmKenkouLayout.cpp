@@ -632,8 +632,9 @@ QWidget* frmKenkou::buildKirokuPage()
         connect(e, &QLineEdit::textChanged, this, &frmKenkou::markChanged);
     connect(txtKMemo, &QPlainTextEdit::textChanged, this, &frmKenkou::markChanged);
     auto age = [this] { refreshAge(txtKAge, cboKReki, txtKNen, txtKTuki, txtKHi); };
+    // A year beyond its era (昭和 70) stays whole however it came, for storing to refuse naming
+    // the date: cut to its first digit it would be another year, stored without a word.
     connect(txtKNen, &QLineEdit::textEdited, this, [this] {
-        common::cards::basOrb::SubEraYearCheck(cboKReki->currentIndex(), txtKNen);
         if (holdsNumber(txtKNen) &&
             txtKNen->text().size() >= common::numberbox::FncNumberBoxLength(txtKNen))
             txtKTuki->setFocus();
@@ -810,8 +811,9 @@ QWidget* frmKenkou::buildSindanPage()
     });
     connect(txtSTaijyu, &QLineEdit::returnPressed, this, [this] { txtSEye[0]->setFocus(); });
     auto age = [this] { refreshAge(txtSAge, cboSReki, txtSNen, txtSTuki, txtSHi); };
+    // A year beyond its era (昭和 70) stays whole however it came, for storing to refuse naming
+    // the date: cut to its first digit it would be another year, stored without a word.
     connect(txtSNen, &QLineEdit::textEdited, this, [this] {
-        common::cards::basOrb::SubEraYearCheck(cboSReki->currentIndex(), txtSNen);
         if (holdsNumber(txtSNen) &&
             txtSNen->text().size() >= common::numberbox::FncNumberBoxLength(txtSNen))
             txtSTuki->setFocus();

@@ -29,4 +29,20 @@ inline const std::vector<SuiteCardDate>& suiteCardDates()
     return cases;
 }
 
+// Era years beyond their era (昭和 from 65, 平成 from 32), full-width ones among them, with a
+// month and a day the calendar has or none, for every card box of the suite that takes an era
+// year: each is refused naming the date, never cut to its first digit (another year), however it
+// came (typed too); an era's last years are stored as their dates.
+inline const std::vector<SuiteCardDate>& suiteEraYears()
+{
+    static const std::vector<SuiteCardDate> cases = {
+        {"昭和", "70", "1", "1", 0},         {"昭和", "65", "1", "1", 0},
+        {"平成", "35", "4", "1", 0},         {"平成", "32", "1", "1", 0},
+        {"平成", "３５", "4", "1", 0},       {"大正", "16", "1", "1", 0},
+        {"昭和", "70", "", "", 0},           {"昭和", "64", "1", "7", 19890107},
+        {"平成", "31", "4", "30", 20190430}, {"平成", "１５", "5", "3", 20030503},
+    };
+    return cases;
+}
+
 }  // namespace platform::testing

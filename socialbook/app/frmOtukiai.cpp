@@ -674,7 +674,8 @@ void frmOtukiai::onDateKeyUp(int index, int part, int key)
     const int era = cboReki[size_t(index)]->currentIndex();
     const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
     if (part == 0) {
-        cc::basOrb::SubEraYearCheck(era, txtNen[size_t(index)]);
+        // A year beyond its era (昭和 70) stays whole, typed too, for storing to refuse naming
+        // the date: its first digit would be another year.
         if (digit && txtNen[size_t(index)]->text().size() >=
                          common::numberbox::FncNumberBoxLength(txtNen[size_t(index)]))
             txtTuki[size_t(index)]->setFocus();

@@ -644,7 +644,8 @@ bool frmAddFamily::eventFilter(QObject* watched, QEvent* event)
         for (int k = 0; k < 3; ++k) {
             const int era = cboReki[size_t(k)]->currentIndex();
             if (watched == txtNen[size_t(k)]) {
-                cc::basOrb::SubEraYearCheck(era, txtNen[size_t(k)]);
+                // A year beyond its era (昭和 70) stays whole, typed too, for storing to refuse
+                // naming the event's line: its first digit would be another year.
                 if (digit && txtNen[size_t(k)]->text().size() >= txtNen[size_t(k)]->maxLength())
                     txtTuki[size_t(k)]->setFocus();
             } else if (!digit) {

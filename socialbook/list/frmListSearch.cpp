@@ -172,8 +172,6 @@ void frmListSearch::closeEvent(QCloseEvent* event)
 
 bool frmListSearch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtOtuNen && event->type() == QEvent::KeyRelease)
-        cc::basOrb::SubEraYearCheck(cboOtuReki->currentIndex(), txtOtuNen);
     // The year is typed in digits, the text sought in Japanese.
     if (event->type() == QEvent::FocusIn && (watched == txtOtuNen || watched == txtSearchMoji))
         common::basApi::SubImeMode(static_cast<QWidget*>(watched), watched == txtSearchMoji);
@@ -284,6 +282,12 @@ void frmListSearch::eraClicked()
 void frmListSearch::cmdSearchClick()
 {
     if (!common::numberbox::FncCheckNumberBoxes(this)) return;
+    // A year beyond its era (昭和 70) is told naming the year of the search and kept for
+    // correcting; the search stays as it was, never one for another year. The box keeps the
+    // year whole as it is typed: its first digit would be another year, sought without a word.
+    if (kind() != 101 && !cc::basOrb::FncCardDateCheck(cboOtuReki->currentIndex(), txtOtuNen,
+                                                       nullptr, nullptr, QStringLiteral("年度")))
+        return;
     list::ListSearchState& state = list::searchState();
     list::SearchKeyType& key = state.SearchKey[size_t(m_tab)];
     key = list::SearchKeyType();

@@ -43,14 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DayCase{"Empty", 0, "2003", "2", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(YearKeyUp, CutsAYearBeyondTheEra)
+TEST(MonthKeyUp, CutsAMonthBeyondTwelve)
 {
-    EXPECT_EQ(basOrb::FncEraYearCheck(3, QStringLiteral("65")), QStringLiteral("6"));
-    EXPECT_EQ(basOrb::FncEraYearCheck(3, QStringLiteral("64")), QStringLiteral("64"));
-    EXPECT_EQ(basOrb::FncEraYearCheck(2, QStringLiteral("32")), QStringLiteral("3"));
-    EXPECT_EQ(basOrb::FncEraYearCheck(2, QStringLiteral("31")), QStringLiteral("31"));
-    EXPECT_EQ(basOrb::FncEraYearCheck(1, QStringLiteral("99")), QStringLiteral("99"));
-    EXPECT_EQ(basOrb::FncEraYearCheck(0, QStringLiteral("2100")), QStringLiteral("2100"));
     EXPECT_EQ(basOrb::FncChkMonthInput(QStringLiteral("13")), QStringLiteral("1"));
     EXPECT_EQ(basOrb::FncChkMonthInput(QStringLiteral("12")), QStringLiteral("12"));
 }

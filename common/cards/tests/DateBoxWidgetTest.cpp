@@ -60,9 +60,6 @@ TEST_F(DateRow, KeyUpChecksCutTheBoxes)
     month.setText(QStringLiteral("13"));
     basOrb::SubChkMonthInput(&month);
     EXPECT_EQ(month.text(), QStringLiteral("1"));
-    year.setText(QStringLiteral("65"));
-    basOrb::SubEraYearCheck(3, &year);
-    EXPECT_EQ(year.text(), QStringLiteral("6"));
 }
 
 // The check before a card is stored: an era year at or beyond its era's end is refused naming the
@@ -113,6 +110,18 @@ TEST_F(DateRow, StoringRefusesAnEraYearBeyondItsEra)
         }
         EXPECT_EQ(asked, QStringList{msg::badDate(QStringLiteral("日付"))});
         EXPECT_EQ(window.focusWidget(), c.wrong == 'y' ? &year : c.wrong == 'm' ? &month : &day);
+    }
+    // A year alone, without month and day boxes (a search's year), is checked the same way.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("year alone ") + c.era + c.year);
+        year.setText(QString::fromUtf8(c.year));
+        asked.clear();
+        const bool fine = c.wrong != 'y';
+        const int index = basFixed::FncGengoIndex(QString::fromUtf8(c.era));
+        EXPECT_EQ(basOrb::FncCardDateCheck(index, &year, nullptr, nullptr, QStringLiteral("年度")),
+                  fine);
+        EXPECT_EQ(asked, fine ? QStringList{} : QStringList{msg::badDate(QStringLiteral("年度"))});
+        EXPECT_EQ(year.text(), QString::fromUtf8(c.year));
     }
     basModalShow::SetMsgBoxAnswerer(nullptr);
     for (QLineEdit* box : {&year, &month, &day}) box->setParent(nullptr);

@@ -866,12 +866,17 @@ TEST_F(HealthCardsTest, NewAndSaveLeaveTheFocusAtTheDateOfTheEmptyCard)
 
 // The history card's date and the check's date pasted or committed: a date the calendar does not
 // have is refused on storing naming the date, kept for correcting, and nothing is stored; a date
-// that can be is stored as before, an era year as its Western year.
+// that can be is stored as before, an era year as its Western year. An era year beyond its era
+// (昭和 70) is never cut to its first digit, typed too, and is refused the same way.
 TEST_F(HealthCardsTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
 {
     using platform::testing::InputWay;
     using Case = platform::testing::SuiteCardDate;
-    const std::vector<Case>& cases = platform::testing::suiteCardDates();
+    std::vector<std::pair<InputWay, Case>> runs;
+    for (const InputWay way : {InputWay::Commit, InputWay::Paste})
+        for (const Case& c : platform::testing::suiteCardDates()) runs.emplace_back(way, c);
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste})
+        for (const Case& c : platform::testing::suiteEraYears()) runs.emplace_back(way, c);
     struct Card
     {
         int tab;
@@ -892,49 +897,51 @@ TEST_F(HealthCardsTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
         const QString count =
             QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromUtf8(card.table);
         int stored = 0;
-        for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(std::string(card.caption) + " " +
-                             platform::testing::inputWayName(way) + " " + c.era + c.year + "/" +
-                             c.month + "/" + c.day);
-                for (QLineEdit* part : {year, month, day}) part->clear();
-                const int i = era->findText(QString::fromUtf8(c.era));
-                ASSERT_GE(i, 0);
-                era->setCurrentIndex(i);
-                emit era->activated(i);
-                platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-                platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-                platform::testing::putInto(day, way, QString::fromUtf8(c.day));
-                if (card.tab == 3)
-                    find<QPlainTextEdit>(w.get(), "txtKMemo")->setPlainText(QStringLiteral("通院"));
-                else
-                    type(w.get(), "txtSBs", QStringLiteral("98"));
-                // A day 0 left for another box shows as no day, as a stored 0 does.
-                const bool noDay = card.tab == 4 && QByteArray(c.day) == "0";
+        for (const auto& [way, c] : runs) {
+            SCOPED_TRACE(std::string(card.caption) + " " + platform::testing::inputWayName(way) +
+                         " " + c.era + c.year + "/" + c.month + "/" + c.day);
+            for (QLineEdit* part : {year, month, day}) part->clear();
+            const int i = era->findText(QString::fromUtf8(c.era));
+            ASSERT_GE(i, 0);
+            era->setCurrentIndex(i);
+            emit era->activated(i);
+            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+            if (card.tab == 3)
+                find<QPlainTextEdit>(w.get(), "txtKMemo")->setPlainText(QStringLiteral("通院"));
+            else
+                type(w.get(), "txtSBs", QStringLiteral("98"));
+            // A day 0 left for another box shows as no day, as a stored 0 does.
+            const bool noDay = card.tab == 4 && QByteArray(c.day) == "0";
+            // As put in: never cut to its first digit, another date.
+            const QString yearAsPut = platform::testing::keptAsPut(
+                QString::fromUtf8(c.year), platform::text::NumberKind::Whole);
+            EXPECT_EQ(year->text(), yearAsPut);
+            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+            EXPECT_EQ(day->text(), noDay ? QString() : QString::fromUtf8(c.day));
+            shownMessages.clear();
+            click(w.get(), "imgToolIcon_1");
+            if (c.stored == 0) {
+                // A date without its month or day (a check without its day) is asked for first.
+                const bool unfinished = noDay || QByteArray(c.day).isEmpty();
+                QString told = QString::fromUtf8(card.caption) +
+                               QStringLiteral("は正しい日付を入力してください。");
+                if (unfinished) told = card.tab == 3 ? msg::kEnterYmd : msg::kEnterCheckDate;
+                EXPECT_EQ(shownMessages, QStringList{told});
+                EXPECT_EQ(scalar(book, count).toInt(), stored);
+                EXPECT_EQ(year->text(), yearAsPut);
                 EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
                 EXPECT_EQ(day->text(), noDay ? QString() : QString::fromUtf8(c.day));
-                shownMessages.clear();
-                click(w.get(), "imgToolIcon_1");
-                if (c.stored == 0) {
-                    // A check without its day asks for its date.
-                    const QString told =
-                        noDay ? QStringLiteral("診断日を記入してください。")
-                              : QString::fromUtf8(card.caption) +
-                                    QStringLiteral("は正しい日付を入力してください。");
-                    EXPECT_EQ(shownMessages, QStringList{told});
-                    EXPECT_EQ(scalar(book, count).toInt(), stored);
-                    EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
-                    EXPECT_EQ(day->text(), noDay ? QString() : QString::fromUtf8(c.day));
-                    continue;
-                }
-                EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
-                ASSERT_EQ(scalar(book, count).toInt(), ++stored);
-                EXPECT_EQ(scalar(book, QStringLiteral("SELECT RecDate FROM ") +
-                                           QString::fromUtf8(card.table) +
-                                           QStringLiteral(" ORDER BY RecSeqCd DESC"))
-                              .toInt(),
-                          c.stored);
+                continue;
             }
+            EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('|').toStdString();
+            ASSERT_EQ(scalar(book, count).toInt(), ++stored);
+            EXPECT_EQ(scalar(book, QStringLiteral("SELECT RecDate FROM ") +
+                                       QString::fromUtf8(card.table) +
+                                       QStringLiteral(" ORDER BY RecSeqCd DESC"))
+                          .toInt(),
+                      c.stored);
         }
     }
 }

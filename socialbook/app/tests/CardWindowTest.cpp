@@ -167,13 +167,23 @@ TEST_F(CardWindowTest, EraSwitchesConvertTheDate)
     EXPECT_EQ(box(QStringLiteral("txtHi_0"))->text(), QStringLiteral("1"));
 }
 
-// What the date boxes refuse while the user types: a figure out of range without a message.
+// What the date boxes refuse while the user types: a month or a day out of range without a
+// message. A year beyond its era stays whole (its first digit would be another year) and storing
+// refuses it naming the date.
 TEST_F(CardWindowTest, DateBoxesRefuseWhatCannotBeMeant)
 {
     open();
     choose(QStringLiteral("cboReki_0"), QStringLiteral("昭和"));
     typeInto(QStringLiteral("txtNen_0"), QStringLiteral("65"));
-    EXPECT_EQ(box(QStringLiteral("txtNen_0"))->text(), QStringLiteral("6"));
+    EXPECT_EQ(box(QStringLiteral("txtNen_0"))->text(), QStringLiteral("65"));
+    EXPECT_EQ(w()->focusWidget(), box(QStringLiteral("txtTuki_0")));  // full year: on to the month
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田"));
+    tool(1);
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("誕生日は正しい日付を入力してください。")});
+    EXPECT_TRUE(listCodes().isEmpty());
+    EXPECT_EQ(box(QStringLiteral("txtNen_0"))->text(), QStringLiteral("65"));
+    EXPECT_EQ(w()->focusWidget(), box(QStringLiteral("txtNen_0")));
+    prompts.clear();
     typeInto(QStringLiteral("txtNen_0"), QStringLiteral("64"));
     EXPECT_EQ(box(QStringLiteral("txtNen_0"))->text(), QStringLiteral("64"));
     EXPECT_EQ(w()->focusWidget(), box(QStringLiteral("txtTuki_0")));  // full year: on to the month
@@ -988,10 +998,16 @@ using CardDate = platform::testing::SuiteCardDate;
 
 // The birthday of an address card and the date of a gift, pasted or committed: a date that
 // cannot be is refused on storing naming the date by its caption, kept for correcting, and no
-// card is stored; a date that can be is stored as before.
+// card is stored; a date that can be is stored as before. An era year beyond its era (昭和 70)
+// is never cut to its first digit, typed too, and is refused the same way.
 TEST_F(CardWindowTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
 {
     using platform::testing::InputWay;
+    std::vector<std::pair<InputWay, CardDate>> runs;
+    for (const InputWay way : {InputWay::Commit, InputWay::Paste})
+        for (const CardDate& c : platform::testing::suiteCardDates()) runs.emplace_back(way, c);
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste})
+        for (const CardDate& c : platform::testing::suiteEraYears()) runs.emplace_back(way, c);
     struct Card
     {
         const char* command;
@@ -1012,47 +1028,47 @@ TEST_F(CardWindowTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
         QLineEdit* month = box(QStringLiteral("txtTuki_") + n);
         QLineEdit* day = box(QStringLiteral("txtHi_") + n);
         int count = 0;
-        for (const InputWay way : {InputWay::Commit, InputWay::Paste}) {
-            for (const CardDate& c : platform::testing::suiteCardDates()) {
-                SCOPED_TRACE(std::string(card.caption) + " " +
-                             platform::testing::inputWayName(way) + " " + c.era + c.year + "/" +
-                             c.month + "/" + c.day);
-                if (card.index == 0)
-                    typeInto(QStringLiteral("AddTxt_0"),
-                             QStringLiteral("山田") + QString::number(count));
-                else
-                    typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
-                for (QLineEdit* part : {year, month, day}) part->clear();
-                choose(QStringLiteral("cboReki_") + n, QString::fromUtf8(c.era));
-                platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-                platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-                platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+        for (const auto& [way, c] : runs) {
+            SCOPED_TRACE(std::string(card.caption) + " " + platform::testing::inputWayName(way) +
+                         " " + c.era + c.year + "/" + c.month + "/" + c.day);
+            if (card.index == 0)
+                typeInto(QStringLiteral("AddTxt_0"),
+                         QStringLiteral("山田") + QString::number(count));
+            else
+                typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+            for (QLineEdit* part : {year, month, day}) part->clear();
+            choose(QStringLiteral("cboReki_") + n, QString::fromUtf8(c.era));
+            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+            // As put in: never cut to its first digit, another date.
+            const QString yearAsPut = platform::testing::keptAsPut(
+                QString::fromUtf8(c.year), platform::text::NumberKind::Whole);
+            EXPECT_EQ(year->text(), yearAsPut);
+            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+            EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+            prompts.clear();
+            tool(1);
+            if (c.stored == 0) {
+                EXPECT_EQ(prompts, QStringList{QString::fromUtf8(card.caption) +
+                                               QStringLiteral("は正しい日付を入力してください。")});
+                EXPECT_EQ(listCodes().size(), count);
+                EXPECT_EQ(year->text(), yearAsPut);
                 EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
                 EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
-                prompts.clear();
-                tool(1);
-                if (c.stored == 0) {
-                    EXPECT_EQ(prompts,
-                              QStringList{QString::fromUtf8(card.caption) +
-                                          QStringLiteral("は正しい日付を入力してください。")});
-                    EXPECT_EQ(listCodes().size(), count);
-                    EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
-                    EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
-                    continue;
-                }
-                EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
-                ASSERT_EQ(listCodes().size(), ++count);
-                EXPECT_EQ(
-                    scalar(dataFolder() + QString::fromUtf8(card.file),
-                           QStringLiteral("SELECT MAX(") + QString::fromUtf8(card.column) +
-                               QStringLiteral(") AS D"),
-                           QStringLiteral("FROM ") + QString::fromUtf8(card.from) +
-                               QStringLiteral(" WHERE RecSeqCd = (SELECT MAX(RecSeqCd) FROM ") +
-                               QString::fromUtf8(card.from) + QStringLiteral(")"),
-                           QStringLiteral("D"))
-                        .toInt(),
-                    c.stored);
+                continue;
             }
+            EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+            ASSERT_EQ(listCodes().size(), ++count);
+            EXPECT_EQ(scalar(dataFolder() + QString::fromUtf8(card.file),
+                             QStringLiteral("SELECT MAX(") + QString::fromUtf8(card.column) +
+                                 QStringLiteral(") AS D"),
+                             QStringLiteral("FROM ") + QString::fromUtf8(card.from) +
+                                 QStringLiteral(" WHERE RecSeqCd = (SELECT MAX(RecSeqCd) FROM ") +
+                                 QString::fromUtf8(card.from) + QStringLiteral(")"),
+                             QStringLiteral("D"))
+                          .toInt(),
+                      c.stored);
         }
         closeAll();
     }

@@ -326,12 +326,20 @@ TEST_F(FamilyDialogTest, TheDialogHasAFixedBorderOnGrey)
 
 // An event's date committed by the input method that the calendar does not have is refused on
 // storing, naming the event's line, kept for correcting, and no member is stored; a date that can
-// be is stored as before, an era year as its Western year.
+// be is stored as before, an era year as its Western year. An era year beyond its era (昭和 70)
+// stays whole, typed too, and is refused the same way.
 TEST_F(FamilyDialogTest, AnEventDateThatCannotBeIsRefusedNamingItsLine)
 {
     using platform::testing::InputWay;
     using Case = platform::testing::SuiteCardDate;  // stored 0: refused naming the line
-    const std::vector<Case>& cases = platform::testing::suiteCardDates();
+    // The boxes take no paste key (their key filter lets figures through only): a date comes in
+    // at once by the input method. They take half-width figures alone.
+    std::vector<std::pair<InputWay, Case>> runs;
+    for (const Case& c : platform::testing::suiteCardDates())
+        runs.emplace_back(InputWay::Commit, c);
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit})
+        for (const Case& c : platform::testing::suiteEraYears())
+            if (QString::fromUtf8(c.year) == QString::fromLatin1(c.year)) runs.emplace_back(way, c);
     open();
     typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
     typeInto(QStringLiteral("AddTxt_1"), QStringLiteral("やまだたろう"));
@@ -342,48 +350,45 @@ TEST_F(FamilyDialogTest, AnEventDateThatCannotBeIsRefusedNamingItsLine)
     auto* month = in<QLineEdit>(d, QStringLiteral("txtTuki_1"));
     auto* day = in<QLineEdit>(d, QStringLiteral("txtHi_1"));
     int members = 0;
-    // The boxes take no paste key (their key filter lets figures through only): a date comes in
-    // at once by the input method.
-    for (const InputWay way : {InputWay::Commit}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + c.era + c.year +
-                         "/" + c.month + "/" + c.day);
-            typeIn(d, QStringLiteral("txtPersonNm"),
-                   QStringLiteral("山田") + QString::number(members));
-            typeIn(d, QStringLiteral("cboGyouji_1"), QStringLiteral("結婚記念日"));
-            for (QLineEdit* part : {year, month, day}) part->clear();
-            const int i = era->findText(QString::fromUtf8(c.era));
-            ASSERT_GE(i, 0);
-            era->setCurrentIndex(i);
-            emit era->activated(i);
-            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+    for (const auto& [way, c] : runs) {
+        SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + c.era + c.year +
+                     "/" + c.month + "/" + c.day);
+        typeIn(d, QStringLiteral("txtPersonNm"), QStringLiteral("山田") + QString::number(members));
+        typeIn(d, QStringLiteral("cboGyouji_1"), QStringLiteral("結婚記念日"));
+        for (QLineEdit* part : {year, month, day}) part->clear();
+        const int i = era->findText(QString::fromUtf8(c.era));
+        ASSERT_GE(i, 0);
+        era->setCurrentIndex(i);
+        emit era->activated(i);
+        platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+        platform::testing::putInto(month, way, QString::fromUtf8(c.month));
+        platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+        // As put in: never cut to its first digit, another date.
+        EXPECT_EQ(year->text(), QString::fromUtf8(c.year));
+        EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+        EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+        prompts.clear();
+        in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
+        QApplication::processEvents();
+        if (c.stored == 0) {
+            EXPECT_EQ(prompts,
+                      QStringList{QStringLiteral("項目2は正しい日付を入力してください。")});
+            EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), members);
+            EXPECT_EQ(year->text(), QString::fromUtf8(c.year));
             EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
             EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
-            prompts.clear();
-            in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
-            QApplication::processEvents();
-            if (c.stored == 0) {
-                EXPECT_EQ(prompts,
-                          QStringList{QStringLiteral("項目2は正しい日付を入力してください。")});
-                EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), members);
-                EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
-                EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
-                continue;
-            }
-            EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
-            ASSERT_EQ(count(QStringLiteral("住所録家族メイン")), ++members);
-            EXPECT_EQ(
-                scalar(bookPath(),
-                       QStringLiteral("SELECT GyoujiNen * 10000 + GyoujiTuki * 100 + "
-                                      "GyoujiHi AS D"),
-                       QStringLiteral("FROM 住所録家族行事 WHERE GyoujiNm='結婚記念日' AND "
-                                      "KzkSeqCd = (SELECT MAX(KzkSeqCd) FROM 住所録家族行事)"),
-                       QStringLiteral("D"))
-                    .toInt(),
-                c.stored);
+            continue;
         }
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(count(QStringLiteral("住所録家族メイン")), ++members);
+        EXPECT_EQ(scalar(bookPath(),
+                         QStringLiteral("SELECT GyoujiNen * 10000 + GyoujiTuki * 100 + "
+                                        "GyoujiHi AS D"),
+                         QStringLiteral("FROM 住所録家族行事 WHERE GyoujiNm='結婚記念日' AND "
+                                        "KzkSeqCd = (SELECT MAX(KzkSeqCd) FROM 住所録家族行事)"),
+                         QStringLiteral("D"))
+                      .toInt(),
+                  c.stored);
     }
     d->close();
     QApplication::processEvents();

@@ -39,6 +39,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/printer/tests/PdfText.h"
 #include "platform/testing/NumberInput.h"
+#include "platform/testing/SuiteCardDates.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/text/Cp932.h"
 #include "socialbook/app/basStart.h"
@@ -468,6 +469,62 @@ TEST_F(ListWindow, GiftSearchByEraYearAndTheOptionStrip)
     EXPECT_EQ(grid->Rows(), 4);
     EXPECT_TRUE(control<QLabel>(QStringLiteral("imgOpt10"))->isVisible());
     EXPECT_EQ(list::searchState().SearchState[2], 1);
+}
+
+// The gifts' search by a year of an era: a year beyond its era (昭和 70, 平成 35), typed,
+// committed or pasted, stays whole in the box, never its first digit (another year, sought without
+// a word); 検索 tells it naming the year of the search, keeps it for correcting and the search
+// stays as it was. An era's last years are sought as their Western years.
+TEST_F(ListWindow, AGiftSearchRefusesAnEraYearBeyondItsEra)
+{
+    using platform::testing::InputWay;
+    click(QStringLiteral("ImgMainTabIcon2"));
+    ASSERT_EQ(common::cards::cardState().CardType, 102);
+    addGift(102, QStringLiteral("菓子"), 19890107, 3000);
+    addGift(102, QStringLiteral("酒"), 20190430, 5000);
+    addGift(102, QStringLiteral("茶"), 20030503, 1000);
+    refresh();
+    click(QStringLiteral("imgToolIcon0"));
+    QWidget* search = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmListSearch") && w->isVisible()) search = w;
+    ASSERT_NE(search, nullptr);
+    auto* era = search->findChild<QComboBox*>(QStringLiteral("cboOtuReki"));
+    auto* year = search->findChild<QLineEdit*>(QStringLiteral("txtOtuNen"));
+    auto* start = search->findChild<QPushButton*>(QStringLiteral("cmdSearch"));
+    ASSERT_TRUE(era && year && start);
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste}) {
+        for (const platform::testing::SuiteCardDate& c : platform::testing::suiteEraYears()) {
+            SCOPED_TRACE(std::string(platform::testing::inputWayName(way)) + " " + c.era + c.year);
+            if (!search->isVisible()) click(QStringLiteral("imgToolIcon0"));
+            era->setCurrentIndex(era->findText(QString::fromUtf8(c.era)));
+            emit era->activated(era->currentIndex());
+            const QString before = list::FncSearchWhere(2);
+            asked.clear();
+            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
+            const QString asPut = platform::testing::keptAsPut(QString::fromUtf8(c.year),
+                                                               platform::text::NumberKind::Whole);
+            EXPECT_EQ(year->text(), asPut);
+            EXPECT_TRUE(asked.isEmpty()) << asked.join('|').toStdString();
+            start->click();
+            QApplication::processEvents();
+            if (c.stored == 0) {
+                EXPECT_EQ(asked,
+                          QStringList{QStringLiteral("年度は正しい日付を入力してください。")});
+                EXPECT_TRUE(search->isVisible());
+                EXPECT_EQ(list::FncSearchWhere(2), before);
+                EXPECT_EQ(year->text(), asPut);
+                continue;
+            }
+            EXPECT_TRUE(asked.isEmpty()) << asked.join('|').toStdString();
+            const QString western = QString::number(c.stored / 10000);
+            EXPECT_EQ(list::FncSearchWhere(2), QStringLiteral("GiftDate >= ") + western +
+                                                   QStringLiteral("0000 AND GiftDate <= ") +
+                                                   western + QStringLiteral("9999"));
+        }
+    }
+    year->clear();
+    search->hide();
 }
 
 // The search dialog: a fixed frame in the Gothic font; the year takes digits, the text sought
