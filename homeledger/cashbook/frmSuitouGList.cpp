@@ -353,7 +353,14 @@ void frmSuitouG::SubListEnterItem(int16_t index, const QString& text, int shift)
     }
     const HimokuHit h = *hit;
     TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, 0, 0, h.HmkTaniNm, h.PackCd, h.PullDays);
-    if (FncKindOf(grdSuitou->Col()) != SuitouCol::Himoku) return;  // refused: the cell stays
+    if (FncKindOf(grdSuitou->Col()) != SuitouCol::Himoku) return;
+    // An item this book refuses (a transfer belongs to the passbook) was told and never went
+    // in: the cursor stays on the item cell for another one.
+    const SuitouRecord& entered = m_book.SuitouTbl[size_t(index)];
+    if (entered.HmkType != h.HmkType || entered.HmkSeqCd != h.HmkSeqCd) {
+        cboInput->setFocus();
+        return;
+    }
     if (shift == 0) {
         MoveRightFlg = -1;
         SubCboInputHide(0, 0, 0);

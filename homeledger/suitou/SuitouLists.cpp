@@ -33,7 +33,7 @@ void SuitouLists::SubLoad(SuitouCol what, int16_t kind, const QString& typed)
     switch (what) {
         case SuitouCol::Himoku:
             if (!t.isEmpty()) {
-                Hits = basIOHimoku::FncHimokuSearch(t, kind == 1);
+                Hits = basIOHimoku::FncHimokuSearch(t, true);
                 for (const HimokuHit& h : Hits) Entries.push_back({h.HmkNm.trimmed(), 0});
             }
             break;

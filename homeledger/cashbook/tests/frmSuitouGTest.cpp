@@ -1692,6 +1692,60 @@ TEST_F(Window, SalaryRowsAreProtectedAndTransfersAreRefused)
     EXPECT_EQ(w->book().ChgFlg, 0);
 }
 
+// A transfer between accounts typed in the item list is found like any item and refused with
+// the passbook's message when entered, never offered for registration as unknown; the cursor
+// stays on the emptied item cell. An ordinary item typed the same way goes in.
+TEST_F(Window, TransfersTypedInTheItemListAreFoundAndRefused)
+{
+    struct Case
+    {
+        const char* reading;
+        const char* listed;  // the entry the reading offers first
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"こうざふりかえしゅっきん", "口座振替え(出金）", true},
+        {"こうざふりかえにゅうきん", "口座振替え(入金)", true},
+        {"しょくひ", "食費", false},
+    };
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    int row = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reading);
+        clickCell(*w, row, himoku);
+        QComboBox* list = w->listEditor();
+        ASSERT_TRUE(list->isVisible());
+        QLineEdit* e = list->lineEdit();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(c.reading));
+        QCoreApplication::sendEvent(e, &commit);
+        QCoreApplication::processEvents();
+        ASSERT_GE(list->count(), 1);
+        EXPECT_EQ(list->itemText(0), QString::fromUtf8(c.listed));
+        prompts.clear();
+        QTest::keyClick(e, Qt::Key_Down);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (c.refused) {
+            EXPECT_EQ(prompts, QStringList{"「口座振替」の入力は[口座・通帳]で行ってください"});
+            EXPECT_EQ(g->TextMatrix(row, himoku), "");
+            EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(row))].HmkSeqCd, 0);
+            EXPECT_EQ(w->book().ChgFlg, 0);
+            EXPECT_EQ(g->Col(), himoku);
+            EXPECT_TRUE(list->isVisible());
+        } else {
+            EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+            EXPECT_EQ(g->TextMatrix(row, himoku), QString::fromUtf8(c.listed));
+            EXPECT_EQ(g->Col(), w->FncColOf(SuitouCol::Out));
+        }
+        ++row;
+    }
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, SearchHitShowsItsMonthAndMarksTheItemsRows)
 {
     for (int32_t d : {20050603, 20050610, 20050603}) {
