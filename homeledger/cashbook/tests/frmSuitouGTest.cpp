@@ -1692,21 +1692,28 @@ TEST_F(Window, SalaryRowsAreProtectedAndTransfersAreRefused)
     EXPECT_EQ(w->book().ChgFlg, 0);
 }
 
-// A transfer between accounts typed in the item list is found like any item and refused with
-// the passbook's message when entered, never offered for registration as unknown; the cursor
-// stays on the emptied item cell. An ordinary item typed the same way goes in.
-TEST_F(Window, TransfersTypedInTheItemListAreFoundAndRefused)
+// A transfer between accounts or a card's payment typed in the item list is found like any
+// item and refused with the passbook's message when entered, never offered for registration as
+// unknown nor booked as cash; the cursor stays on the emptied item cell. An ordinary item typed
+// the same way goes in.
+TEST_F(Window, PassbookItemsTypedInTheItemListAreFoundAndRefused)
 {
+    // A card's payment item, as the card register makes it under クレジット支払.
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(2,11,7,11,1,'Aカード支払','えーかーどしはらい','',0,0,0,1,0)");
     struct Case
     {
         const char* reading;
-        const char* listed;  // the entry the reading offers first
-        bool refused;
+        const char* listed;   // the entry the reading offers first
+        const char* refusal;  // the message, or empty when the item goes in
     };
     const std::vector<Case> cases{
-        {"こうざふりかえしゅっきん", "口座振替え(出金）", true},
-        {"こうざふりかえにゅうきん", "口座振替え(入金)", true},
-        {"しょくひ", "食費", false},
+        {"こうざふりかえしゅっきん", "口座振替え(出金）",
+         "「口座振替」の入力は[口座・通帳]で行ってください"},
+        {"こうざふりかえにゅうきん", "口座振替え(入金)",
+         "「口座振替」の入力は[口座・通帳]で行ってください"},
+        {"えーかーど", "Aカード支払", "「クレジット支払い」の入力は[口座・通帳]で行ってください"},
+        {"しょくひ", "食費", ""},
     };
     auto w = open();
     FlexGrid* g = w->grid();
@@ -1728,8 +1735,8 @@ TEST_F(Window, TransfersTypedInTheItemListAreFoundAndRefused)
         QTest::keyClick(e, Qt::Key_Down);
         QTest::keyClick(e, Qt::Key_Return);
         QCoreApplication::processEvents();
-        if (c.refused) {
-            EXPECT_EQ(prompts, QStringList{"「口座振替」の入力は[口座・通帳]で行ってください"});
+        if (*c.refusal) {
+            EXPECT_EQ(prompts, QStringList{QString::fromUtf8(c.refusal)});
             EXPECT_EQ(g->TextMatrix(row, himoku), "");
             EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(row))].HmkSeqCd, 0);
             EXPECT_EQ(w->book().ChgFlg, 0);
