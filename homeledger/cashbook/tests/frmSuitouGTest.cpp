@@ -1177,6 +1177,30 @@ protected:
     }
 };
 
+// The card list of a purchase offers the open cards only: a card the household cancelled is
+// no longer offered for a new purchase.
+TEST_F(Window, TheCardListOffersTheOpenCardsOnly)
+{
+    for (const char* card : {"1,'カード1',1,15,2,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,8,1,0,1",
+                             "2,'旧カード',1,15,2,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,8,1,1,2",
+                             "3,'カード3',1,15,2,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,8,1,0,3"})
+        exec(
+            kakei().DbKakeiset.get(),
+            QStringLiteral("INSERT INTO クレジットカード VALUES(%1)").arg(QString::fromUtf8(card)));
+    int16_t n = 0;
+    kakeibo::SubGetCreditList(kakei().CreditTbl, n);
+    auto w = open();
+    typeRow(*w, 1, 4, 10, "しょくひ", 300);
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Kouza));
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QStringList offered;
+    for (int i = 0; i < list->count(); ++i) offered << list->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"カード1", "カード3", "<<追加>>"}));
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
 {
     exec(kakei().DbKakeiset.get(),
