@@ -1455,6 +1455,78 @@ TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
     delete stub;
 }
 
+// The quick-input list as the cash book meets it: it only has to be there.
+class StubAssist : public SuitouAssistWindow
+{
+public:
+    StubAssist() { setObjectName(kFormName); }
+    void SubDataSet(int32_t, uint8_t, int32_t, const QString&, int32_t, const QString&) override {}
+};
+
+// Clicks in card entry: the card cell of a card purchase opens its payment plan in place, a
+// salary-slip row is refused once per click, another cell opens the card dialog, and while the
+// quick-input list is up a click only makes its row current for the list's picks.
+TEST_F(Window, CardEntryClicksOpenThePlanTheDialogOrNothing)
+{
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO クレジットカード VALUES(1,'カード1',1,15,2,10,0,0,0,0,0,0,"
+         "0,0,0,0,0,0,0,0,0,0,0,8,1,0,1)");
+    int16_t n = 0;
+    kakeibo::SubGetCreditList(kakei().CreditTbl, n);
+    SuitouRecord card = row(1, 1, 20050410, 3000, 1);
+    card.CreditCd = 1;
+    kakei().SuitouRec = card;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    SuitouRecord salary = row(0, 1, 20050425, 250000, 2);
+    salary.OrgFlg = 2;
+    kakei().SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    int dialogs = 0;
+    common::WindowRegistry::Scoped entryDialog(frmSuitouG::kEntryDialogForm, [&](QWidget*) {
+        ++dialogs;
+        return new StubEntryDialog;
+    });
+    common::WindowRegistry::Scoped plans(
+        "frmBunkatu", [](QWidget* parent) { return new ThreeInstalments(parent); });
+    QPointer<StubAssist> assist;
+    common::WindowRegistry::Scoped assists(SuitouAssistWindow::kFormName, [&](QWidget*) {
+        assist = new StubAssist;
+        return assist.data();
+    });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    click(w.get(), "optInputMode_1");
+    ASSERT_EQ(w->InputMode, 1);
+
+    QString modal;
+    whenModal([&](QWidget* d) { modal = d->objectName(); });
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Kouza));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !modal.isEmpty(); }));
+    EXPECT_EQ(modal, "frmBunkatu");
+    EXPECT_EQ(dialogs, 0);
+
+    for (int again = 0; again < 2; ++again) {
+        prompts.clear();
+        clickCell(*w, 2, w->FncColOf(SuitouCol::Himoku));
+        ASSERT_EQ(prompts.size(), 1) << prompts.join('|').toStdString();
+        EXPECT_TRUE(prompts[0].startsWith("給与明細票で転記したデータは変更できません"));
+    }
+    EXPECT_EQ(dialogs, 0);
+
+    QTest::mouseClick(w->findChild<QToolButton*>("imgToolIcon_6"), Qt::LeftButton);
+    ASSERT_FALSE(assist.isNull());
+    ASSERT_TRUE(assist->isVisible());
+    clickCell(*w, 3, w->FncColOf(SuitouCol::Himoku));
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(dialogs, 0);
+    assist->close();
+    clickCell(*w, 3, w->FncColOf(SuitouCol::Bikou));
+    EXPECT_EQ(dialogs, 1);
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+    delete assist.data();
+}
+
 TEST_F(Window, RowsEnteredOnTheCardStandInTheBookAfterSaveAndReopen)
 {
     common::WindowRegistry::Scoped entryDialog(
