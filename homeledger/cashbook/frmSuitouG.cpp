@@ -316,7 +316,9 @@ void frmSuitouG::connectGrid()
     connect(grdSuitou, &FlexGrid::AfterRowColChange, this, [this] { onCellChanged(); });
     connect(grdSuitou, &FlexGrid::Click, this, [this] {
         if (InputMode == 1) {
-            SubSuitouDialogShow();
+            const bool moved = m_cellChanged;
+            m_cellChanged = false;
+            SubCardEntryClick(moved);
             return;
         }
         // On a dated use-by cell the check box takes the click; right of it the date picker opens.

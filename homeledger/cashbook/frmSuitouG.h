@@ -217,6 +217,11 @@ public:
     static inline const QString kPlanForm = QStringLiteral("frmBunkatu");
     // Opens the dialog on the row of the current grid row.
     void SubSuitouDialogShow();
+    // A click on a cell in card entry: the card cell of a card purchase opens its payment plan
+    // in place, a salary-slip row is refused, every other row opens the dialog; while the
+    // quick-input list is up a click only makes its row current. moved: the click has just
+    // moved the cursor, so the cell's own handling has run.
+    void SubCardEntryClick(bool moved);
     void EvtFrmSuitouDialog_SuitouInput(int16_t pShoriNo);
     void EvtFrmSuitouDialog_HideForm();
     void EvtFrmSuitouDialog_UloadForm(uint8_t bikou, uint8_t kouza, uint8_t credit, uint8_t pack,

@@ -72,6 +72,32 @@ using namespace suitoug;
 
 SuitouEntryDialog* frmSuitouG::suitouDialog() const { return EvtFrmSuitouDialog; }
 
+void frmSuitouG::SubCardEntryClick(bool moved)
+{
+    // The quick-input list enters its picks into the row clicked: no dialog covers it.
+    if (EvtFrmSuitouAssist && EvtFrmSuitouAssist->isVisible()) return;
+    const int row = grdSuitou->Row();
+    const int col = grdSuitou->Col();
+    if (row < 1 || col < 1) return;
+    const int16_t index = FncRowRecordEnsure(row);
+    if (index == 0) return;
+    const SuitouRecord& r = m_book.SuitouTbl[size_t(index)];
+    if (r.OrgFlg == 2) {
+        // Arriving on the row has told the user already; a click on the same cell tells again.
+        if (!moved) SubCellEdit(col, row);
+        return;
+    }
+    if (FncKindOf(col) == SuitouCol::Kouza && r.CreditCd != 0) {
+        // The card purchase's payment plan, as in direct entry.
+        InputMode = 0;
+        SubCellEdit(col, row);
+        InputMode = 1;
+        shaWaku->hide();
+        return;
+    }
+    SubSuitouDialogShow();
+}
+
 void frmSuitouG::SubSuitouDialogShow()
 {
     const int row = grdSuitou->Row();

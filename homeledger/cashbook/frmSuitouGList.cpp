@@ -352,8 +352,22 @@ void frmSuitouG::SubListEnterItem(int16_t index, const QString& text, int shift)
         return;
     }
     const HimokuHit h = *hit;
-    TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, 0, 0, h.HmkTaniNm, h.PackCd, h.PullDays);
-    if (FncKindOf(grdSuitou->Col()) != SuitouCol::Himoku) return;  // refused: the cell stays
+    // The item's place in the tree, as the item window hands it: an item below an account
+    // movement (a card's payment under クレジット支払) is the passbook's.
+    int32_t cd1 = 0, cd2 = 0;
+    if (basHimoku::FncHimokuGet(h.HmkType, h.HmkSeqCd)) {
+        cd1 = kakei().HimokuRec.HmkCd1;
+        cd2 = kakei().HimokuRec.HmkCd2;
+    }
+    TekiyouNotifySub(h.HmkNm, h.HmkType, h.HmkSeqCd, cd1, cd2, h.HmkTaniNm, h.PackCd, h.PullDays);
+    if (FncKindOf(grdSuitou->Col()) != SuitouCol::Himoku) return;
+    // An item this book refuses (a transfer belongs to the passbook) was told and never went
+    // in: the cursor stays on the item cell for another one.
+    const SuitouRecord& entered = m_book.SuitouTbl[size_t(index)];
+    if (entered.HmkType != h.HmkType || entered.HmkSeqCd != h.HmkSeqCd) {
+        cboInput->setFocus();
+        return;
+    }
     if (shift == 0) {
         MoveRightFlg = -1;
         SubCboInputHide(0, 0, 0);

@@ -33,14 +33,15 @@ void SuitouLists::SubLoad(SuitouCol what, int16_t kind, const QString& typed)
     switch (what) {
         case SuitouCol::Himoku:
             if (!t.isEmpty()) {
-                Hits = basIOHimoku::FncHimokuSearch(t, kind == 1);
+                Hits = basIOHimoku::FncHimokuSearch(t, true);
                 for (const HimokuHit& h : Hits) Entries.push_back({h.HmkNm.trimmed(), 0});
             }
             break;
         case SuitouCol::Kouza:
             if (kind == 2) {
+                // A cancelled card is kept for the rows it paid, never offered for new ones.
                 for (const CreditListRec& c : kakei().CreditTbl)
-                    add(c.CreditNm.trimmed(), c.CreditCd);
+                    if (c.CancelFlg == 0) add(c.CreditNm.trimmed(), c.CreditCd);
             } else {
                 std::vector<KouzaListRec> list;
                 int16_t n = 0;

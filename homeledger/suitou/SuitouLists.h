@@ -30,8 +30,9 @@ public:
 
     // Reads the entries of a column whose names begin with the typed text (every entry when it
     // is blank). For 費目 the entries are the item search's hits (Hits keeps them, nothing is
-    // read for a blank text; kind 1 also offers the transfers); for the account column kind
-    // picks 0 ordinary accounts, 1 asset accounts, 2 cards, 3 every open account of any kind.
+    // read for a blank text), the transfers between accounts among them: the cash book refuses
+    // those when one is entered, telling where it belongs; for the account column kind
+    // picks 0 ordinary accounts, 1 asset accounts, 2 open cards, 3 every open account of any kind.
     // Every column but 費目 ends with kAdd. A table that cannot be read gives no entries of its
     // own.
     void SubLoad(SuitouCol what, int16_t kind, const QString& typed);

@@ -1177,6 +1177,30 @@ protected:
     }
 };
 
+// The card list of a purchase offers the open cards only: a card the household cancelled is
+// no longer offered for a new purchase.
+TEST_F(Window, TheCardListOffersTheOpenCardsOnly)
+{
+    for (const char* card : {"1,'カード1',1,15,2,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,8,1,0,1",
+                             "2,'旧カード',1,15,2,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,8,1,1,2",
+                             "3,'カード3',1,15,2,10,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,8,1,0,3"})
+        exec(
+            kakei().DbKakeiset.get(),
+            QStringLiteral("INSERT INTO クレジットカード VALUES(%1)").arg(QString::fromUtf8(card)));
+    int16_t n = 0;
+    kakeibo::SubGetCreditList(kakei().CreditTbl, n);
+    auto w = open();
+    typeRow(*w, 1, 4, 10, "しょくひ", 300);
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Kouza));
+    QComboBox* list = w->listEditor();
+    ASSERT_TRUE(list->isVisible());
+    QStringList offered;
+    for (int i = 0; i < list->count(); ++i) offered << list->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"カード1", "カード3", "<<追加>>"}));
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 TEST_F(Window, CardPurchaseIsPaidInInstalmentsThroughThePlanDialog)
 {
     exec(kakei().DbKakeiset.get(),
@@ -1429,6 +1453,78 @@ TEST_F(Window, CardEntryDialogRowIsWrittenIntoTheClickedRow)
     EXPECT_TRUE(w->close());
     EXPECT_EQ(kakei().DbKakeiData->GetRcCount("出納帳", "SuitouDate=20050412 AND Price=1234"), 1);
     delete stub;
+}
+
+// The quick-input list as the cash book meets it: it only has to be there.
+class StubAssist : public SuitouAssistWindow
+{
+public:
+    StubAssist() { setObjectName(kFormName); }
+    void SubDataSet(int32_t, uint8_t, int32_t, const QString&, int32_t, const QString&) override {}
+};
+
+// Clicks in card entry: the card cell of a card purchase opens its payment plan in place, a
+// salary-slip row is refused once per click, another cell opens the card dialog, and while the
+// quick-input list is up a click only makes its row current for the list's picks.
+TEST_F(Window, CardEntryClicksOpenThePlanTheDialogOrNothing)
+{
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO クレジットカード VALUES(1,'カード1',1,15,2,10,0,0,0,0,0,0,"
+         "0,0,0,0,0,0,0,0,0,0,0,8,1,0,1)");
+    int16_t n = 0;
+    kakeibo::SubGetCreditList(kakei().CreditTbl, n);
+    SuitouRecord card = row(1, 1, 20050410, 3000, 1);
+    card.CreditCd = 1;
+    kakei().SuitouRec = card;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    SuitouRecord salary = row(0, 1, 20050425, 250000, 2);
+    salary.OrgFlg = 2;
+    kakei().SuitouRec = salary;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    int dialogs = 0;
+    common::WindowRegistry::Scoped entryDialog(frmSuitouG::kEntryDialogForm, [&](QWidget*) {
+        ++dialogs;
+        return new StubEntryDialog;
+    });
+    common::WindowRegistry::Scoped plans(
+        "frmBunkatu", [](QWidget* parent) { return new ThreeInstalments(parent); });
+    QPointer<StubAssist> assist;
+    common::WindowRegistry::Scoped assists(SuitouAssistWindow::kFormName, [&](QWidget*) {
+        assist = new StubAssist;
+        return assist.data();
+    });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    click(w.get(), "optInputMode_1");
+    ASSERT_EQ(w->InputMode, 1);
+
+    QString modal;
+    whenModal([&](QWidget* d) { modal = d->objectName(); });
+    clickCell(*w, 1, w->FncColOf(SuitouCol::Kouza));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !modal.isEmpty(); }));
+    EXPECT_EQ(modal, "frmBunkatu");
+    EXPECT_EQ(dialogs, 0);
+
+    for (int again = 0; again < 2; ++again) {
+        prompts.clear();
+        clickCell(*w, 2, w->FncColOf(SuitouCol::Himoku));
+        ASSERT_EQ(prompts.size(), 1) << prompts.join('|').toStdString();
+        EXPECT_TRUE(prompts[0].startsWith("給与明細票で転記したデータは変更できません"));
+    }
+    EXPECT_EQ(dialogs, 0);
+
+    QTest::mouseClick(w->findChild<QToolButton*>("imgToolIcon_6"), Qt::LeftButton);
+    ASSERT_FALSE(assist.isNull());
+    ASSERT_TRUE(assist->isVisible());
+    clickCell(*w, 3, w->FncColOf(SuitouCol::Himoku));
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_EQ(dialogs, 0);
+    assist->close();
+    clickCell(*w, 3, w->FncColOf(SuitouCol::Bikou));
+    EXPECT_EQ(dialogs, 1);
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+    delete assist.data();
 }
 
 TEST_F(Window, RowsEnteredOnTheCardStandInTheBookAfterSaveAndReopen)
@@ -1690,6 +1786,67 @@ TEST_F(Window, SalaryRowsAreProtectedAndTransfersAreRefused)
     EXPECT_EQ(prompts, QStringList{"「口座振替」の入力は[口座・通帳]で行ってください"});
     EXPECT_EQ(g->TextMatrix(2, w->FncColOf(SuitouCol::Himoku)), "");
     EXPECT_EQ(w->book().ChgFlg, 0);
+}
+
+// A transfer between accounts or a card's payment typed in the item list is found like any
+// item and refused with the passbook's message when entered, never offered for registration as
+// unknown nor booked as cash; the cursor stays on the emptied item cell. An ordinary item typed
+// the same way goes in.
+TEST_F(Window, PassbookItemsTypedInTheItemListAreFoundAndRefused)
+{
+    // A card's payment item, as the card register makes it under クレジット支払.
+    exec(kakei().DbKakeiset.get(),
+         "INSERT INTO 費目 VALUES(2,11,7,11,1,'Aカード支払','えーかーどしはらい','',0,0,0,1,0)");
+    struct Case
+    {
+        const char* reading;
+        const char* listed;   // the entry the reading offers first
+        const char* refusal;  // the message, or empty when the item goes in
+    };
+    const std::vector<Case> cases{
+        {"こうざふりかえしゅっきん", "口座振替え(出金）",
+         "「口座振替」の入力は[口座・通帳]で行ってください"},
+        {"こうざふりかえにゅうきん", "口座振替え(入金)",
+         "「口座振替」の入力は[口座・通帳]で行ってください"},
+        {"えーかーど", "Aカード支払", "「クレジット支払い」の入力は[口座・通帳]で行ってください"},
+        {"しょくひ", "食費", ""},
+    };
+    auto w = open();
+    FlexGrid* g = w->grid();
+    const int himoku = w->FncColOf(SuitouCol::Himoku);
+    int row = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reading);
+        clickCell(*w, row, himoku);
+        QComboBox* list = w->listEditor();
+        ASSERT_TRUE(list->isVisible());
+        QLineEdit* e = list->lineEdit();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(c.reading));
+        QCoreApplication::sendEvent(e, &commit);
+        QCoreApplication::processEvents();
+        ASSERT_GE(list->count(), 1);
+        EXPECT_EQ(list->itemText(0), QString::fromUtf8(c.listed));
+        prompts.clear();
+        QTest::keyClick(e, Qt::Key_Down);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (*c.refusal) {
+            EXPECT_EQ(prompts, QStringList{QString::fromUtf8(c.refusal)});
+            EXPECT_EQ(g->TextMatrix(row, himoku), "");
+            EXPECT_EQ(w->book().SuitouTbl[size_t(w->FncRowIndex(row))].HmkSeqCd, 0);
+            EXPECT_EQ(w->book().ChgFlg, 0);
+            EXPECT_EQ(g->Col(), himoku);
+            EXPECT_TRUE(list->isVisible());
+        } else {
+            EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+            EXPECT_EQ(g->TextMatrix(row, himoku), QString::fromUtf8(c.listed));
+            EXPECT_EQ(g->Col(), w->FncColOf(SuitouCol::Out));
+        }
+        ++row;
+    }
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
 }
 
 TEST_F(Window, SearchHitShowsItsMonthAndMarksTheItemsRows)
