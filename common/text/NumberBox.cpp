@@ -325,11 +325,15 @@ Read FncReadBox(const QLineEdit* edit, double& value, const QString& title)
     }
     QString name = edit->property(kNameProperty).toString();
     if (name.isEmpty()) name = edit->objectName();
-    common::basModalShow::FncMsgBox(minus && r.status == platform::text::NumberReading::Number
-                                        ? FncBelowZeroMessage(name)
-                                        : FncNotANumberMessage(name),
-                                    common::basModalShow::vbExclamation,
-                                    title.isEmpty() ? edit->window()->windowTitle() : title);
+    // A minus alone is told as the minus it is, as it was told when it was put in.
+    const bool belowZero =
+        minus && (r.status == platform::text::NumberReading::Number ||
+                  platform::text::toNumberInput(edit->text(), FncNumberBoxKind(edit)).trimmed() ==
+                      QLatin1String("-"));
+    common::basModalShow::FncMsgBox(
+        belowZero ? FncBelowZeroMessage(name) : FncNotANumberMessage(name),
+        common::basModalShow::vbExclamation,
+        title.isEmpty() ? edit->window()->windowTitle() : title);
     return Read::Refused;
 }
 
@@ -342,7 +346,10 @@ bool FncEditorRefused(QWidget* editor)
 {
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (line == nullptr || !FncIsNumberBox(line)) return false;
-    if (line->text().trimmed() == QLatin1String("-")) return false;
+    // A lone minus is left to the window, which empties the cell, unless the box takes no
+    // minus at all: there it was told and stays for correcting.
+    if (line->text().trimmed() == QLatin1String("-") && !line->property(kNoMinusProperty).toBool())
+        return false;
     double unused = 0;
     return FncReadBox(line, unused) == Read::Refused;
 }
