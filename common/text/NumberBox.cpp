@@ -281,10 +281,7 @@ QString FncNotANumberMessage(const QString& name)
     return platform::text::notANumberMessage(name);
 }
 
-QString FncBelowZeroMessage(const QString& name)
-{
-    return name + QStringLiteral("は0以上の数値で入力してください。");
-}
+QString FncBelowZeroMessage(const QString& name) { return platform::text::belowZeroMessage(name); }
 
 QString FncTooLongMessage(const QString& name, int places)
 {

@@ -1087,7 +1087,7 @@ TEST_F(Belongings, TheAmountAndTheDatePartsReadTheSuitesNumberCases)
     using platform::testing::SuiteNumberBox;
     using K = platform::text::NumberKind;
     const SuiteNumberBox rows[] = {
-        {"organizer", "frmSeiri", "txtKingaku_0", "金額", K::Whole, "3000"},
+        {"organizer", "frmSeiri", "txtKingaku_0", "金額", K::Whole, "3000", false, true},
         {"organizer", "frmSeiri", "txtNen_0", "年", K::Whole, "2003"},
         {"organizer", "frmSeiri", "txtTuki_0", "月", K::Whole, "5"},
         {"organizer", "frmSeiri", "txtHi_0", "日", K::Whole, "15"},

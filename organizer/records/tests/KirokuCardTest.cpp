@@ -860,9 +860,9 @@ TEST_F(Records, TheGolfCardsFiguresReadTheSuitesNumberCases)
     using platform::testing::SuiteNumberBox;
     using K = platform::text::NumberKind;
     const SuiteNumberBox rows[] = {
-        {"organizer", "frmKiroku", "txtKingaku_0", "費用", K::Whole, "12000"},
-        {"organizer", "frmKiroku", "txtDataNum_0", "OUT", K::Whole, "52"},
-        {"organizer", "frmKiroku", "txtDataNum_1", "IN", K::Whole, "102"},
+        {"organizer", "frmKiroku", "txtKingaku_0", "費用", K::Whole, "12000", false, true},
+        {"organizer", "frmKiroku", "txtDataNum_0", "OUT", K::Whole, "52", false, true},
+        {"organizer", "frmKiroku", "txtDataNum_1", "IN", K::Whole, "102", false, true},
         {"organizer", "frmKiroku", "txtNen_0", "年", K::Whole, "2004"},
         {"organizer", "frmKiroku", "txtTuki_0", "月", K::Whole, "5"},
         {"organizer", "frmKiroku", "txtHi_0", "日", K::Whole, "15"},
@@ -937,7 +937,7 @@ TEST_F(Records, TheLeisureAndGourmetCardsFiguresReadTheSuitesNumberCases)
     const Kind kinds[] = {{402, "レジャーメイン", "RejyaDate"},
                           {403, "グルメメイン", "GurumeDate"}};
     const SuiteNumberBox rows[] = {
-        {"organizer", "frmKiroku", "txtKingaku_0", "金額", K::Whole, "3000"},
+        {"organizer", "frmKiroku", "txtKingaku_0", "金額", K::Whole, "3000", false, true},
         {"organizer", "frmKiroku", "txtNen_0", "年", K::Whole, "2004"},
         {"organizer", "frmKiroku", "txtTuki_0", "月", K::Whole, "5"},
         {"organizer", "frmKiroku", "txtHi_0", "日", K::Whole, "15"},
