@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/ui/basModalShow.h"
+#include "platform/flexgrid/FlexGrid.h"
 
 namespace common::numberbox {
 
@@ -20,6 +21,8 @@ const char* const kValidatorProperty = "suiteNumberBoxValidator";
 const char* const kNoMinusProperty = "suiteNumberBoxNoMinus";
 // The kind of a box whose reader is set aside while its window shows it as a text.
 const char* const kAsideProperty = "suiteNumberBoxAside";
+// A grid's cell editor whose grid tells the pastes its key filter keeps out.
+const char* const kGridTellerProperty = "suiteNumberBoxGridTeller";
 
 // Whether a text put into the box holds a minus the box does not take.
 bool minusRefused(const QLineEdit* edit, const QString& converted)
@@ -145,6 +148,35 @@ private:
     mutable QString m_last;             // the text the box held when last looked at
 };
 
+// A number cell's editor takes a paste, a commit or a drop whole or not at all; when the
+// window's key filter refuses a character of it, nothing goes in and the family is told why, as
+// the box tells what it refuses itself: a figure past the cell's places with them, anything else
+// as no number. A cell that takes no figure at all (its filter refuses every digit) takes a
+// paste as it takes keys, without a word.
+void tellGridRefusals(QLineEdit* edit)
+{
+    if (edit->property(kGridTellerProperty).toBool()) return;
+    platform::flexgrid::FlexGrid* grid = nullptr;
+    for (QObject* o = edit->parent(); o != nullptr && grid == nullptr; o = o->parent())
+        grid = qobject_cast<platform::flexgrid::FlexGrid*>(o);
+    if (grid == nullptr) return;
+    edit->setProperty(kGridTellerProperty, true);
+    QObject::connect(grid, &platform::flexgrid::FlexGrid::EditTextRefused, edit,
+                     [edit, grid](int, int, const QString&, int places) {
+                         if (grid->EditWindow() != edit || !FncIsNumberBox(edit) || places == 0)
+                             return;
+                         const QString name = edit->property(kNameProperty).toString();
+                         const QString message = places > 0 ? FncTooLongMessage(name, places)
+                                                            : FncNotANumberMessage(name);
+                         const QString title = edit->window()->windowTitle();
+                         // Told once the editor has finished with the input.
+                         QTimer::singleShot(0, grid, [message, title] {
+                             common::basModalShow::FncMsgBox(
+                                 message, common::basModalShow::vbExclamation, title);
+                         });
+                     });
+}
+
 }  // namespace
 
 void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind)
@@ -165,6 +197,7 @@ void SubNumberBox(QLineEdit* edit, const QString& name, NumberKind kind)
     auto* own = new NumberBoxValidator(kind, maxChars, previous, edit);
     edit->setValidator(own);
     edit->setProperty(kValidatorProperty, QVariant::fromValue(static_cast<QObject*>(own)));
+    tellGridRefusals(edit);
 }
 
 namespace {
@@ -248,10 +281,7 @@ QString FncNotANumberMessage(const QString& name)
     return platform::text::notANumberMessage(name);
 }
 
-QString FncBelowZeroMessage(const QString& name)
-{
-    return name + QStringLiteral("は0以上の数値で入力してください。");
-}
+QString FncBelowZeroMessage(const QString& name) { return platform::text::belowZeroMessage(name); }
 
 QString FncTooLongMessage(const QString& name, int places)
 {
@@ -292,11 +322,15 @@ Read FncReadBox(const QLineEdit* edit, double& value, const QString& title)
     }
     QString name = edit->property(kNameProperty).toString();
     if (name.isEmpty()) name = edit->objectName();
-    common::basModalShow::FncMsgBox(minus && r.status == platform::text::NumberReading::Number
-                                        ? FncBelowZeroMessage(name)
-                                        : FncNotANumberMessage(name),
-                                    common::basModalShow::vbExclamation,
-                                    title.isEmpty() ? edit->window()->windowTitle() : title);
+    // A minus alone is told as the minus it is, as it was told when it was put in.
+    const bool belowZero =
+        minus && (r.status == platform::text::NumberReading::Number ||
+                  platform::text::toNumberInput(edit->text(), FncNumberBoxKind(edit)).trimmed() ==
+                      QLatin1String("-"));
+    common::basModalShow::FncMsgBox(
+        belowZero ? FncBelowZeroMessage(name) : FncNotANumberMessage(name),
+        common::basModalShow::vbExclamation,
+        title.isEmpty() ? edit->window()->windowTitle() : title);
     return Read::Refused;
 }
 
@@ -309,7 +343,10 @@ bool FncEditorRefused(QWidget* editor)
 {
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (line == nullptr || !FncIsNumberBox(line)) return false;
-    if (line->text().trimmed() == QLatin1String("-")) return false;
+    // A lone minus is left to the window, which empties the cell, unless the box takes no
+    // minus at all: there it was told and stays for correcting.
+    if (line->text().trimmed() == QLatin1String("-") && !line->property(kNoMinusProperty).toBool())
+        return false;
     double unused = 0;
     return FncReadBox(line, unused) == Read::Refused;
 }

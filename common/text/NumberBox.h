@@ -41,13 +41,16 @@ int FncNumberBoxLength(const QLineEdit* edit);
 // A grid's cell editor as a number box: SubNumberEditor when the edit starts (a line editor
 // becomes a number box named `name`; any other editor is left), FncEditorRefused when the edit
 // would end: a text that is no number is told naming the box and true is returned, for the grid
-// to keep the editor open (a lone minus is left to the window, which empties it).
+// to keep the editor open (a lone minus is left to the window, which empties it, unless the box
+// takes no minus: SubNumberBoxNoMinus).
 void SubNumberEditor(QWidget* editor, const QString& name, NumberKind kind);
 bool FncEditorRefused(QWidget* editor);
 
 // Makes a number box one whose figure cannot be below zero (an amount, a count): a minus put in
 // is told at once naming the box (FncBelowZeroMessage) and kept for correcting, and reading the
-// box refuses it, never taking the figure without its sign.
+// box refuses it, never taking the figure without its sign. The one way every such box of the
+// suite refuses a minus, on a card and in a grid's cell editor alike: a minus dropped as a key
+// would leave the family without a word on what became of what they typed.
 void SubNumberBoxNoMinus(QLineEdit* edit);
 
 // Sets a number box's reader aside (inUse false) or puts it back, for a box that holds a number

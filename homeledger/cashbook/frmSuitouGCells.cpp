@@ -362,10 +362,11 @@ void frmSuitouG::onKeyPressEdit(int row, int col, int& key)
     Q_UNUSED(row);
     const SuitouCol kind = FncKindOf(col);
     // A typed key replaces the selected part of the editor (all of it when typing opened the
-    // editor): the filters look at what stays.
+    // editor): the filters look at what stays. A paste or a commit is offered with the text as
+    // it would stand by then, the selection already gone and what was taken of it in.
     QString text = grdSuitou->EditText();
     for (QLineEdit* e : grdSuitou->findChildren<QLineEdit*>(QStringLiteral("flexEditor"))) {
-        if (!e->isVisible() || !e->hasSelectedText()) continue;
+        if (!e->isVisible() || !e->hasSelectedText() || e->text() != text) continue;
         text = e->text();
         text.remove(e->selectionStart(), e->selectedText().size());
     }

@@ -144,7 +144,9 @@ void frmSyukei::buildBudgetPage(QWidget* picYosan)
         });
         connect(g, &FlexGrid::KeyPressEdit, this, [this, i](int, int, int& key) {
             FlexGrid* grid = grdYosanHimoku[size_t(i)];
-            kakeibo::SubLenKeyCheck(grid->EditText(), key, 10);
+            // Ten places of the figure: a thousands separator shown or typed takes none, as in
+            // the suite's number boxes.
+            kakeibo::SubLenKeyCheck(grid->EditText().remove(u','), key, 10);
             if (key != 0) YosanChgFlg = 1;
         });
         // A budget reads through the suite's number reader: every key goes to the editor, what

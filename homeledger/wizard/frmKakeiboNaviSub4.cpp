@@ -97,28 +97,24 @@ void frmKakeiboNaviSub4::FormLoad()
                 if (col != 1) cancel = true;
             });
     // A budget reads through the suite's number reader, however it comes: full-width digits and
-    // thousands separators are taken; what is no number (or below 0) is told naming the amount
-    // and stays in the cell for correcting, and OK then keeps the dialog open; nine digits.
+    // thousands separators are taken; what is no number is told naming the amount (a minus at
+    // once as a minus) and stays in the cell for correcting, and OK then keeps the dialog open;
+    // nine digits.
     connect(grdYosan, &platform::flexgrid::FlexGrid::StartEdit, this, [this](int, int col) {
         if (col != 1) return;
         m_refusedRow = 0;
         common::numberbox::SubNumberEditor(grdYosan->EditWindow(), QStringLiteral("金額"),
                                            common::numberbox::NumberKind::Whole);
-        if (auto* line = qobject_cast<QLineEdit*>(grdYosan->EditWindow()))
+        if (auto* line = qobject_cast<QLineEdit*>(grdYosan->EditWindow())) {
             common::numberbox::SubNumberBoxLength(line, 9);
+            common::numberbox::SubNumberBoxNoMinus(line);
+        }
     });
     connect(grdYosan, &platform::flexgrid::FlexGrid::ValidateEdit, this,
             [this](int row, int col, bool& cancel) {
                 if (col != 1) return;
                 QWidget* editor = grdYosan->EditWindow();
                 cancel = common::numberbox::FncEditorRefused(editor);
-                auto* line = qobject_cast<QLineEdit*>(editor);
-                if (!cancel && line != nullptr && common::numberbox::FncBoxNumber(line) < 0) {
-                    common::basModalShow::FncMsgBox(
-                        common::numberbox::FncNotANumberMessage(QStringLiteral("金額")),
-                        common::basModalShow::vbExclamation, windowTitle());
-                    cancel = true;
-                }
                 m_refusedRow = cancel ? row : 0;
             });
     // Escape puts the cell's budget back: nothing is left to correct.

@@ -75,8 +75,8 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
     grdFirstSave->setEditable(fg::flexEDKbdMouse);
     // Names are typed in Japanese, the amount in digits: the input method follows the column.
     // The amount reads through the suite's number reader, however it comes: full-width digits
-    // and thousands separators are taken, what is no number (or below 0) is told naming the
-    // amount and stays in the editor for correcting; nine digits at most.
+    // and thousands separators are taken, what is no number is told naming the amount and stays
+    // in the editor for correcting, a minus at once as a minus; nine digits at most.
     connect(grdFirstSave, &FlexGrid::StartEdit, this, [this](int, int col) {
         QWidget* editor = grdFirstSave->EditWindow();
         if (editor == nullptr) return;
@@ -84,23 +84,14 @@ frmCyochiku::frmCyochiku(QWidget* owner) : QDialog(owner)
         if (col != 3) return;
         common::numberbox::SubNumberEditor(editor, QStringLiteral("金額"),
                                            common::numberbox::NumberKind::Whole);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             common::numberbox::SubNumberBoxLength(line, 9);
+            common::numberbox::SubNumberBoxNoMinus(line);
+        }
     });
     connect(grdFirstSave, &FlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
         if (col != 3) return;
-        QWidget* editor = grdFirstSave->EditWindow();
-        if (common::numberbox::FncEditorRefused(editor)) {
-            cancel = true;
-            return;
-        }
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (line != nullptr && common::numberbox::FncBoxNumber(line) < 0) {
-            common::basModalShow::FncMsgBox(
-                common::numberbox::FncNotANumberMessage(QStringLiteral("金額")),
-                common::basModalShow::vbExclamation, windowTitle());
-            cancel = true;
-        }
+        if (common::numberbox::FncEditorRefused(grdFirstSave->EditWindow())) cancel = true;
     });
     grdFirstSave->setMinimumSize(platform::ui::twipsToPixelsX(7000),
                                  platform::ui::twipsToPixelsY(3200));

@@ -273,27 +273,20 @@ void frmMoney::SubGridInit()
         connect(g, &FlexGrid::KeyPressEdit, this,
                 [this, b](int row, int col, int& key) { keyPressEdit(b, row, col, key); });
         // A year's amount reads through the suite's number reader, however it comes: full-width
-        // digits are taken, what is no number (or below 0) is told naming the amount and stays
-        // in the cell for correcting; six digits at most.
+        // digits are taken, what is no number is told naming the amount and stays in the cell
+        // for correcting, a minus at once as a minus; six digits at most.
         connect(g, &FlexGrid::StartEdit, this, [g](int, int col) {
             if (col < 2) return;
             common::numberbox::SubNumberEditor(g->EditWindow(), QStringLiteral("金額"),
                                                common::numberbox::NumberKind::Whole);
-            if (auto* line = qobject_cast<QLineEdit*>(g->EditWindow()))
+            if (auto* line = qobject_cast<QLineEdit*>(g->EditWindow())) {
                 common::numberbox::SubNumberBoxLength(line, 6);
+                common::numberbox::SubNumberBoxNoMinus(line);
+            }
         });
-        connect(g, &FlexGrid::ValidateEdit, this, [this, g](int, int col, bool& cancel) {
+        connect(g, &FlexGrid::ValidateEdit, this, [g](int, int col, bool& cancel) {
             if (col < 2) return;
-            if (common::numberbox::FncEditorRefused(g->EditWindow())) {
-                cancel = true;
-                return;
-            }
-            auto* line = qobject_cast<QLineEdit*>(g->EditWindow());
-            if (line != nullptr && common::numberbox::FncBoxNumber(line) < 0) {
-                box::FncMsgBox(common::numberbox::FncNotANumberMessage(QStringLiteral("金額")),
-                               box::vbExclamation, windowTitle());
-                cancel = true;
-            }
+            if (common::numberbox::FncEditorRefused(g->EditWindow())) cancel = true;
         });
         connect(g, &FlexGrid::AfterEdit, this,
                 [this, b](int row, int col) { afterEdit(b, row, col); });

@@ -69,9 +69,11 @@ frmAddBmp::frmAddBmp(QWidget* parent) : QDialog(parent)
     m_txtKingaku->setAlignment(Qt::AlignRight);
     m_txtKingaku->setMaxLength(4);
     // Read through the suite's number reader: full-width digits are taken, what is no number
-    // is told naming the box and kept for correcting; OK refuses it.
+    // is told naming the box and kept for correcting; OK refuses it. The budget is a figure from
+    // 0: a minus is told at once naming the box and OK refuses it too.
     common::numberbox::SubNumberBox(m_txtKingaku, QStringLiteral("金額"),
                                     common::numberbox::NumberKind::Whole);
+    common::numberbox::SubNumberBoxNoMinus(m_txtKingaku);
     amount->addWidget(m_txtKingaku);
     amount->addWidget(new QLabel(QStringLiteral("万円"), this));
     layout->addLayout(amount, 7, 1);
@@ -126,12 +128,6 @@ void frmAddBmp::cmdEdit_Click(int index)
     }
     m_retMsgNo = 0;
     if (!common::numberbox::FncCheckNumberBoxes(this)) return;
-    // The budget is a figure from 0: a minus is no budget.
-    if (common::numberbox::FncBoxNumber(m_txtKingaku) < 0) {
-        box::FncMsgBox(common::numberbox::FncNotANumberMessage(QStringLiteral("金額")),
-                       box::vbExclamation, windowTitle());
-        return;
-    }
     const QString source = m_bmpPath.trimmed();
     if (source.isEmpty()) return;
     if (basLife::FncFileOpenChk(source) != 0) {

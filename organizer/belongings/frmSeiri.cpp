@@ -313,6 +313,9 @@ void frmSeiri::buildPool()
     large.setPointSizeF(11.25);
     amount->setFont(large);
     emptyUnlessNumber(amount, QStringLiteral("金額"));
+    // What a thing cost is never below zero: a minus is told at once naming the amount and kept
+    // for correcting, and storing the card refuses it, as the suite's other amounts do.
+    common::numberbox::SubNumberBoxNoMinus(amount);
     auto* open = new QPushButton(QStringLiteral("開く"), this);
     open->setObjectName(QStringLiteral("cmdUrl"));
     open->hide();

@@ -30,7 +30,6 @@
 #include "organizer/data/SeiriState.h"
 #include "organizer/records/GolfScorePrint.h"
 #include "organizer/records/KirokuMessages.h"
-#include "organizer/records/UnsignedFigure.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/NumberRead.h"
 
@@ -259,11 +258,14 @@ void frmGolfScore::buildGrids()
         if (g != grdPlayer) {
             connect(g, &FlexGrid::StartEdit, this, [this, g](int, int col) {
                 QWidget* editor = g->EditWindow();
-                if (auto* line = qobject_cast<QLineEdit*>(editor)) SubUnsignedFigure(line);
                 common::numberbox::SubNumberEditor(editor, FncCellName(g, col),
                                                    common::numberbox::NumberKind::Whole);
-                if (auto* line = qobject_cast<QLineEdit*>(editor))
+                if (auto* line = qobject_cast<QLineEdit*>(editor)) {
                     common::numberbox::SubNumberBoxLength(line, FncPlaces(g, col));
+                    // The figures count from 0: a minus is told naming the column and kept
+                    // for correcting, so a handicap of -5 never raises the net score.
+                    common::numberbox::SubNumberBoxNoMinus(line);
+                }
             });
             connect(g, &FlexGrid::ValidateEdit, this, [g](int, int, bool& cancel) {
                 if (common::numberbox::FncEditorRefused(g->EditWindow())) cancel = true;

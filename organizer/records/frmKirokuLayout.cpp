@@ -43,7 +43,6 @@
 #include "organizer/records/KirokuMessages.h"
 #include "organizer/records/KirokuRecords.h"
 #include "organizer/records/KirokuSheet.h"
-#include "organizer/records/UnsignedFigure.h"
 #include "organizer/records/frmGolfScore.h"
 #include "organizer/records/frmKamoku.h"
 #include "organizer/records/frmKiroku.h"
@@ -63,10 +62,12 @@ void frmKiroku::buildPool()
 {
     // The figures read through the suite's number reader: full-width digits are taken, what is
     // no number is told naming the box (by its caption on the card shown) and kept for
-    // correcting; storing the card refuses it.
+    // correcting; storing the card refuses it. They count from 0 (scores, an amount, the parts
+    // of a date): a minus is told at once naming the box, as in every box of the suite that
+    // takes no figure below zero, and kept for correcting, never dropped without a word.
     auto numbersOnly = [](QLineEdit* box, const QString& name) {
-        SubUnsignedFigure(box);
         common::numberbox::SubNumberBox(box, name, common::numberbox::NumberKind::Whole);
+        common::numberbox::SubNumberBoxNoMinus(box);
     };
     auto line = [this](const QString& name) {
         auto* box = new QLineEdit(this);

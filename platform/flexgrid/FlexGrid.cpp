@@ -322,6 +322,7 @@ void FlexGridDelegate::typeInWhole(QLineEdit* line, const QString& text) const
     }
     QString kept;
     bool dropped = false;
+    int places = -2;  // none refused yet
     m_grid->d->offeringWhole = true;
     for (const char32_t u : text.toUcs4()) {
         if (!guard || m_grid->d->editor != line) break;  // a handler ended the edit
@@ -333,6 +334,15 @@ void FlexGridDelegate::typeInWhole(QLineEdit* line, const QString& text) const
         const int ascii = offerKey(int(u));
         if (ascii <= 0) {
             dropped = true;
+            // Why the text stays out: a digit refused is one past the cell's places (the digits
+            // the cell would hold by then), anything else is no number.
+            const bool digit = u <= 0xFFFF && QChar(char16_t(u)).isDigit();
+            if (!digit)
+                places = -1;
+            else if (places == -2)
+                places = int(std::count_if(
+                    m_grid->d->offeredText.cbegin(), m_grid->d->offeredText.cend(),
+                    [](QChar ch) { return ch.unicode() >= '0' && ch.unicode() <= '9'; }));
             continue;
         }
         const char32_t taken = char32_t(ascii);
@@ -340,7 +350,14 @@ void FlexGridDelegate::typeInWhole(QLineEdit* line, const QString& text) const
     }
     m_grid->d->offeringWhole = false;
     m_grid->d->offeredText.clear();
-    if (!guard || m_grid->d->editor != line || dropped || kept.isEmpty()) return;
+    if (!guard || m_grid->d->editor != line) return;
+    if (dropped) {
+        // Nothing of it goes in, and the family is told why, never left to wonder where the
+        // paste went.
+        Q_EMIT m_grid->EditTextRefused(m_grid->d->editRow, m_grid->d->editCol, text, places);
+        return;
+    }
+    if (kept.isEmpty()) return;
     // One insertion: the validator sees the whole text and refuses it whole or takes it.
     line->insert(kept);
 }

@@ -286,6 +286,13 @@ Q_SIGNALS:
     void KeyPressEdit(int row, int col, int& keyAscii);  // set to 0 to drop the key
     void ValidateEdit(int row, int col, bool& cancel);
     void AfterEdit(int row, int col);
+    // A paste, a commit or a drop into a cell whose editor takes its text whole (a number cell)
+    // went in not at all because KeyPressEdit refused a character of it; the editor keeps what
+    // it held. `places` is the number of digits the cell held with what was offered before the
+    // first digit refused (a figure too long for the cell), or -1 when a character that is no
+    // digit was refused (no number). Sent while the editor still handles the input: whoever
+    // tells the family does so after it.
+    void EditTextRefused(int row, int col, const QString& text, int places);
 
     void Click();
     void DblClick();

@@ -400,7 +400,8 @@ private:
     // with a validator: a number cell's editor) takes the kept characters in one go, and its
     // validator decides on all of them: a figure longer than the cell's places goes in not at
     // all, as in a number box of its own, never cut to a smaller figure. There a character the
-    // filter drops keeps the whole text out too (what is left would be another figure).
+    // filter drops keeps the whole text out too (what is left would be another figure), and the
+    // grid says so (EditTextRefused) for the window to tell the family why.
     void typeIn(QLineEdit* line, const QString& text) const;
     void typeInWhole(QLineEdit* line, const QString& text) const;
     bool showMenu(QLineEdit* line, QContextMenuEvent* event) const;

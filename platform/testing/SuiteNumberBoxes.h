@@ -32,6 +32,9 @@ struct SuiteNumberBox
     // A grid's cell editor: what may still become a number ("2,0" of "2,000") is refused when
     // the cell is left, as a figure typed key by key passes through it.
     bool keyedIn = false;
+    // A box that takes no figure below zero (an amount paid, a count): a minus however it comes
+    // is told at once naming the box as a minus, kept for correcting, and refused when taken.
+    bool noMinus = false;
 };
 
 inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
@@ -48,7 +51,7 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         // The ledger's pay slip: an amount cell's editor.
         {"homeledger", "frmKyuyo", "flexEditor", "金額", K::Whole, "250000", true},
         // The new ledger's budgets: a budget cell's editor.
-        {"homeledger", "frmKakeiboNaviSub4", "flexEditor", "金額", K::Whole, "3000", true},
+        {"homeledger", "frmKakeiboNaviSub4", "flexEditor", "金額", K::Whole, "3000", true, true},
         // The ledger's cash book: an amount's or a count's cell editor.
         {"homeledger", "frmSuitouG", "flexEditor", "収入", K::Whole, "3000", true},
         {"homeledger", "frmSuitouG", "flexEditor", "支出", K::Whole, "3000", true},
@@ -100,9 +103,9 @@ inline const std::vector<SuiteNumberBox>& suiteNumberBoxes()
         {"lifeplanner", "frmKeisan", "txtKingaku", "基準額", K::Whole, "3000"},
         {"lifeplanner", "frmKeisan", "txtRate", "上昇率", K::Decimal, "2.5"},
         // The money plan's sheet: a year's amount (in ten thousands of yen), its cell's editor.
-        {"lifeplanner", "frmMoney", "flexEditor", "金額", K::Whole, "3000", true},
+        {"lifeplanner", "frmMoney", "flexEditor", "金額", K::Whole, "3000", true, true},
         // The money plan's savings list: the amount column's editor.
-        {"lifeplanner", "frmCyochiku", "flexEditor", "金額", K::Whole, "1234567", true},
+        {"lifeplanner", "frmCyochiku", "flexEditor", "金額", K::Whole, "1234567", true, true},
         // The loan window: the loan's start, amounts, period, bonus and rates.
         {"lifeplanner", "frmLoan02", "txtYear", "返済開始年", K::Whole, "2027"},
         {"lifeplanner", "frmLoan02", "txtKounyuKingaku", "購入金額", K::Whole, "3000"},
@@ -147,6 +150,7 @@ struct SuiteNumberCase
     QString text;
     std::optional<double> read;  // nothing: refused naming the box
     bool toldAtOnce = true;      // a refusal told as it is put in, not only when taken
+    bool belowZero = false;      // refused as a minus (belowZeroMessage), not as no number
 };
 
 namespace detail {
@@ -214,6 +218,14 @@ inline std::vector<SuiteNumberCase> suiteNumberCases(const SuiteNumberBox& box)
         cases.push_back({way, QStringLiteral("1e3"), std::nullopt});
         cases.push_back({way, detail::arabicIndic(figure), value});
     }
+    if (box.noMinus) {
+        // The figure with a minus: typed, committed full-width, pasted with its separators.
+        cases.push_back({InputWay::Keys, u'-' + figure, std::nullopt, true, true});
+        cases.push_back({InputWay::Commit, QChar(char16_t(0xFF0D)) + detail::fullWidth(figure),
+                         std::nullopt, true, true});
+        cases.push_back({InputWay::Paste, u'-' + (decimal ? figure : detail::grouped(figure)),
+                         std::nullopt, true, true});
+    }
     return cases;
 }
 
@@ -260,9 +272,11 @@ struct SuiteNumberWindow
 inline void expectSuiteNumberCases(const SuiteNumberBox& box, const SuiteNumberWindow& window,
                                    QStringList& messages, const std::vector<SuiteNumberCase>& cases)
 {
-    const QString message = platform::text::notANumberMessage(QString::fromUtf8(box.name));
     for (const SuiteNumberCase& c : cases) {
         SCOPED_TRACE(std::string(box.box) + " " + inputWayName(c.way) + " " + c.text.toStdString());
+        const QString name = QString::fromUtf8(box.name);
+        const QString message = c.belowZero ? platform::text::belowZeroMessage(name)
+                                            : platform::text::notANumberMessage(name);
         QWidget* w = window.open();
         ASSERT_NE(w, nullptr);
         auto* edit = w->findChild<QLineEdit*>(QString::fromLatin1(box.box));

@@ -64,6 +64,11 @@ QString notANumberMessage(const QString& name)
     return name + QStringLiteral("は数値で入力してください。");
 }
 
+QString belowZeroMessage(const QString& name)
+{
+    return name + QStringLiteral("は0以上の数値で入力してください。");
+}
+
 namespace {
 
 // Whether the comma at `at` stands as a thousands separator: a digit before it and exactly three

@@ -33,6 +33,8 @@ NumberReading readNumber(const QString& text, NumberKind kind);
 
 // The message for a text in the box named `name` that is no number.
 QString notANumberMessage(const QString& name);
+// The message for a minus in the box named `name`, which takes no figure below zero.
+QString belowZeroMessage(const QString& name);
 
 // How a text came into a box: key by key, or at once (an input-method commit, a paste, a drop).
 enum class InputCame {

@@ -264,8 +264,8 @@ TEST_F(Window, AnAmountThatIsNoNumberIsToldAndKeptAndTheCardMinusIsRefused)
 // An amount pasted or committed by the input method is read as typing is: full-width digits
 // and thousands separators are taken; what is no number (a sign of money) is told naming the
 // column and kept in the editor for correcting; a figure longer than the column's width goes in
-// not at all, never cut to its first digits: it is told naming the column and its places, and
-// the cell keeps the amount it had.
+// not at all, never cut to its first digits: it is told naming the column and its nine places
+// (put in over the amount or after it), and the cell keeps the amount it had.
 TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
 {
     auto w = open();
@@ -278,6 +278,7 @@ TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
         QString shown;
         bool told;
         bool tooLong = false;
+        bool afterText = false;  // put in after the amount, else over it
     };
     const Case cases[] = {
         {false, QStringLiteral("１２３４"), "1,234", false},
@@ -285,6 +286,10 @@ TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
         {true, QStringLiteral("3,000"), "3,000", false},
         {true, QStringLiteral("3,000円"), "3,000", true},
         {true, QStringLiteral("12345678901"), "3,000", false, true},
+        {true, QStringLiteral("1234567890"), "3,000", false, true},
+        {true, QStringLiteral("123456"), "3,000", false, true, true},
+        {false, QStringLiteral("１２３４５６"), "3,000", false, true, true},
+        {true, QStringLiteral("12345"), "300,012,345", false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -294,7 +299,10 @@ TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
         QTest::keyClick(g->viewport(), Qt::Key_F2);
         QLineEdit* e = cashtest::editor(g);
         ASSERT_NE(e, nullptr);
-        e->selectAll();
+        if (c.afterText)
+            e->end(false);
+        else
+            e->selectAll();
         if (c.paste) {
             QGuiApplication::clipboard()->setText(c.text);
             QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
@@ -306,8 +314,7 @@ TEST_F(Window, APastedOrCommittedAmountIsReadAsTypingIs)
         QCoreApplication::processEvents();
         const QString name = g->TextMatrix(0, col).trimmed();
         if (c.tooLong)
-            EXPECT_EQ(prompts, QStringList{common::numberbox::FncTooLongMessage(
-                                   name, common::numberbox::FncNumberBoxLength(e))});
+            EXPECT_EQ(prompts, QStringList{common::numberbox::FncTooLongMessage(name, 9)});
         else if (!c.told)
             EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
         QTest::keyClick(e, Qt::Key_Return);

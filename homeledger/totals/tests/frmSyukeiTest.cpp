@@ -2,9 +2,11 @@
 // graph and the print, and the page it opens on.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -423,6 +425,68 @@ TEST_F(TotalsWindow, ABudgetReadsTheSuitesNumberCases)
         };
         platform::testing::expectSuiteNumberCases(b, window, messages);
     });
+}
+
+// A budget's ten places hold for a paste and a commit: one past them goes in not at all, is told
+// naming the budget and its places, and the cell keeps its budget; a letter past them is told as
+// no number. Before, it stayed out without a word.
+TEST_F(TotalsWindow, ABudgetPastedPastItsPlacesIsToldAndTheCellKeepsItsBudget)
+{
+    open();
+    const int food = tblCount(kakei().HimokuInTbl) + 1;  // the first expense row
+    FlexGrid* names = find<FlexGrid>("grdYosanHimoku_0");
+    FlexGrid* months = find<FlexGrid>("grdYosanHimoku_1");
+    typeBudget(0, food, 1, "30000");
+    ASSERT_EQ(months->TextMatrix(food, 0), "30,000");
+    struct Case
+    {
+        const char* name;
+        bool paste;      // else committed by the input method
+        bool afterText;  // put in after the budget, else over it
+        QString text;
+        QString told;
+    };
+    const QString tooLong = QStringLiteral("予算は10桁以内の数値で入力してください。");
+    const Case cases[] = {
+        {"eleven digits over the budget", true, false, QStringLiteral("12345678901"), tooLong},
+        {"full-width, after the budget", false, true, QStringLiteral("１２３４５６"), tooLong},
+        {"a letter past the places", true, true, QStringLiteral("12345x"),
+         QStringLiteral("予算は数値で入力してください。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        names->setFocus();
+        names->Select(food, 1);
+        QCoreApplication::processEvents();
+        if (!names->isEditing()) names->EditCell();
+        QLineEdit* e = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QLineEdit* x : names->findChildren<QLineEdit*>("flexEditor"))
+                if (x->isVisible()) e = x;
+            return e != nullptr;
+        }));
+        const QString held = e->text();
+        if (c.afterText)
+            e->end(false);
+        else
+            e->selectAll();
+        messages.clear();
+        if (c.paste) {
+            QGuiApplication::clipboard()->setText(c.text);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(c.text);
+            QCoreApplication::sendEvent(e, &commit);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }));
+        EXPECT_EQ(messages, QStringList{c.told});
+        EXPECT_EQ(e->text(), held);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        for (int m = 0; m < 12; ++m) EXPECT_EQ(months->TextMatrix(food, m), "30,000") << m;
+    }
 }
 
 TEST_F(TotalsWindow, BudgetsTypedAreSavedAndBackAfterReopening)

@@ -557,7 +557,7 @@ TEST_F(frmPlanTest, ANewStickersAmountReadsTheSuitesNumberCases)
     using platform::testing::SuiteNumberBox;
     const SuiteNumberBox amount{
         "lifeplanner", "frmAddBmp", "txtKingaku", "金額", platform::text::NumberKind::Whole,
-        "3000"};
+        "3000",        false,       true};
     open();
     const QString folder = platform::testing::makeTempFolder(QStringLiteral("stickers"));
     QImage image(32, 32, QImage::Format_RGB32);

@@ -1087,7 +1087,7 @@ TEST_F(Belongings, TheAmountAndTheDatePartsReadTheSuitesNumberCases)
     using platform::testing::SuiteNumberBox;
     using K = platform::text::NumberKind;
     const SuiteNumberBox rows[] = {
-        {"organizer", "frmSeiri", "txtKingaku_0", "金額", K::Whole, "3000"},
+        {"organizer", "frmSeiri", "txtKingaku_0", "金額", K::Whole, "3000", false, true},
         {"organizer", "frmSeiri", "txtNen_0", "年", K::Whole, "2003"},
         {"organizer", "frmSeiri", "txtTuki_0", "月", K::Whole, "5"},
         {"organizer", "frmSeiri", "txtHi_0", "日", K::Whole, "15"},
@@ -1150,6 +1150,57 @@ TEST_F(Belongings, TheAmountAndTheDatePartsReadTheSuitesNumberCases)
         platform::testing::expectSuiteNumberCases(b, window, told);
     }
     ms::SetMsgBoxAnswerer(nullptr);
+}
+
+// What a thing cost is never below zero: on every kind (each has an amount), a minus typed,
+// committed or pasted is told at once naming the amount, as the suite's other amounts tell it,
+// and kept for correcting; storing the card refuses it and stores nothing. Corrected, the card
+// is stored with its amount.
+TEST_F(Belongings, AMinusInTheAmountIsToldNamingItAndNothingIsStored)
+{
+    using platform::testing::InputWay;
+    const std::pair<InputWay, QString> puts[] = {{InputWay::Keys, QStringLiteral("-1500")},
+                                                 {InputWay::Commit, QStringLiteral("－１５００")},
+                                                 {InputWay::Paste, QStringLiteral("-1,500")}};
+    const QString told = common::numberbox::FncBelowZeroMessage(QStringLiteral("金額"));
+    int kinds = 0;
+    for (int16_t tab = 0; tab <= 5; ++tab) {
+        const int16_t kind = int16_t(301 + tab);
+        bool amount = false;
+        for (const belongings::SeiriField& f : belongings::FncLayout(kind).fields)
+            amount = amount || f.input == belongings::Input::Amount;
+        if (!amount) continue;
+        ++kinds;
+        win->PROSelelct(tab);
+        ASSERT_EQ(cc::cardState().CardType, kind);
+        const belongings::SeiriField* required = belongings::FncRequiredField(kind);
+        ASSERT_TRUE(required);
+        type(required->control, QStringLiteral("名前%1").arg(tab));
+        auto* box = get<QLineEdit>(QStringLiteral("txtKingaku_0"));
+        ASSERT_TRUE(box->isVisibleTo(win));
+        common::clsDBIO* db = basMDBIoOrb::FncGetDBIO(kind);
+        ASSERT_TRUE(db);
+        const QString table = basMDBIoOrb::FncMainTableName(kind);
+        const int32_t before = db->GetRcCount(table, QString());
+        for (const auto& [way, put] : puts) {
+            SCOPED_TRACE(std::to_string(kind) + " " + platform::testing::inputWayName(way));
+            asked.clear();
+            platform::testing::putInto(box, way, put);
+            EXPECT_EQ(asked, std::vector<QString>{told});
+            EXPECT_EQ(box->text(), QStringLiteral("-1500"));
+            asked.clear();
+            click(QStringLiteral("imgToolIcon_1"));
+            EXPECT_EQ(asked, std::vector<QString>{told});
+            EXPECT_EQ(db->GetRcCount(table, QString()), before);
+        }
+        platform::testing::putInto(box, InputWay::Keys, QStringLiteral("1500"));
+        asked.clear();
+        click(QStringLiteral("imgToolIcon_1"));
+        EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+        EXPECT_EQ(db->GetRcCount(table, QStringLiteral("Price=1500")), 1);
+        EXPECT_EQ(db->GetRcCount(table, QString()), before + 1);
+    }
+    EXPECT_EQ(kinds, 6);
 }
 
 // A date pasted or committed that the calendar does not have is refused on storing, naming the

@@ -10,6 +10,7 @@
 
 #include "common/cards/basCard.h"
 #include "common/cards/basGraph.h"
+#include "common/text/NumberBox.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "organizer/records/frmGolfGraph.h"
@@ -155,10 +156,11 @@ TEST_F(GolfSheet, CellsTakeOnlyTheDigitsTheirValuesCanHave)
     }
 }
 
-// The sheet's figures count from 0: a minus or plus typed is dropped like any key that is no
-// digit, and one put in by the input method takes nothing in, so a handicap never adds to the
-// net score and a stroke is never taken off a sum.
-TEST_F(GolfSheet, ASignIsNoKeyOfTheFigures)
+// The sheet's figures count from 0: a minus typed, committed or pasted is told at once naming
+// the column, as every box of the suite that takes no figure below zero tells it, and stays in
+// the editor for correcting; Enter tells it again and keeps the editor open, and the cell keeps
+// its figure, so a handicap never adds to the net score and a stroke is never taken off a sum.
+TEST_F(GolfSheet, AMinusInAFigureIsToldNamingTheColumnAndTheCellKeepsItsFigure)
 {
     QStringList prompts;
     ms::SetMsgBoxAnswerer([&](const ms::MsgBoxRequest& r) {
@@ -169,43 +171,62 @@ TEST_F(GolfSheet, ASignIsNoKeyOfTheFigures)
     ASSERT_TRUE(sheet);
     FlexGrid* total = grid(sheet, "grdTotal");
     FlexGrid* score2 = grid(sheet, "grdScore2");
+    // Each cell holds a figure first.
+    typeCell(total, 1, 1, QStringLiteral("5"));
+    typeCell(score2, 0, 0, QStringLiteral("7"));
+    typeCell(score2, 0, 1, QStringLiteral("2"));
+    typeCell(grid(sheet, "grdScore"), 1, 1, QStringLiteral("400"));
+    typeCell(grid(sheet, "grdScore"), 1, 2, QStringLiteral("4"));
     struct Case
     {
         const char* grid;
         int row, col;
-        const char* keys;
-        const char* shown;
+        const char* name;
     };
-    const Case cases[] = {{"grdTotal", 1, 1, "-5", "   5"},
-                          {"grdScore2", 0, 0, "-7", "   7"},
-                          {"grdScore2", 0, 1, "+2", "  2"},
-                          {"grdScore", 1, 1, "-400", " 400"},
-                          {"grdScore", 1, 2, "-4", "  4"}};
+    const Case cases[] = {{"grdTotal", 1, 1, "ハンディキャップ"},
+                          {"grdScore2", 0, 0, "スコア"},
+                          {"grdScore2", 0, 1, "パット"},
+                          {"grdScore", 1, 1, "ヤード"},
+                          {"grdScore", 1, 2, "パー"}};
+    using platform::testing::InputWay;
+    const std::pair<InputWay, QString> puts[] = {{InputWay::Keys, QStringLiteral("-5")},
+                                                 {InputWay::Commit, QStringLiteral("－５")},
+                                                 {InputWay::Paste, QStringLiteral("-5")}};
+    // The sums and the net score as they stand with the figures typed.
+    const QString sum = score2->TextMatrix(9, 0);
+    const QString net = total->TextMatrix(2, 1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.grid) + " " + c.keys);
         FlexGrid* g = grid(sheet, c.grid);
-        typeCell(g, c.row, c.col, QString::fromLatin1(c.keys));
-        EXPECT_EQ(g->TextMatrix(c.row, c.col), QString::fromLatin1(c.shown));
+        const QString held = g->TextMatrix(c.row, c.col);
+        ASSERT_FALSE(held.trimmed().isEmpty()) << c.grid;
+        for (const auto& [way, put] : puts) {
+            SCOPED_TRACE(std::string(c.grid) + " " + platform::testing::inputWayName(way));
+            g->setFocus();
+            g->Select(c.row, c.col);
+            g->EditCell();
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* e : g->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
+                if (e->isVisibleTo(g)) editor = e;
+            ASSERT_NE(editor, nullptr);
+            prompts.clear();
+            platform::testing::putInto(editor, way, put);
+            const QString told = common::numberbox::FncBelowZeroMessage(QString::fromUtf8(c.name));
+            EXPECT_EQ(prompts, QStringList{told});
+            EXPECT_EQ(editor->text(), QStringLiteral("-5"));
+            prompts.clear();
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(prompts, QStringList{told});
+            ASSERT_TRUE(g->isEditing());
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Escape leaves the figure as the editor showed it, without its alignment.
+            EXPECT_EQ(g->TextMatrix(c.row, c.col).trimmed(), held.trimmed());
+        }
     }
-    EXPECT_EQ(score2->TextMatrix(9, 0), QStringLiteral("   7"));
-    EXPECT_EQ(total->TextMatrix(2, 1), QStringLiteral("   2"));
-    // A full-width minus committed with its digits takes nothing in: the cell keeps its 7.
-    score2->setFocus();
-    score2->Select(0, 0);
-    score2->EditCell();
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : score2->findChildren<QLineEdit*>(QStringLiteral("flexEditor")))
-        if (e->isVisibleTo(score2)) editor = e;
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("－９"));
-    QCoreApplication::sendEvent(editor, &commit);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(score2->TextMatrix(0, 0), QStringLiteral("   7"));
-    EXPECT_EQ(total->TextMatrix(2, 1), QStringLiteral("   2"));
-    EXPECT_TRUE(prompts.isEmpty()) << prompts.join("|").toStdString();
+    // No figure was taken without its sign: the sums and the net score stand as they were.
+    EXPECT_EQ(score2->TextMatrix(9, 0), sum);
+    EXPECT_EQ(total->TextMatrix(2, 1), net);
     ms::SetMsgBoxAnswerer({});
 }
 

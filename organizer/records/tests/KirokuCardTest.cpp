@@ -654,35 +654,52 @@ TEST_F(Records, TheGolfTotalIsOutPlusIn)
     EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("47"));
 }
 
-// The card's figures count from 0: a sign typed is dropped like any key that is no digit, and
-// one pasted or committed with its digits takes nothing in, on the golf card's scores, its
-// amount and its date parts alike.
-TEST_F(Records, ASignIsNoKeyOfTheCardsFigures)
+// The card's figures count from 0: a minus typed, committed or pasted is told at once naming the
+// box (by its caption on the golf card), as every box of the suite that takes no figure below
+// zero tells it, and kept for correcting; storing the card refuses it and stores nothing, and the
+// total never takes the figure without its sign. Corrected, the card is stored. A plus is no
+// minus: the figure is read as it is.
+TEST_F(Records, AMinusInTheCardsFiguresIsToldNamingTheBoxAndNothingIsStored)
 {
-    struct Case
-    {
-        const char* box;
-        const char* keys;
-        const char* shown;
-    };
-    const Case cases[] = {{"txtDataNum_0", "-45", "45"}, {"txtDataNum_1", "+47", "47"},
-                          {"txtDataNum_3", "-12", "12"}, {"txtKingaku_0", "-1000", "1000"},
-                          {"txtNen_0", "-2004", "2004"}, {"txtTuki_0", "-5", "5"},
-                          {"txtHi_0", "-3", "3"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
-        type(QString::fromLatin1(c.box), QString::fromLatin1(c.keys));
-        EXPECT_EQ(text(QString::fromLatin1(c.box)), QString::fromLatin1(c.shown));
+    const char* const boxes[] = {"txtDataNum_0", "txtDataNum_1", "txtDataNum_3", "txtKingaku_0",
+                                 "txtNen_0",     "txtTuki_0",    "txtHi_0"};
+    using platform::testing::InputWay;
+    const std::pair<InputWay, QString> puts[] = {{InputWay::Keys, QStringLiteral("-4")},
+                                                 {InputWay::Commit, QStringLiteral("－４")},
+                                                 {InputWay::Paste, QStringLiteral("-4")}};
+    for (const char* name : boxes) {
+        auto* box = get<QLineEdit>(QString::fromLatin1(name));
+        ASSERT_TRUE(box);
+        const QString caption = common::numberbox::FncNumberBoxName(box);
+        ASSERT_FALSE(caption.isEmpty()) << name;
+        const QString told = common::numberbox::FncBelowZeroMessage(caption);
+        for (const auto& [way, put] : puts) {
+            SCOPED_TRACE(std::string(name) + " " + platform::testing::inputWayName(way));
+            type(QStringLiteral("cboPersonNm"), QStringLiteral("太郎"));
+            type(QStringLiteral("txtDataNum_0"), QStringLiteral("45"));
+            type(QStringLiteral("txtDataNum_1"), QStringLiteral("47"));
+            asked.clear();
+            platform::testing::putInto(box, way, put);
+            EXPECT_EQ(asked, std::vector<QString>{told});
+            EXPECT_EQ(box->text(), QStringLiteral("-4"));
+            if (box->objectName() == QLatin1String("txtDataNum_0"))
+                EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("47"));
+            asked.clear();
+            const int32_t before = count(401, QStringLiteral("ゴルフメイン"), QString());
+            click(QStringLiteral("imgToolIcon_1"));
+            EXPECT_EQ(asked, std::vector<QString>{told});
+            EXPECT_EQ(count(401, QStringLiteral("ゴルフメイン"), QString()), before);
+            box->clear();
+        }
     }
+    asked.clear();
+    type(QStringLiteral("txtDataNum_1"), QStringLiteral("+47"));
+    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
     EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("92"));
-    // Put in at once, the full-width minus with its digits leaves the box as it was.
-    auto* out = get<QLineEdit>(QStringLiteral("txtDataNum_0"));
-    out->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("－４５"));
-    QCoreApplication::sendEvent(out, &commit);
-    EXPECT_EQ(out->text(), QStringLiteral("45"));
-    EXPECT_EQ(text(QStringLiteral("lblGolfTotalScore")), QStringLiteral("92"));
+    const int32_t before = count(401, QStringLiteral("ゴルフメイン"), QString());
+    click(QStringLiteral("imgToolIcon_1"));
+    EXPECT_TRUE(asked.empty()) << asked.front().toStdString();
+    EXPECT_EQ(count(401, QStringLiteral("ゴルフメイン"), QString()), before + 1);
 }
 
 TEST_F(Records, AGolfCardStoresFiveScoreRowsAndLosesThemWithItsMemoAndPicture)
@@ -845,9 +862,9 @@ TEST_F(Records, TheGolfCardsFiguresReadTheSuitesNumberCases)
     using platform::testing::SuiteNumberBox;
     using K = platform::text::NumberKind;
     const SuiteNumberBox rows[] = {
-        {"organizer", "frmKiroku", "txtKingaku_0", "費用", K::Whole, "12000"},
-        {"organizer", "frmKiroku", "txtDataNum_0", "OUT", K::Whole, "52"},
-        {"organizer", "frmKiroku", "txtDataNum_1", "IN", K::Whole, "102"},
+        {"organizer", "frmKiroku", "txtKingaku_0", "費用", K::Whole, "12000", false, true},
+        {"organizer", "frmKiroku", "txtDataNum_0", "OUT", K::Whole, "52", false, true},
+        {"organizer", "frmKiroku", "txtDataNum_1", "IN", K::Whole, "102", false, true},
         {"organizer", "frmKiroku", "txtNen_0", "年", K::Whole, "2004"},
         {"organizer", "frmKiroku", "txtTuki_0", "月", K::Whole, "5"},
         {"organizer", "frmKiroku", "txtHi_0", "日", K::Whole, "15"},
@@ -922,7 +939,7 @@ TEST_F(Records, TheLeisureAndGourmetCardsFiguresReadTheSuitesNumberCases)
     const Kind kinds[] = {{402, "レジャーメイン", "RejyaDate"},
                           {403, "グルメメイン", "GurumeDate"}};
     const SuiteNumberBox rows[] = {
-        {"organizer", "frmKiroku", "txtKingaku_0", "金額", K::Whole, "3000"},
+        {"organizer", "frmKiroku", "txtKingaku_0", "金額", K::Whole, "3000", false, true},
         {"organizer", "frmKiroku", "txtNen_0", "年", K::Whole, "2004"},
         {"organizer", "frmKiroku", "txtTuki_0", "月", K::Whole, "5"},
         {"organizer", "frmKiroku", "txtHi_0", "日", K::Whole, "15"},

@@ -675,6 +675,77 @@ TEST_F(FlexGridEdit, ANumberCellTakesAPasteOrACommitWholeOrNotAtAll)
     }
 }
 
+// A paste or a commit that the window's key filter cuts goes in not at all and is reported, for
+// the window to tell the family why: with the digits the cell would hold when a digit is
+// refused (the figure is too long), or -1 when a character that is no digit is refused. What
+// the editor held stays. The fixture's filter refuses minus signs; this one also refuses a
+// digit past three and every letter, as a window's amount filter does. A paste the filter
+// keeps whole is not reported.
+TEST_F(FlexGridEdit, APasteTheKeyFilterCutsIsReportedAndTheEditorKeepsItsText)
+{
+    QObject::connect(g.get(), &FlexGrid::StartEdit,
+                     [this](int, int) { editor()->setValidator(new ThreePlaces(editor())); });
+    QObject::connect(g.get(), &FlexGrid::KeyPressEdit, [this](int, int, int& key) {
+        const bool digit = key >= '0' && key <= '9';
+        if (!digit || g->EditText().size() >= 3) key = 0;
+    });
+    QSignalSpy refused(g.get(), &FlexGrid::EditTextRefused);
+    struct Case
+    {
+        const char* name;
+        const char* road;  // "paste", "commit"
+        bool atEnd;        // put in after the text, else over all of it
+        QString text;
+        int places;  // reported; -2: not reported
+        QString kept;
+    };
+    const Case cases[] = {
+        {"digits past the places after the text", "paste", true, QStringLiteral("67"), 3, "45"},
+        {"full-width digits past the places", "commit", true, QStringLiteral("６７"), 3, "45"},
+        {"a letter", "paste", false, QStringLiteral("1a"), -1, "45"},
+        {"a letter after a digit past the places", "paste", false, QStringLiteral("1234x"), -1,
+         "45"},
+        {"a minus", "commit", false, QStringLiteral("－５"), -1, "45"},
+        {"a full cell", "paste", false, QStringLiteral("9999"), 3, "45"},
+        {"what fits", "paste", true, QStringLiteral("６"), -2, "456"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g->setTextMatrix(1, 1, "45");
+        QTest::keyClick(g->viewport(), Qt::Key_F2);
+        QLineEdit* e = editor();
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        if (c.atEnd)
+            e->end(false);
+        else
+            e->selectAll();
+        refused.clear();
+        if (QString::fromLatin1(c.road) == "paste") {
+            QGuiApplication::clipboard()->setText(c.text);
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(c.text);
+            QApplication::sendEvent(e, &commit);
+        }
+        EXPECT_EQ(e->text(), c.kept);
+        if (c.places == -2) {
+            EXPECT_EQ(refused.count(), 0);
+        } else {
+            ASSERT_EQ(refused.count(), 1);
+            const QList<QVariant> args = refused.takeFirst();
+            EXPECT_EQ(args.at(0).toInt(), 1);
+            EXPECT_EQ(args.at(1).toInt(), 1);
+            EXPECT_EQ(args.at(2).toString(), c.text);
+            EXPECT_EQ(args.at(3).toInt(), c.places);
+        }
+        QTest::keyClick(e, Qt::Key_Escape);
+        EXPECT_EQ(g->TextMatrix(1, 1), "45");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // ---- current cell and selection ---------------------------------------------------------------
 
 TEST(FlexGrid, CellEventsComeInOrderAndCanBeRefused)
