@@ -759,7 +759,12 @@ void CAddressbookFrame::SearchCommand()
 
 void CAddressbookFrame::DuplicateCommand()
 {
-    if (auto* open = findChild<QDialog*>(QStringLiteral("CDuplicateDlg"))) open->close();
+    // One at a time: while one is open the command only brings it forward.
+    if (auto* open = findChild<QDialog*>(QStringLiteral("CDuplicateDlg"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto* dlg =
         common::WindowRegistry::CreateAs<IListDialog>(QStringLiteral("CDuplicateDlg"), this);
     if (!dlg) return;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -171,6 +172,8 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
     QWidget* dup = frame->findChild<QWidget*>(QStringLiteral("CDuplicateDlg"));
     ASSERT_TRUE(dup);
     auto* lines = child<QListWidget>(dup, "lstDuplicates");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return child<QLabel>(dup, "lblDuplicateStatus")->text() == "検索終了"; }));
     ASSERT_EQ(lines->count(), 1);
     EXPECT_TRUE(lines->item(0)->text().startsWith(QStringLiteral("山田")));
     EXPECT_TRUE(lines->item(0)->text().contains(QStringLiteral("件目と")));
