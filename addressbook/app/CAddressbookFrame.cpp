@@ -927,7 +927,11 @@ void CAddressbookFrame::PostalBatchCommand()
         results->setAttribute(Qt::WA_DeleteOnClose);
         results->SetListView(list());
         m_postalResults = results;
+        connect(results, &QDialog::finished, this, [this] { setPostalResultsBusy(false); });
     }
+    // Its rows name records by their place in the list: while it is there nothing may add,
+    // remove or replace records, or a fix would land on another record.
+    setPostalResultsBusy(true);
     auto* batch =
         common::WindowRegistry::CreateAs<CPostalBatchDlg>(QStringLiteral("CPostalBatchDlg"), this);
     if (!batch) return;
@@ -938,11 +942,21 @@ void CAddressbookFrame::PostalBatchCommand()
     delete batch;
     list()->Refresh();
     if (results->rowCount() == 0) {
+        setPostalResultsBusy(false);
         delete results;
         return;
     }
     results->show();
     results->raise();
+}
+
+void CAddressbookFrame::setPostalResultsBusy(bool busy)
+{
+    if (busy == m_postalResultsBusy) return;
+    m_postalResultsBusy = busy;
+    m_busy += busy ? 1 : -1;
+    m_view->SetListBusy(m_busy > 0);
+    updateCommandStates();
 }
 
 void CAddressbookFrame::showEvent(QShowEvent* event)
