@@ -298,7 +298,12 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     m_writeBack = action(file, QStringLiteral("Lumoraへ住所録の変更内容を送り返す"), "cmdWriteBack",
                          [this] { WriteBackAndClose(); });
     m_writeBack->setEnabled(false);
-    action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
+    // The book goes back to the suite and the window closes, with no question, when it came
+    // from the suite; otherwise the postcard program ends the address book, and the command
+    // does nothing.
+    action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] {
+        if (m_writeBack->isEnabled()) m_writeBack->trigger();
+    });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     action(
         edit, QStringLiteral("レコード追加"), "cmdNewRecord", [this] { NewRecordCommand(); },
