@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -14,6 +16,7 @@
 
 #include "DialogTestSupport.h"
 #include "addressbook/app/CPropAddressbookCard.h"
+#include "platform/ini/Profile.h"
 
 namespace addressbook {
 namespace {
@@ -156,6 +159,29 @@ TEST_F(CardCloseTest, PreviousAsksToStoreAndCancelStaysOnTheCard)
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(card->position(), 1);
     card->close();
+}
+
+TEST_F(CardCloseTest, CopyTheAddressIsTheSameInTheNextCard)
+{
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        QPointer<CPropAddressbookCard> card = open("cmdNewRecord");
+        ASSERT_TRUE(card);
+        auto* box = card->findChild<QCheckBox*>(QStringLiteral("chkCopyAddress"));
+        EXPECT_EQ(box->isChecked(), !on);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        EXPECT_EQ(box->isChecked(), on);
+        click(card, "btnClose");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull(); }));
+        EXPECT_EQ(platform::ini::getInt(ProfilePath(), QStringLiteral("DIZUDI"),
+                                        QStringLiteral("CopyCheck"), -1),
+                  on ? 1 : 0);
+        card = open("cmdNewRecord");
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->findChild<QCheckBox*>(QStringLiteral("chkCopyAddress"))->isChecked(), on);
+        click(card, "btnClose");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull(); }));
+    }
 }
 
 TEST_F(CardCloseTest, TheCardIsCaptionedForItsJobAndOffersOnlyTheStepsThatLeadSomewhere)
