@@ -646,11 +646,12 @@ CBunruiPage::CBunruiPage(QWidget* parent) : QWidget(parent)
     m_name->setObjectName(QStringLiteral("edtBunruiName"));
     m_name->setReadOnly(true);
     m_name->setFocusPolicy(Qt::NoFocus);
-    grid->addWidget(m_name, 16, 0, 1, 2);
+    grid->addWidget(m_name, 11, 0, 1, 3);
+    // Three columns of 11, 11 and 10, as in the extraction condition dialog.
     for (int i = 0; i < 32; ++i) {
         m_boxes[size_t(i)] = new QCheckBox(GetClassificationName(abk().store, i), this);
         m_boxes[size_t(i)]->setObjectName(QStringLiteral("chkBunrui%1").arg(i));
-        grid->addWidget(m_boxes[size_t(i)], i % 16, i / 16);
+        grid->addWidget(m_boxes[size_t(i)], i % 11, i / 11);
     }
 }
 

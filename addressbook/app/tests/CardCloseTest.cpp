@@ -233,7 +233,7 @@ TEST_F(CardCloseTest, TheCardIsCaptionedForItsJobAndOffersOnlyTheStepsThatLeadSo
 
 TEST_F(CardCloseTest, TheClassificationPageNamesThePersonItIsOf)
 {
-    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"), 1u | 1u << 31);
     frame->list()->SelectRow(1);
     CPropAddressbookCard* card = open("cmdEditRecord");
     ASSERT_TRUE(card);
@@ -244,6 +244,22 @@ TEST_F(CardCloseTest, TheClassificationPageNamesThePersonItIsOf)
     ASSERT_TRUE(page && shown);
     EXPECT_EQ(shown->text(), QStringLiteral("阿部"));
     EXPECT_TRUE(shown->isReadOnly());
+
+    // The first and the last classification are ticked, in three columns of 11, 11 and 10.
+    pages->setCurrentWidget(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }));
+    page->layout()->activate();
+    auto box = [&](int i) {
+        return page->findChild<QCheckBox*>(QStringLiteral("chkBunrui%1").arg(i));
+    };
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(box(i)->isChecked(), i == 0 || i == 31) << i;
+    for (const int top : {0, 11, 22}) EXPECT_EQ(box(top)->y(), box(0)->y()) << top;
+    EXPECT_EQ(box(10)->x(), box(0)->x());
+    EXPECT_LT(box(10)->x(), box(11)->x());
+    EXPECT_LT(box(21)->x(), box(22)->x());
+    EXPECT_EQ(box(31)->x(), box(22)->x());
+    EXPECT_EQ(box(31)->y(), box(9)->y());
+    pages->setCurrentIndex(0);
     // A name changed on the addressee page is the one the classification page shows.
     name(card)->setFocus();
     QTest::keyClick(name(card), Qt::Key_End);
