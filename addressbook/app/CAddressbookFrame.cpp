@@ -370,9 +370,11 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     QMenu* sort = options->addMenu(QStringLiteral("並び替え"));
     const char16_t* sorts[] = {u"読み",        u"氏名(&N)",      u"会社名(&C)",
                                u"自宅TEL(&T)", u"勤務先TEL(&Z)", u"任意"};
+    // Each order is ticked while it is the list's.
     for (int i = 0; i < 6; ++i) {
         QAction* a = sort->addAction(QString::fromUtf16(sorts[i]));
         a->setObjectName(QStringLiteral("cmdSort%1").arg(1521 + i));
+        a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
     }
     // The prompts the status bar shows while a command is pointed at in the menu; the text
@@ -425,6 +427,15 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     if (list()->selectionModel())
         connect(list()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CAddressbookFrame::updateCommandStates);
+    // The batch tools work on the records shown: whatever shows other records asks again.
+    if (QAbstractItemModel* rows = list()->model()) {
+        connect(rows, &QAbstractItemModel::modelReset, this,
+                &CAddressbookFrame::updateCommandStates);
+        connect(rows, &QAbstractItemModel::rowsInserted, this,
+                &CAddressbookFrame::updateCommandStates);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this,
+                &CAddressbookFrame::updateCommandStates);
+    }
     connect(list(), &CAddressbooklistView::CurrentRecordChanged, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
@@ -532,6 +543,7 @@ void CAddressbookFrame::updateCommandStates()
     const bool busy = m_busy > 0;
     const size_t selected = list()->selectionModel() ? list()->SelectedRows().size() : 0;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const int shown = list()->model() ? list()->model()->rowCount() : 0;
     const struct
     {
         const char* name;
@@ -549,6 +561,8 @@ void CAddressbookFrame::updateCommandStates()
         {"cmdCopy", selected > 0},
         {"cmdPaste", !busy && data && data->hasFormat(ClipboardMimeType())},
         {"cmdClearSelection", selected > 0},
+        {"cmdPostalBatch", shown > 0},
+        {"cmdPrintSide", shown > 0},
     };
     for (const auto& st : states)
         if (QAction* a = findChild<QAction*>(QString::fromLatin1(st.name)))
@@ -557,6 +571,16 @@ void CAddressbookFrame::updateCommandStates()
     if (QAction* a = findChild<QAction*>(QStringLiteral("cmdSelectAll"))) {
         const int rows = list()->model() ? list()->model()->rowCount() : 0;
         a->setChecked(rows > 0 && selected == size_t(rows));
+    }
+    const recindex_c& order = abk().store.m_recIndex;
+    const int sortItems[] = {-1, kItemName, kItemCompany, kItemPhone, kItemPhone2, -1};
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = findChild<QAction*>(QStringLiteral("cmdSort%1").arg(1521 + i));
+        if (!a) continue;
+        const bool active = i == 0   ? order.m_sortItem == 0 && !order.m_customOrder
+                            : i == 5 ? order.m_customOrder
+                                     : order.m_sortItem == sortItems[i] + 1;
+        a->setChecked(active);
     }
     // A recent book would replace the open one as 読み込み does.
     for (QAction* a : m_recentActions) a->setEnabled(!busy && !abk().handOverMode);
@@ -837,22 +861,24 @@ void CAddressbookFrame::SortCommand(int which)
             s.UseReadingOrder();
             break;
         case 1:
-            s.SortByItem(kItemName);
-            break;
         case 2:
-            s.SortByItem(kItemCompany);
-            break;
         case 3:
-            s.SortByItem(kItemPhone);
+        case 4: {
+            // The order already in use, chosen again, gives the reading order back.
+            const int items[] = {kItemName, kItemCompany, kItemPhone, kItemPhone2};
+            const int item = items[which - 1];
+            if (s.m_recIndex.m_sortItem == item + 1)
+                s.UseReadingOrder();
+            else
+                s.SortByItem(item);
             break;
-        case 4:
-            s.SortByItem(kItemPhone2);
-            break;
+        }
         default:
             s.UseCustomOrder();
             break;
     }
     list()->Refresh();
+    updateCommandStates();
 }
 
 void CAddressbookFrame::SettingsCommand()
