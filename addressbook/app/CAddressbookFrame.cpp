@@ -649,6 +649,9 @@ void CAddressbookFrame::openCard(int position)
     if (!card) return;
     auto* dialog = dynamic_cast<QDialog*>(card);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The card stores into the record at its place in the list: while it is open the list
+    // and its commands take no input, so no record moves or goes under it.
+    dialog->setWindowModality(Qt::WindowModal);
     card->SetRecordPosition(position);
     card->onStored = [this](int pos) {
         Refresh();

@@ -2,6 +2,7 @@
 // box ask about a changed card, 前へ and 次へ ask whether to store it, and Cancel stays.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <deque>
 
 #include "DialogTestSupport.h"
+#include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CPropAddressbookCard.h"
 #include "platform/ini/Profile.h"
 
@@ -159,6 +161,26 @@ TEST_F(CardCloseTest, PreviousAsksToStoreAndCancelStaysOnTheCard)
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(card->position(), 1);
     card->close();
+}
+
+TEST_F(CardCloseTest, WhileACardIsOpenTheListTakesNoClicks)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    frame->list()->SelectRow(2);
+    QPointer<CPropAddressbookCard> card = open("cmdEditRecord");
+    ASSERT_TRUE(card);
+    // A click on the first row, as a person makes it on the main window behind the card.
+    auto* list = frame->list();
+    const QPoint row1 =
+        list->viewport()->mapTo(frame, list->visualRect(list->model()->index(0, 1)).center());
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, row1);
+    QTest::qWait(50);
+    EXPECT_EQ(list->SelectedRows(), std::vector<int>{2});
+    click(card, "btnClose");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull(); }));
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, row1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->SelectedRows() == std::vector<int>{1}; }));
 }
 
 TEST_F(CardCloseTest, CopyTheAddressIsTheSameInTheNextCard)
