@@ -443,7 +443,10 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     connect(m_view, &CAddressbookView::TabApplied, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
-    connect(list(), &CAddressbooklistView::RowActivated, this, [this](int row) { openCard(row); });
+    // A double click is the edit command: not while a batch window works through the list.
+    connect(list(), &CAddressbooklistView::RowActivated, this, [this](int row) {
+        if (m_busy == 0) openCard(row);
+    });
     updateTitle();
 }
 
