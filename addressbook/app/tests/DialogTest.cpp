@@ -528,8 +528,10 @@ TEST_F(DialogTest, PrintFontIsChosenInTheFontDialogAndKeptOnCancel)
     }
     ASSERT_FALSE(family.isEmpty()) << "no italic face installed";
     QString shownFace;
+    QStringList captions;
     whenModal(QStringLiteral("CPrintFontDlg"), [&](QWidget* d) {
         shownFace = d->findChild<QLineEdit*>(QStringLiteral("edtFontName"))->text();
+        for (auto* b : d->findChildren<QPushButton*>()) captions << b->text();
         whenModal(QStringLiteral("QFontDialog"), [&](QWidget* f) {
             QFont chosen = QFontDatabase::font(family, style, 30);
             chosen.setPointSize(30);
@@ -538,10 +540,16 @@ TEST_F(DialogTest, PrintFontIsChosenInTheFontDialogAndKeptOnCancel)
         });
         click(d, "btnFont");
         // The outer dialog's cancel keeps the font just chosen.
-        static_cast<QDialog*>(d)->reject();
+        if (auto* cancel = d->findChild<QPushButton*>(QStringLiteral("btnCancel")))
+            cancel->click();
+        else
+            static_cast<QDialog*>(d)->reject();
     });
     trigger("cmdPrintFont");
     EXPECT_EQ(shownFace, "ＭＳ 明朝");
+    EXPECT_TRUE(captions.contains("フォント設定...")) << captions.join(u' ').toStdString();
+    EXPECT_TRUE(captions.contains("OK")) << captions.join(u' ').toStdString();
+    EXPECT_TRUE(captions.contains("ｷｬﾝｾﾙ")) << captions.join(u' ').toStdString();
     EXPECT_EQ(abk().printFont, QFont(family).family());
     EXPECT_EQ(abk().printFontSize, 200);  // kept within 20 points
     EXPECT_TRUE(abk().printFontItalic);
