@@ -448,6 +448,8 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
         if (m_busy == 0) openCard(row);
     });
     updateTitle();
+    // The keys move through the records from the start, not through the index tabs.
+    list()->setFocus();
 }
 
 void CAddressbookFrame::addCommandBar()

@@ -566,6 +566,18 @@ TEST_F(FrameCommandTest, TheSortMenuTicksTheOrderInUseAndTheBatchToolsNeedRecord
     EXPECT_EQ(ticked(), QStringList{"1521"});
 }
 
+TEST_F(FrameCommandTest, TheListAnswersTheKeysWhenTheWindowComesUp)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    frame->list()->clearSelection();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    // The first key goes to the list: Down chooses the first record.
+    QTest::keyClick(frame->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(frame->list()->SelectedRows(), std::vector<int>{1});
+}
+
 TEST_F(FrameCommandTest, TheToolBarSearchesPrintsHelpsAndCloses)
 {
     auto* bar = frame->findChild<QToolBar*>(QStringLiteral("CCustomBar"));
