@@ -298,7 +298,12 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     m_writeBack = action(file, QStringLiteral("Lumoraへ住所録の変更内容を送り返す"), "cmdWriteBack",
                          [this] { WriteBackAndClose(); });
     m_writeBack->setEnabled(false);
-    action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] { close(); });
+    // The book goes back to the suite and the window closes, with no question, when it came
+    // from the suite; otherwise the postcard program ends the address book, and the command
+    // does nothing.
+    action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] {
+        if (m_writeBack->isEnabled()) m_writeBack->trigger();
+    });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     action(
         edit, QStringLiteral("レコード追加"), "cmdNewRecord", [this] { NewRecordCommand(); },
@@ -365,9 +370,11 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     QMenu* sort = options->addMenu(QStringLiteral("並び替え"));
     const char16_t* sorts[] = {u"読み",        u"氏名(&N)",      u"会社名(&C)",
                                u"自宅TEL(&T)", u"勤務先TEL(&Z)", u"任意"};
+    // Each order is ticked while it is the list's.
     for (int i = 0; i < 6; ++i) {
         QAction* a = sort->addAction(QString::fromUtf16(sorts[i]));
         a->setObjectName(QStringLiteral("cmdSort%1").arg(1521 + i));
+        a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, i] { SortCommand(i); });
     }
     // The prompts the status bar shows while a command is pointed at in the menu; the text
@@ -420,6 +427,15 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     if (list()->selectionModel())
         connect(list()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CAddressbookFrame::updateCommandStates);
+    // The batch tools work on the records shown: whatever shows other records asks again.
+    if (QAbstractItemModel* rows = list()->model()) {
+        connect(rows, &QAbstractItemModel::modelReset, this,
+                &CAddressbookFrame::updateCommandStates);
+        connect(rows, &QAbstractItemModel::rowsInserted, this,
+                &CAddressbookFrame::updateCommandStates);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this,
+                &CAddressbookFrame::updateCommandStates);
+    }
     connect(list(), &CAddressbooklistView::CurrentRecordChanged, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
@@ -427,8 +443,13 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     connect(m_view, &CAddressbookView::TabApplied, this, [this] {
         if (m_link) m_link->OnRecordChanged();
     });
-    connect(list(), &CAddressbooklistView::RowActivated, this, [this](int row) { openCard(row); });
+    // A double click is the edit command: not while a batch window works through the list.
+    connect(list(), &CAddressbooklistView::RowActivated, this, [this](int row) {
+        if (m_busy == 0) openCard(row);
+    });
     updateTitle();
+    // The keys move through the records from the start, not through the index tabs.
+    list()->setFocus();
 }
 
 void CAddressbookFrame::addCommandBar()
@@ -527,6 +548,7 @@ void CAddressbookFrame::updateCommandStates()
     const bool busy = m_busy > 0;
     const size_t selected = list()->selectionModel() ? list()->SelectedRows().size() : 0;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const int shown = list()->model() ? list()->model()->rowCount() : 0;
     const struct
     {
         const char* name;
@@ -544,6 +566,8 @@ void CAddressbookFrame::updateCommandStates()
         {"cmdCopy", selected > 0},
         {"cmdPaste", !busy && data && data->hasFormat(ClipboardMimeType())},
         {"cmdClearSelection", selected > 0},
+        {"cmdPostalBatch", shown > 0},
+        {"cmdPrintSide", shown > 0},
     };
     for (const auto& st : states)
         if (QAction* a = findChild<QAction*>(QString::fromLatin1(st.name)))
@@ -552,6 +576,16 @@ void CAddressbookFrame::updateCommandStates()
     if (QAction* a = findChild<QAction*>(QStringLiteral("cmdSelectAll"))) {
         const int rows = list()->model() ? list()->model()->rowCount() : 0;
         a->setChecked(rows > 0 && selected == size_t(rows));
+    }
+    const recindex_c& order = abk().store.m_recIndex;
+    const int sortItems[] = {-1, kItemName, kItemCompany, kItemPhone, kItemPhone2, -1};
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = findChild<QAction*>(QStringLiteral("cmdSort%1").arg(1521 + i));
+        if (!a) continue;
+        const bool active = i == 0   ? order.m_sortItem == 0 && !order.m_customOrder
+                            : i == 5 ? order.m_customOrder
+                                     : order.m_sortItem == sortItems[i] + 1;
+        a->setChecked(active);
     }
     // A recent book would replace the open one as 読み込み does.
     for (QAction* a : m_recentActions) a->setEnabled(!busy && !abk().handOverMode);
@@ -620,6 +654,9 @@ void CAddressbookFrame::openCard(int position)
     if (!card) return;
     auto* dialog = dynamic_cast<QDialog*>(card);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The card stores into the record at its place in the list: while it is open the list
+    // and its commands take no input, so no record moves or goes under it.
+    dialog->setWindowModality(Qt::WindowModal);
     card->SetRecordPosition(position);
     card->onStored = [this](int pos) {
         Refresh();
@@ -759,7 +796,12 @@ void CAddressbookFrame::SearchCommand()
 
 void CAddressbookFrame::DuplicateCommand()
 {
-    if (auto* open = findChild<QDialog*>(QStringLiteral("CDuplicateDlg"))) open->close();
+    // One at a time: while one is open the command only brings it forward.
+    if (auto* open = findChild<QDialog*>(QStringLiteral("CDuplicateDlg"))) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto* dlg =
         common::WindowRegistry::CreateAs<IListDialog>(QStringLiteral("CDuplicateDlg"), this);
     if (!dlg) return;
@@ -827,22 +869,24 @@ void CAddressbookFrame::SortCommand(int which)
             s.UseReadingOrder();
             break;
         case 1:
-            s.SortByItem(kItemName);
-            break;
         case 2:
-            s.SortByItem(kItemCompany);
-            break;
         case 3:
-            s.SortByItem(kItemPhone);
+        case 4: {
+            // The order already in use, chosen again, gives the reading order back.
+            const int items[] = {kItemName, kItemCompany, kItemPhone, kItemPhone2};
+            const int item = items[which - 1];
+            if (s.m_recIndex.m_sortItem == item + 1)
+                s.UseReadingOrder();
+            else
+                s.SortByItem(item);
             break;
-        case 4:
-            s.SortByItem(kItemPhone2);
-            break;
+        }
         default:
             s.UseCustomOrder();
             break;
     }
     list()->Refresh();
+    updateCommandStates();
 }
 
 void CAddressbookFrame::SettingsCommand()
@@ -922,7 +966,11 @@ void CAddressbookFrame::PostalBatchCommand()
         results->setAttribute(Qt::WA_DeleteOnClose);
         results->SetListView(list());
         m_postalResults = results;
+        connect(results, &QDialog::finished, this, [this] { setPostalResultsBusy(false); });
     }
+    // Its rows name records by their place in the list: while it is there nothing may add,
+    // remove or replace records, or a fix would land on another record.
+    setPostalResultsBusy(true);
     auto* batch =
         common::WindowRegistry::CreateAs<CPostalBatchDlg>(QStringLiteral("CPostalBatchDlg"), this);
     if (!batch) return;
@@ -933,11 +981,21 @@ void CAddressbookFrame::PostalBatchCommand()
     delete batch;
     list()->Refresh();
     if (results->rowCount() == 0) {
+        setPostalResultsBusy(false);
         delete results;
         return;
     }
     results->show();
     results->raise();
+}
+
+void CAddressbookFrame::setPostalResultsBusy(bool busy)
+{
+    if (busy == m_postalResultsBusy) return;
+    m_postalResultsBusy = busy;
+    m_busy += busy ? 1 : -1;
+    m_view->SetListBusy(m_busy > 0);
+    updateCommandStates();
 }
 
 void CAddressbookFrame::showEvent(QShowEvent* event)

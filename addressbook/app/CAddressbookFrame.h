@@ -201,6 +201,9 @@ private:
     void updateTitle();
     void updateCommandStates();
     int m_busy = 0;  // batch windows open over the list
+    // Whether the postal-code result window is one of them.
+    bool m_postalResultsBusy = false;
+    void setPostalResultsBusy(bool busy);
     void fillRecentFiles();
     // New and pasted records go before the last selected row in the custom order.
     void setInsertionPosition();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
@@ -426,21 +427,44 @@ void CAddressbooklistView::LoadLayout()
 void CAddressbooklistView::keyPressEvent(QKeyEvent* event)
 {
     const int rows = m_model->rowCount();
+    // Page Up and Page Down turn the page and leave the choice; with Shift they extend it.
+    const bool page = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (page && !(event->modifiers() & Qt::ShiftModifier)) {
+        verticalScrollBar()->triggerAction(event->key() == Qt::Key_PageUp
+                                               ? QAbstractSlider::SliderPageStepSub
+                                               : QAbstractSlider::SliderPageStepAdd);
+        event->accept();
+        return;
+    }
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (!arrow || rows == 0 || selectionModel()->hasSelection()) {
         QTableView::keyPressEvent(event);
         return;
     }
     // The current cell kept from an earlier choice is no start: the keys begin at the ends.
+    const int column = cursorColumn();
+    const QModelIndex index = m_model->index(event->key() == Qt::Key_Up ? rows - 1 : 0, column);
+    setCurrentIndex(index);
+    scrollTo(index);
+    event->accept();
+}
+
+int CAddressbooklistView::cursorColumn() const
+{
     int column = currentIndex().isValid() ? currentIndex().column() : -1;
     for (int v = 0; column < 0 && v < horizontalHeader()->count(); ++v)
         if (!horizontalHeader()->isSectionHidden(horizontalHeader()->logicalIndex(v)))
             column = horizontalHeader()->logicalIndex(v);
-    const QModelIndex index =
-        m_model->index(event->key() == Qt::Key_Up ? rows - 1 : 0, std::max(column, 0));
-    setCurrentIndex(index);
-    scrollTo(index);
-    event->accept();
+    return column;
+}
+
+QModelIndex CAddressbooklistView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = m_model->rowCount();
+    if ((action != MoveHome && action != MoveEnd) || rows == 0)
+        return QTableView::moveCursor(action, modifiers);
+    const int column = cursorColumn();
+    return m_model->index(action == MoveHome ? 0 : rows - 1, column);
 }
 
 QItemSelectionModel::SelectionFlags CAddressbooklistView::selectionCommand(

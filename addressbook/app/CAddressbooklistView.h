@@ -146,6 +146,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // With nothing chosen, Up chooses the last record and Down the first, Shift or not.
     void keyPressEvent(QKeyEvent* event) override;
+    // Home and End go to the first and the last record, in the column at hand.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // The column of the current cell, or the first shown one when there is none.
+    int cursorColumn() const;
     // A Ctrl-click turns one record on or off and leaves no row to extend from: the Shift-click
     // after it chooses the clicked record alone.
     QItemSelectionModel::SelectionFlags selectionCommand(

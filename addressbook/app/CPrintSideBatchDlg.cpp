@@ -82,7 +82,13 @@ void CPrintSideBatchDlg::next()
     recstore_c& store = abk().store;
     if (m_position >= store.VisibleCount()) return;
     ++m_position;
-    if (m_view) m_view->SelectRow(m_position);
+    if (m_view) {
+        // The postcard program shows the record stepped to, also when it was already chosen
+        // (choosing it again changes no selection, which would tell it).
+        const bool chosen = m_view->SelectedRows() == std::vector<int>{m_position};
+        m_view->SelectRow(m_position);
+        if (chosen) emit m_view->CurrentRecordChanged();
+    }
     if (const addressbookrec_c* r = store.GetRecord(m_position)) {
         (r->m_printSide == 1 ? m_company : m_home)->setChecked(true);
         m_name->setText(r->m_items[kItemName]);

@@ -23,6 +23,7 @@
 #include "common/ui/Drafts.h"
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
+#include "platform/ini/Profile.h"
 #include "platform/postdict/PostDict.h"
 #include "platform/qln3cmn32/Qln3Cmn32.h"
 #include "platform/text/Cp932.h"
@@ -30,6 +31,10 @@
 namespace addressbook {
 
 namespace {
+// Where the state of 住所を複写 is kept between cards.
+const QString kCardSection = QStringLiteral("DIZUDI");
+const QString kCopyCheckKey = QStringLiteral("CopyCheck");
+
 // Items that stay in the card when 住所を複写 is checked.
 const int kAddressItems[] = {7, 8, 22, 23, 2, 3, 5, 6, 25, 26};
 }  // namespace
@@ -641,11 +646,12 @@ CBunruiPage::CBunruiPage(QWidget* parent) : QWidget(parent)
     m_name->setObjectName(QStringLiteral("edtBunruiName"));
     m_name->setReadOnly(true);
     m_name->setFocusPolicy(Qt::NoFocus);
-    grid->addWidget(m_name, 16, 0, 1, 2);
+    grid->addWidget(m_name, 11, 0, 1, 3);
+    // Three columns of 11, 11 and 10, as in the extraction condition dialog.
     for (int i = 0; i < 32; ++i) {
         m_boxes[size_t(i)] = new QCheckBox(GetClassificationName(abk().store, i), this);
         m_boxes[size_t(i)]->setObjectName(QStringLiteral("chkBunrui%1").arg(i));
-        grid->addWidget(m_boxes[size_t(i)], i % 16, i / 16);
+        grid->addWidget(m_boxes[size_t(i)], i % 11, i / 11);
     }
 }
 
@@ -688,6 +694,9 @@ CPropAddressbookCard::CPropAddressbookCard(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     m_copyAddress = new QCheckBox(QStringLiteral("住所を複写"), this);
     m_copyAddress->setObjectName(QStringLiteral("chkCopyAddress"));
+    // The choice is the user's way of working: it is there again in the next card.
+    m_copyAddress->setChecked(
+        platform::ini::getInt(ProfilePath(), kCardSection, kCopyCheckKey, 0) != 0);
     auto button = [&](const QString& text, const char* name) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
@@ -726,6 +735,13 @@ CPropAddressbookCard::CPropAddressbookCard(QWidget* parent) : QDialog(parent)
             QJsonObject{{"position", m_position}, {"fields", common::drafts::typedFields(this)}};
         return d;
     });
+}
+
+CPropAddressbookCard::~CPropAddressbookCard()
+{
+    platform::ini::writeString(
+        ProfilePath(), kCardSection, kCopyCheckKey,
+        m_copyAddress->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void CPropAddressbookCard::SetRecordPosition(int position)

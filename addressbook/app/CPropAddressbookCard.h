@@ -129,6 +129,7 @@ class CPropAddressbookCard : public QDialog, public ICardSheet
 
 public:
     explicit CPropAddressbookCard(QWidget* parent = nullptr);
+    ~CPropAddressbookCard() override;
     void SetRecordPosition(int position) override;
     int position() const { return m_position; }
 

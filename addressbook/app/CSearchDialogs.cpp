@@ -3,16 +3,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/data/AddressbookMessages.h"
 #include "addressbook/data/AddressbookState.h"
+#include "common/text/basMoji.h"
 #include "common/ui/basModalShow.h"
 
 namespace addressbook {
@@ -50,6 +53,22 @@ const std::vector<SearchField>& searchFields()
     return f;
 }
 
+// What the user last searched for: one text for the whole program, there again when the
+// dialog is opened anew.
+QString& lastSearchText()
+{
+    static QString text;
+    return text;
+}
+
+// The name padded with blanks to 16 bytes of its stored (Shift-JIS) form, so the counts of
+// the lines stand under one another; a longer name stays whole.
+QString paddedName(const QString& name)
+{
+    const int bytes = common::basMoji::FncLenB(name);
+    return bytes >= 16 ? name : name + QString(16 - bytes, QLatin1Char(' '));
+}
+
 // The name without blanks, control characters and full-width spaces.
 QString squeezed(const QString& name)
 {
@@ -61,24 +80,30 @@ QString squeezed(const QString& name)
 
 }  // namespace
 
-QStringList FindDuplicateLines(const QStringList& names)
+DuplicateSearch::DuplicateSearch(const QStringList& names) : m_names(names)
 {
-    QStringList lines;
-    std::vector<QString> keys;
-    for (const QString& n : names) keys.push_back(squeezed(n));
-    std::vector<bool> marked(keys.size(), false);
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (marked[i]) continue;
-        for (size_t j = i + 1; j < keys.size(); ++j) {
-            if (marked[j] || keys[i] != keys[j]) continue;
-            lines << QStringLiteral("%1\t%2件目と%3件目が重複")
-                         .arg(names[int(i)], -16)
-                         .arg(i + 1)
-                         .arg(j + 1);
-            marked[j] = true;
+    for (const QString& n : names) m_keys.push_back(squeezed(n));
+    m_marked.assign(m_keys.size(), false);
+    m_j = 1;
+}
+
+bool DuplicateSearch::Step(int comparisons)
+{
+    const size_t n = m_keys.size();
+    for (; m_i < n; ++m_i, m_j = m_i + 1) {
+        if (m_marked[m_i]) continue;
+        for (; m_j < n; ++m_j) {
+            if (m_marked[m_j]) continue;
+            if (comparisons-- <= 0) return false;
+            if (m_keys[m_i] != m_keys[m_j]) continue;
+            m_lines << QStringLiteral("%1\t%2件目と%3件目が重複")
+                           .arg(paddedName(m_names[int(m_i)]))
+                           .arg(m_i + 1)
+                           .arg(m_j + 1);
+            m_marked[m_j] = true;
         }
     }
-    return lines;
+    return true;
 }
 
 CSearchDlg::CSearchDlg(QWidget* parent) : QDialog(parent)
@@ -88,6 +113,7 @@ CSearchDlg::CSearchDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("edtSearchText"));
+    m_text->setText(lastSearchText());
     m_field = new QComboBox(this);
     m_field->setObjectName(QStringLiteral("cmbSearchField"));
     for (size_t i = 0; i < searchFields().size(); ++i)
@@ -115,6 +141,8 @@ CSearchDlg::CSearchDlg(QWidget* parent) : QDialog(parent)
     };
     enable();
     connect(m_text, &QLineEdit::textChanged, this, enable);
+    connect(m_text, &QLineEdit::textChanged, this,
+            [](const QString& text) { lastSearchText() = text; });
     connect(m_down, &QPushButton::clicked, this, [this] { find(false, false); });
     connect(m_up, &QPushButton::clicked, this, [this] { find(true, false); });
     connect(m_top, &QPushButton::clicked, this, [this] { find(false, true); });
@@ -173,6 +201,11 @@ CDuplicateDlg::CDuplicateDlg(QWidget* parent) : QDialog(parent)
     buttons->addWidget(end);
     layout->addLayout(buttons);
     connect(end, &QPushButton::clicked, this, &QDialog::close);
+    // Closed, the dialog compares no more.
+    connect(this, &QDialog::finished, this, [this] {
+        if (m_turn) m_turn->stop();
+        m_search.reset();
+    });
     connect(m_list, &QListWidget::itemSelectionChanged, this,
             [this] { m_copy->setEnabled(!m_list->selectedItems().isEmpty()); });
     connect(m_copy, &QPushButton::clicked, this, [this] {
@@ -188,19 +221,46 @@ CDuplicateDlg::CDuplicateDlg(QWidget* parent) : QDialog(parent)
 
 void CDuplicateDlg::SetListView(CAddressbooklistView*)
 {
+    // The names as they are now: the user may go on working in the list while they are
+    // compared.
     QStringList names;
     recstore_c& s = abk().store;
     for (int p = 1; p <= s.VisibleCount(); ++p) {
         const addressbookrec_c* r = s.GetRecord(p);
         names << (r ? r->m_items[kItemName] : QString());
     }
-    const QStringList lines = FindDuplicateLines(names);
     m_list->clear();
-    if (lines.isEmpty())
-        m_list->addItem(QStringLiteral("重複データは見つかりません"));
-    else
-        m_list->addItems(lines);
+    m_status->setText(QStringLiteral("検索中"));
+    m_search = std::make_unique<DuplicateSearch>(names);
+    // Every name against every other takes long in a large book: the comparisons go on in
+    // short turns from the event loop, so the window answers, and closing it ends them.
+    if (!m_turn) {
+        m_turn = new QTimer(this);
+        m_turn->setInterval(0);
+        connect(m_turn, &QTimer::timeout, this, &CDuplicateDlg::compareTurn);
+    }
+    m_turn->start();
+}
+
+void CDuplicateDlg::compareTurn()
+{
+    if (!m_search) {
+        m_turn->stop();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    bool done = false;
+    while (!done && clock.elapsed() < 20) done = m_search->Step(4096);
+    const QStringList& lines = m_search->Lines();
+    for (int i = m_list->count(); i < lines.size(); ++i) m_list->addItem(lines.at(i));
+    if (!done) return;
+    m_turn->stop();
+    m_search.reset();
+    if (m_list->count() == 0) m_list->addItem(QStringLiteral("重複データは見つかりません"));
     m_status->setText(QStringLiteral("検索終了"));
 }
+
+CDuplicateDlg::~CDuplicateDlg() = default;
 
 }  // namespace addressbook

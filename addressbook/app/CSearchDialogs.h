@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <memory>
+#include <vector>
 
 #include "addressbook/app/AddressbookWindows.h"
 #include "addressbook/app/CAddressbooklistView.h"
@@ -11,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 // The search dialog ("検索"), which selects the next or previous record whose chosen field
 // contains a text, and the duplicate dialog ("重複データの確認"), which lists the records whose
@@ -20,8 +23,24 @@ namespace addressbook {
 class CAddressbooklistView;
 
 // The rows (from 1) whose names are equal apart from blanks and full-width spaces, as the
-// lines the duplicate dialog lists: "name\ti件目とj件目が重複".
-QStringList FindDuplicateLines(const QStringList& names);
+// lines the duplicate dialog lists: "name\ti件目とj件目が重複", a row equal to an earlier one
+// not compared again. Found in parts: each Step makes at most that many comparisons and
+// answers whether every pair has been compared; the lines found so far stay readable.
+class DuplicateSearch
+{
+public:
+    explicit DuplicateSearch(const QStringList& names);
+    bool Step(int comparisons);
+    const QStringList& Lines() const { return m_lines; }
+
+private:
+    QStringList m_names;
+    std::vector<QString> m_keys;
+    std::vector<bool> m_marked;
+    QStringList m_lines;
+    size_t m_i = 0;
+    size_t m_j = 1;
+};
 
 class CSearchDlg : public QDialog, public IListDialog
 {
@@ -49,9 +68,15 @@ class CDuplicateDlg : public QDialog, public IListDialog
 
 public:
     explicit CDuplicateDlg(QWidget* parent = nullptr);
+    ~CDuplicateDlg() override;
+    // Starts comparing the names of the list's records; the dialog shows "検索中" until every
+    // pair is compared.
     void SetListView(CAddressbooklistView* view) override;
 
 private:
+    void compareTurn();
+    std::unique_ptr<DuplicateSearch> m_search;
+    QTimer* m_turn = nullptr;
     QListWidget* m_list;
     QLabel* m_status;
     QPushButton* m_copy;

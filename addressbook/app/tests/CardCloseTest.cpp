@@ -2,18 +2,23 @@
 // box ask about a changed card, 前へ and 次へ ask whether to store it, and Cancel stays.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <deque>
 
 #include "DialogTestSupport.h"
+#include "addressbook/app/CAddressbooklistView.h"
 #include "addressbook/app/CPropAddressbookCard.h"
+#include "platform/ini/Profile.h"
 
 namespace addressbook {
 namespace {
@@ -158,6 +163,49 @@ TEST_F(CardCloseTest, PreviousAsksToStoreAndCancelStaysOnTheCard)
     card->close();
 }
 
+TEST_F(CardCloseTest, WhileACardIsOpenTheListTakesNoClicks)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    frame->list()->SelectRow(2);
+    QPointer<CPropAddressbookCard> card = open("cmdEditRecord");
+    ASSERT_TRUE(card);
+    // A click on the first row, as a person makes it on the main window behind the card.
+    auto* list = frame->list();
+    const QPoint row1 =
+        list->viewport()->mapTo(frame, list->visualRect(list->model()->index(0, 1)).center());
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, row1);
+    QTest::qWait(50);
+    EXPECT_EQ(list->SelectedRows(), std::vector<int>{2});
+    click(card, "btnClose");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull(); }));
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, row1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->SelectedRows() == std::vector<int>{1}; }));
+}
+
+TEST_F(CardCloseTest, CopyTheAddressIsTheSameInTheNextCard)
+{
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        QPointer<CPropAddressbookCard> card = open("cmdNewRecord");
+        ASSERT_TRUE(card);
+        auto* box = card->findChild<QCheckBox*>(QStringLiteral("chkCopyAddress"));
+        EXPECT_EQ(box->isChecked(), !on);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        EXPECT_EQ(box->isChecked(), on);
+        click(card, "btnClose");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull(); }));
+        EXPECT_EQ(platform::ini::getInt(ProfilePath(), QStringLiteral("DIZUDI"),
+                                        QStringLiteral("CopyCheck"), -1),
+                  on ? 1 : 0);
+        card = open("cmdNewRecord");
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->findChild<QCheckBox*>(QStringLiteral("chkCopyAddress"))->isChecked(), on);
+        click(card, "btnClose");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull(); }));
+    }
+}
+
 TEST_F(CardCloseTest, TheCardIsCaptionedForItsJobAndOffersOnlyTheStepsThatLeadSomewhere)
 {
     add(QStringLiteral("あべ"), QStringLiteral("阿部"));
@@ -207,7 +255,7 @@ TEST_F(CardCloseTest, TheCardIsCaptionedForItsJobAndOffersOnlyTheStepsThatLeadSo
 
 TEST_F(CardCloseTest, TheClassificationPageNamesThePersonItIsOf)
 {
-    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"), 1u | 1u << 31);
     frame->list()->SelectRow(1);
     CPropAddressbookCard* card = open("cmdEditRecord");
     ASSERT_TRUE(card);
@@ -218,6 +266,22 @@ TEST_F(CardCloseTest, TheClassificationPageNamesThePersonItIsOf)
     ASSERT_TRUE(page && shown);
     EXPECT_EQ(shown->text(), QStringLiteral("阿部"));
     EXPECT_TRUE(shown->isReadOnly());
+
+    // The first and the last classification are ticked, in three columns of 11, 11 and 10.
+    pages->setCurrentWidget(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }));
+    page->layout()->activate();
+    auto box = [&](int i) {
+        return page->findChild<QCheckBox*>(QStringLiteral("chkBunrui%1").arg(i));
+    };
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(box(i)->isChecked(), i == 0 || i == 31) << i;
+    for (const int top : {0, 11, 22}) EXPECT_EQ(box(top)->y(), box(0)->y()) << top;
+    EXPECT_EQ(box(10)->x(), box(0)->x());
+    EXPECT_LT(box(10)->x(), box(11)->x());
+    EXPECT_LT(box(21)->x(), box(22)->x());
+    EXPECT_EQ(box(31)->x(), box(22)->x());
+    EXPECT_EQ(box(31)->y(), box(9)->y());
+    pages->setCurrentIndex(0);
     // A name changed on the addressee page is the one the classification page shows.
     name(card)->setFocus();
     QTest::keyClick(name(card), Qt::Key_End);

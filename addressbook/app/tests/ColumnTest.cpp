@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -191,6 +192,53 @@ TEST_F(ColumnTest, TheArrowKeysStartAtTheEndsWhenNothingIsChosen)
     ASSERT_EQ(list->SelectedRows(), std::vector<int>{2});
     QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(list->SelectedRows(), (std::vector<int>{2, 3}));
+}
+
+TEST_F(ColumnTest, HomeAndEndGoToTheEndsAndPageKeysTurnThePageWithoutChoosing)
+{
+    for (int i = 0; i < 60; ++i) add(QStringLiteral("ｱ"), QStringLiteral("名%1").arg(i));
+    CAddressbooklistView* list = frame->list();
+    list->setFocus();
+    const auto choose = [&](int row) {
+        list->scrollTo(list->model()->index(row - 1, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(row - 1, 1)).center());
+        ASSERT_EQ(list->SelectedRows(), std::vector<int>{row});
+    };
+    const auto span = [](int from, int to) {
+        std::vector<int> rows;
+        for (int r = from; r <= to; ++r) rows.push_back(r);
+        return rows;
+    };
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<int> rows;
+    } cases[] = {
+        {Qt::Key_Home, Qt::NoModifier, {1}},
+        {Qt::Key_End, Qt::NoModifier, {60}},
+        {Qt::Key_Home, Qt::ShiftModifier, span(1, 3)},
+        {Qt::Key_End, Qt::ShiftModifier, span(3, 60)},
+    };
+    for (const Case& c : cases) {
+        choose(3);
+        QTest::keyClick(list, c.key, c.modifiers);
+        EXPECT_EQ(list->SelectedRows(), c.rows) << c.key << " " << int(c.modifiers);
+    }
+    // Page Down shows the next page and leaves the choice; Page Up comes back.
+    QTest::keyClick(list, Qt::Key_Home);
+    ASSERT_EQ(list->verticalScrollBar()->value(), 0);
+    const int column = list->currentIndex().column();
+    QTest::keyClick(list, Qt::Key_PageDown);
+    EXPECT_EQ(list->SelectedRows(), std::vector<int>{1});
+    EXPECT_GT(list->verticalScrollBar()->value(), 0);
+    QTest::keyClick(list, Qt::Key_PageUp);
+    EXPECT_EQ(list->SelectedRows(), std::vector<int>{1});
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    // Home and End keep to the column at hand.
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(list->currentIndex().column(), column);
 }
 
 TEST_F(ColumnTest, AShiftClickAfterACtrlClickChoosesTheClickedRecordAlone)

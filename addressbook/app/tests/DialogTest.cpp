@@ -11,7 +11,11 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -346,6 +350,71 @@ TEST_F(DialogTest, ItemNamesRenameJointNameGroupsAndTheListTitles)
         boxes[0].startsWith(QStringLiteral("作成した項目名は、Lumoraに戻すと無効になります。")));
 }
 
+TEST_F(DialogTest, DuplicateNamesAreComparedWhileTheWindowAnswersAndListedByBytes)
+{
+    add(QStringLiteral("あ"), QStringLiteral("山田 太郎"));
+    add(QStringLiteral("い"), QStringLiteral("山田　太郎"));
+    add(QStringLiteral("う"), QStringLiteral("山田太郎"));
+    add(QStringLiteral("え"), QStringLiteral("山田次郎"));
+    auto open = [&] {
+        trigger("cmdDuplicates");
+        return frame->findChild<QDialog*>(QStringLiteral("CDuplicateDlg"));
+    };
+
+    // The comparing goes on after the command has returned, and closing the window ends it.
+    QPointer<QDialog> first = open();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->findChild<QLabel*>(QStringLiteral("lblDuplicateStatus"))->text(), "検索中");
+    first->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+
+    QPointer<QDialog> dlg = open();
+    ASSERT_TRUE(dlg);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return dlg->findChild<QLabel*>(QStringLiteral("lblDuplicateStatus"))->text() == "検索終了";
+    }));
+    // Record 2 and 3 are each reported with record 1 only; the name fills 16 bytes.
+    auto* list = dlg->findChild<QListWidget*>(QStringLiteral("lstDuplicates"));
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    const QString name = QStringLiteral("山田 太郎       ");
+    EXPECT_EQ(lines, (QStringList{name + "\t1件目と2件目が重複", name + "\t1件目と3件目が重複"}));
+
+    // While it is open the command brings the same window forward.
+    EXPECT_EQ(open(), dlg.data());
+    EXPECT_EQ(frame->findChildren<QDialog*>(QStringLiteral("CDuplicateDlg")).size(), 1);
+    dlg->close();
+}
+
+TEST_F(DialogTest, TheSearchTextIsThereAgainWhenTheSearchIsOpenedAnew)
+{
+    add(QStringLiteral("くどう"), QStringLiteral("工藤"));
+    trigger("cmdSearch");
+    QPointer<QDialog> dlg = frame->findChild<QDialog*>(QStringLiteral("CSearchDlg"));
+    ASSERT_TRUE(dlg);
+    auto* text = dlg->findChild<QLineEdit*>(QStringLiteral("edtSearchText"));
+    text->setFocus();
+    text->selectAll();
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("工藤"));
+    QApplication::sendEvent(text, &typed);
+    dlg->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.isNull(); }));
+
+    trigger("cmdSearch");
+    dlg = frame->findChild<QDialog*>(QStringLiteral("CSearchDlg"));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("edtSearchText"))->text(), "工藤");
+    auto* down = dlg->findChild<QPushButton*>(QStringLiteral("btnSearchDown"));
+    EXPECT_TRUE(down->isEnabled());
+    frame->list()->clearSelection();
+    boxes.clear();
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(frame->list()->FirstSelectedRow(), 1);
+    dlg->close();
+}
+
 TEST_F(DialogTest, PrintSideIsSetStepByStepOrForEveryRecord)
 {
     add(QStringLiteral("あべ"), QStringLiteral("阿部"));
@@ -459,8 +528,10 @@ TEST_F(DialogTest, PrintFontIsChosenInTheFontDialogAndKeptOnCancel)
     }
     ASSERT_FALSE(family.isEmpty()) << "no italic face installed";
     QString shownFace;
+    QStringList captions;
     whenModal(QStringLiteral("CPrintFontDlg"), [&](QWidget* d) {
         shownFace = d->findChild<QLineEdit*>(QStringLiteral("edtFontName"))->text();
+        for (auto* b : d->findChildren<QPushButton*>()) captions << b->text();
         whenModal(QStringLiteral("QFontDialog"), [&](QWidget* f) {
             QFont chosen = QFontDatabase::font(family, style, 30);
             chosen.setPointSize(30);
@@ -469,10 +540,16 @@ TEST_F(DialogTest, PrintFontIsChosenInTheFontDialogAndKeptOnCancel)
         });
         click(d, "btnFont");
         // The outer dialog's cancel keeps the font just chosen.
-        static_cast<QDialog*>(d)->reject();
+        if (auto* cancel = d->findChild<QPushButton*>(QStringLiteral("btnCancel")))
+            cancel->click();
+        else
+            static_cast<QDialog*>(d)->reject();
     });
     trigger("cmdPrintFont");
     EXPECT_EQ(shownFace, "ＭＳ 明朝");
+    EXPECT_TRUE(captions.contains("フォント設定...")) << captions.join(u' ').toStdString();
+    EXPECT_TRUE(captions.contains("OK")) << captions.join(u' ').toStdString();
+    EXPECT_TRUE(captions.contains("ｷｬﾝｾﾙ")) << captions.join(u' ').toStdString();
     EXPECT_EQ(abk().printFont, QFont(family).family());
     EXPECT_EQ(abk().printFontSize, 200);  // kept within 20 points
     EXPECT_TRUE(abk().printFontItalic);

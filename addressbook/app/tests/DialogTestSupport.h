@@ -62,6 +62,9 @@ public:
         RegisterAddressbookWindows();
         // Each test starts from the built-in column layout.
         platform::ini::deleteSection(ProfilePath(), QStringLiteral("TTLCNF"));
+        // And with 住所を複写 off, whatever a card before left.
+        platform::ini::deleteKey(ProfilePath(), QStringLiteral("DIZUDI"),
+                                 QStringLiteral("CopyCheck"));
         SetMsgBoxAnswerer([this](const MsgBoxRequest& r) {
             boxes << r.prompt;
             return int16_t((r.buttons & 7) == vbYesNo || (r.buttons & 7) == vbYesNoCancel ? vbYes

@@ -509,10 +509,22 @@ TEST_F(FileCommandTest, WhileTheBatchPrintSideWindowIsOpenTheRecordsCannotBeRepl
          {"cmdNew", "cmdOpen", "cmdAppend", "cmdNewRecord", "cmdEditRecord", "cmdDelete", "cmdCut"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     EXPECT_TRUE(action("cmdCopy")->isEnabled());
+    // Nor does a double click on a record open its card.
+    auto* list = frame->list();
+    auto doubleClickFirstRow = [list] { emit list->doubleClicked(list->model()->index(0, 1)); };
+    doubleClickFirstRow();
+    QTest::qWait(50);
+    EXPECT_EQ(frame->findChild<QDialog*>(QStringLiteral("CPropAddressbookCard")), nullptr);
     QTest::mouseClick(batch->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return action("cmdNewRecord")->isEnabled(); }));
     for (const char* name : {"cmdNew", "cmdOpen", "cmdAppend", "cmdEditRecord", "cmdDelete"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
+    doubleClickFirstRow();
+    QDialog* card = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return (card = frame->findChild<QDialog*>(QStringLiteral("CPropAddressbookCard")));
+    }));
+    if (card) card->close();
 }
 
 }  // namespace

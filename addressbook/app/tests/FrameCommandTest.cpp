@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -522,6 +523,59 @@ TEST_F(FrameCommandTest, TheUndoAndPaneKeysChangeNothing)
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << k.key;
         }
     }
+}
+
+TEST_F(FrameCommandTest, TheSortMenuTicksTheOrderInUseAndTheBatchToolsNeedRecordsShown)
+{
+    // The batch tools have nothing to work on in an empty book, or on a tab showing nobody.
+    EXPECT_FALSE(action("cmdPostalBatch")->isEnabled());
+    EXPECT_FALSE(action("cmdPrintSide")->isEnabled());
+    add(QStringLiteral("あ"), QStringLiteral("ううう"));
+    add(QStringLiteral("い"), QStringLiteral("いいい"));
+    add(QStringLiteral("う"), QStringLiteral("あああ"));
+    EXPECT_TRUE(action("cmdPostalBatch")->isEnabled());
+    EXPECT_TRUE(action("cmdPrintSide")->isEnabled());
+    QTabBar* tabs = frame->view()->tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(10).center());  // わ
+    ASSERT_EQ(abk().store.VisibleCount(), 0);
+    EXPECT_FALSE(action("cmdPostalBatch")->isEnabled());
+    EXPECT_FALSE(action("cmdPrintSide")->isEnabled());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());  // 全
+    EXPECT_TRUE(action("cmdPrintSide")->isEnabled());
+
+    auto ticked = [&] {
+        QStringList on;
+        for (int id = 1521; id <= 1526; ++id)
+            if (action(QStringLiteral("cmdSort%1").arg(id).toLatin1().constData())->isChecked())
+                on << QString::number(id);
+        return on;
+    };
+    const QStringList byReading{"ううう", "いいい", "あああ"};
+    EXPECT_EQ(names(), byReading);
+    EXPECT_EQ(ticked(), QStringList{"1521"});
+    // 氏名 sorts by name; chosen again it gives the reading order and its tick back.
+    trigger("cmdSort1522");
+    EXPECT_EQ(names(), (QStringList{"あああ", "いいい", "ううう"}));
+    EXPECT_EQ(ticked(), QStringList{"1522"});
+    trigger("cmdSort1522");
+    EXPECT_EQ(names(), byReading);
+    EXPECT_EQ(ticked(), QStringList{"1521"});
+    trigger("cmdSort1526");
+    EXPECT_EQ(ticked(), QStringList{"1526"});
+    trigger("cmdSort1521");
+    EXPECT_EQ(ticked(), QStringList{"1521"});
+}
+
+TEST_F(FrameCommandTest, TheListAnswersTheKeysWhenTheWindowComesUp)
+{
+    add(QStringLiteral("あべ"), QStringLiteral("阿部"));
+    add(QStringLiteral("いとう"), QStringLiteral("伊藤"));
+    frame->list()->clearSelection();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    // The first key goes to the list: Down chooses the first record.
+    QTest::keyClick(frame->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(frame->list()->SelectedRows(), std::vector<int>{1});
 }
 
 TEST_F(FrameCommandTest, TheToolBarSearchesPrintsHelpsAndCloses)

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "addressbook/app/AddressbookStart.h"
 #include "addressbook/app/CAddressbookFrame.h"
 #include "addressbook/app/QlnLinkServer.h"
 #include "addressbook/data/AddressbookState.h"
 #include "addressbook/program/AddressbookProgram.h"
 #include "common/ui/basModalShow.h"
+#include "platform/ini/Profile.h"
 
 namespace addressbook {
 
@@ -25,6 +27,9 @@ protected:
     {
         resetAddressbook();
         RegisterAddressbookWindows();
+        // 住所を複写 starts off, whatever a card before left.
+        platform::ini::deleteKey(ProfilePath(), QStringLiteral("DIZUDI"),
+                                 QStringLiteral("CopyCheck"));
         common::basModalShow::SetMsgBoxAnswerer(
             [this](const common::basModalShow::MsgBoxRequest& r) {
                 boxes << r.prompt;

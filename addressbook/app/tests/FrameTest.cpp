@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -171,6 +172,8 @@ TEST_F(FrameTest, NewUserAddsSelectsDeletesSearchesAndPrints)
     QWidget* dup = frame->findChild<QWidget*>(QStringLiteral("CDuplicateDlg"));
     ASSERT_TRUE(dup);
     auto* lines = child<QListWidget>(dup, "lstDuplicates");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return child<QLabel>(dup, "lblDuplicateStatus")->text() == "検索終了"; }));
     ASSERT_EQ(lines->count(), 1);
     EXPECT_TRUE(lines->item(0)->text().startsWith(QStringLiteral("山田")));
     EXPECT_TRUE(lines->item(0)->text().contains(QStringLiteral("件目と")));
@@ -241,6 +244,36 @@ TEST_F(FrameTest, ClosingFirstTellsThePostcardProgramTheCurrentRecord)
     EXPECT_EQ(peer.calls[0].code, 103);
     EXPECT_EQ(peer.calls[0].lParam, 1);
     EXPECT_EQ(peer.calls[1].code, 101);
+}
+
+TEST_F(FrameTest, ThePrintSideWindowShowsEachRecordItStepsToInThePostcardProgram)
+{
+    test::PostcardPeer peer(QDBusConnection::sessionBus());
+    link.QLNCMD_CONNECT(0);
+    for (const char* reading : {"あべ", "いとう"}) {
+        addressbookrec_c r;
+        r.m_items[kItemReading] = QString::fromUtf8(reading);
+        r.m_items[kItemName] = QString::fromUtf8(reading) + QStringLiteral("さん");
+        ASSERT_EQ(abk().store.AddRecord(r, true), 0);
+    }
+    frame->Refresh();
+    frame->list()->SelectRow(1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !peer.calls.empty() && peer.calls.back().lParam == 0; }, 10000));
+    deliverSentCalls();
+    peer.calls.clear();
+
+    // The window opens on the first record, already chosen in the list, and then steps on.
+    trigger("cmdPrintSide");
+    QWidget* batch = frame->findChild<QWidget*>(QStringLiteral("CPrintSideBatchDlg"));
+    ASSERT_TRUE(batch);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !peer.calls.empty(); }, 10000));
+    EXPECT_EQ(peer.calls.back().code, 103);
+    EXPECT_EQ(peer.calls.back().lParam, 0);
+    QTest::mouseClick(child<QPushButton>(batch, "btnNext"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.calls.back().lParam == 1; }, 10000));
+    EXPECT_EQ(peer.calls.back().code, 103);
+    batch->close();
 }
 
 TEST_F(FrameTest, FilesThatCannotBeOpenedAreRefusedAndTheBookStays)

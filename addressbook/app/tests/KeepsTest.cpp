@@ -194,6 +194,39 @@ TEST_F(Keeps, AHandOverBookIsWrittenBackOnClose)
     EXPECT_TRUE(changed) << platform::text::fromCp932(after).toStdString();
 }
 
+// 住所録を閉じる sends a hand-over book back and closes without asking; outside the hand-over it
+// leaves the window and the book as they are.
+TEST_F(Keeps, TheCloseCommandSendsAHandOverBookBackWithoutAQuestion)
+{
+    addressbookrec_c r;
+    r.m_items[kItemReading] = QStringLiteral("あべ");
+    r.m_items[kItemName] = QStringLiteral("阿部");
+    ASSERT_EQ(abk().store.AddRecord(r, true), 0);
+    frame->Refresh();
+    QAction* close = frame->findChild<QAction*>(QStringLiteral("cmdClose"));
+    ASSERT_TRUE(close);
+    asked.clear();
+    close->trigger();
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(abk().store.VisibleCount(), 1);
+
+    const QString path = handOver();
+    abk().store.m_modified = 0;
+    frame->OpenFile(path);
+    ASSERT_TRUE(abk().handOverMode);
+    ASSERT_EQ(abk().store.AddRecord(r, true), 0);
+    frame->Refresh();
+    asked.clear();
+    const QByteArray before = bytesOf(path);
+    close->trigger();
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString();
+    EXPECT_FALSE(frame->isVisible());
+    const QByteArray after = bytesOf(path);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(platform::text::fromCp932(after).contains(QStringLiteral("阿部")));
+}
+
 // No to the question asks again in the hand-over's words: No stays, Yes ends without writing.
 TEST_F(Keeps, AHandOverBooksChangesAreDroppedOnlyAfterTheSecondQuestion)
 {

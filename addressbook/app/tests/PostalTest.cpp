@@ -291,6 +291,12 @@ TEST_F(PostalBatchTest, ConvertsSettledCodesAndListsTheRest)
     ASSERT_TRUE(results);
     EXPECT_TRUE(results->isVisible());
     ASSERT_EQ(results->rowCount(), 1);
+    // Its rows name records by their place: while it is open the list's records stay put.
+    auto enabled = [this](const char* name) {
+        return frame->findChild<QAction*>(QString::fromLatin1(name))->isEnabled();
+    };
+    for (const char* name : {"cmdNewRecord", "cmdDelete", "cmdAppend", "cmdEditRecord"})
+        EXPECT_FALSE(enabled(name)) << name;
     whenModal(QStringLiteral("CPostalDictionaryDlg"), [](QWidget* d) {
         auto* hits = d->findChild<QTableWidget*>(QStringLiteral("CGridListCtrl"));
         for (int r = 0; r < hits->rowCount(); ++r)
@@ -308,6 +314,8 @@ TEST_F(PostalBatchTest, ConvertsSettledCodesAndListsTheRest)
     EXPECT_EQ(byName("お")->m_items[kItemAddress], "北海道札幌市中央区大通西");
     EXPECT_EQ(byName("お")->m_rflag, 2);
     results->close();
+    for (const char* name : {"cmdNewRecord", "cmdDelete", "cmdAppend", "cmdEditRecord"})
+        EXPECT_TRUE(enabled(name)) << name;
 }
 
 TEST_F(PostalBatchTest, CancelStopsAfterTheRecordAtHandAndNoFailureShowsNoResults)
