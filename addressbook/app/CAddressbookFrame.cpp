@@ -300,10 +300,11 @@ CAddressbookFrame::CAddressbookFrame(QWidget* parent) : QMainWindow(parent)
     m_writeBack->setEnabled(false);
     // The book goes back to the suite and the window closes, with no question, when it came
     // from the suite; otherwise the postcard program ends the address book, and the command
-    // does nothing.
-    action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] {
+    // stands greyed, as the write-back does, rather than taking a click that does nothing.
+    m_close = action(file, QStringLiteral("住所録を閉じる(&X)"), "cmdClose", [this] {
         if (m_writeBack->isEnabled()) m_writeBack->trigger();
     });
+    m_close->setEnabled(false);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     action(
         edit, QStringLiteral("レコード追加"), "cmdNewRecord", [this] { NewRecordCommand(); },
@@ -538,6 +539,7 @@ void CAddressbookFrame::updateTitle()
     setWindowTitle((path.isEmpty() ? QStringLiteral("無題") : QFileInfo(path).fileName()) +
                    QStringLiteral(" - ") + msg::kAppTitle);
     if (m_writeBack) m_writeBack->setEnabled(abk().handOverMode);
+    if (m_close) m_close->setEnabled(abk().handOverMode);
     updateCommandStates();
 }
 

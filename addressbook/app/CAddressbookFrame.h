@@ -225,6 +225,7 @@ private:
     QAction* m_recentSeparator = nullptr;
     QAction* m_paste = nullptr;
     QAction* m_writeBack = nullptr;
+    QAction* m_close = nullptr;
     bool m_closing = false;
     // While an offer at the start waits for the family, a file handed over by a second start
     // waits for its answer, so that it is opened after what the family takes back.

@@ -194,8 +194,8 @@ TEST_F(Keeps, AHandOverBookIsWrittenBackOnClose)
     EXPECT_TRUE(changed) << platform::text::fromCp932(after).toStdString();
 }
 
-// 住所録を閉じる sends a hand-over book back and closes without asking; outside the hand-over it
-// leaves the window and the book as they are.
+// 住所録を閉じる sends a hand-over book back and closes without asking; outside the hand-over the
+// menu item and the tool-bar button stand greyed and leave the window and the book as they are.
 TEST_F(Keeps, TheCloseCommandSendsAHandOverBookBackWithoutAQuestion)
 {
     addressbookrec_c r;
@@ -204,9 +204,12 @@ TEST_F(Keeps, TheCloseCommandSendsAHandOverBookBackWithoutAQuestion)
     ASSERT_EQ(abk().store.AddRecord(r, true), 0);
     frame->Refresh();
     QAction* close = frame->findChild<QAction*>(QStringLiteral("cmdClose"));
-    ASSERT_TRUE(close);
+    QAction* button = frame->findChild<QAction*>(QStringLiteral("tbClose"));
+    ASSERT_TRUE(close && button);
+    EXPECT_FALSE(close->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
     asked.clear();
-    close->trigger();
+    button->trigger();
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(abk().store.VisibleCount(), 1);
@@ -215,11 +218,13 @@ TEST_F(Keeps, TheCloseCommandSendsAHandOverBookBackWithoutAQuestion)
     abk().store.m_modified = 0;
     frame->OpenFile(path);
     ASSERT_TRUE(abk().handOverMode);
+    EXPECT_TRUE(close->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
     ASSERT_EQ(abk().store.AddRecord(r, true), 0);
     frame->Refresh();
     asked.clear();
     const QByteArray before = bytesOf(path);
-    close->trigger();
+    button->trigger();
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString();
     EXPECT_FALSE(frame->isVisible());
     const QByteArray after = bytesOf(path);
