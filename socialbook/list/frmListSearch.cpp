@@ -203,7 +203,7 @@ void frmListSearch::SubSearch1KeyDisp()
         BunruiField = {QStringLiteral("BunruiNm")};
         cc::basOrb::SubSetGengoCombo(cboOtuReki);
         fraDate->show();
-        txtOtuNen->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(txtOtuNen, 4);
     }
     for (int i = 0; i < BunruiCount; ++i) {
         lblBunruiNm[size_t(i)]->setText(BunruiCaption[i]);
