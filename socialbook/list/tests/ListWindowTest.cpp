@@ -530,7 +530,8 @@ TEST_F(ListWindow, AGiftSearchRefusesAnEraYearBeyondItsEra)
 // The gifts' search by a Western year takes four places of the figure as the number reader
 // makes it: a year pasted or committed with more places is told with the box's places and
 // nothing of it goes in (its first four digits would be another year, sought without a word);
-// full-width figures and a grouped year are taken as the year they are.
+// full-width figures and a grouped year are taken as the year they are. Choosing an era takes a
+// Western year out of the box whole.
 TEST_F(ListWindow, AGiftSearchYearIsNeverCutToFourPlaces)
 {
     using platform::testing::InputWay;
@@ -563,6 +564,22 @@ TEST_F(ListWindow, AGiftSearchYearIsNeverCutToFourPlaces)
         platform::testing::putInto(year, c.way, QString::fromUtf8(c.text));
         EXPECT_EQ(year->text(), QString::fromUtf8(c.kept));
         EXPECT_EQ(asked, c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList{});
+    }
+    // A Western year left in the box goes when an era is chosen, never cut to another year; a
+    // year of an era stays.
+    for (const char* chosen : {"平成", "令和"}) {
+        SCOPED_TRACE(chosen);
+        era->setCurrentIndex(0);
+        emit era->activated(0);
+        platform::testing::putInto(year, InputWay::Commit, QStringLiteral("２００４"));
+        ASSERT_EQ(year->text(), QStringLiteral("2004"));
+        era->setCurrentIndex(era->findText(QString::fromUtf8(chosen)));
+        emit era->activated(era->currentIndex());
+        EXPECT_EQ(year->text(), QString());
+        platform::testing::putInto(year, InputWay::Commit, QStringLiteral("１６"));
+        era->setCurrentIndex(era->findText(QStringLiteral("昭和")));
+        emit era->activated(era->currentIndex());
+        EXPECT_EQ(year->text(), QStringLiteral("16"));
     }
     year->clear();
     search->hide();
