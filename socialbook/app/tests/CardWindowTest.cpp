@@ -278,6 +278,51 @@ TEST_F(CardWindowTest, LeavingADateBoxKeepsWhatIsNoNumber)
     EXPECT_EQ(box(QStringLiteral("txtHi_0"))->text(), QStringLiteral("1e3"));
 }
 
+// A figure below zero in a date box of the address or the gift card is told at once naming the
+// box, kept for correcting, and storing refuses it naming the box: a year below zero is never
+// stored as no year.
+TEST_F(CardWindowTest, AMinusInADateBoxIsRefusedNamingTheBox)
+{
+    using platform::testing::InputWay;
+    struct Case
+    {
+        const char* command;
+        const char* box;
+        InputWay way;
+        const char* text;
+        const char* kept;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "txtNen_0", InputWay::Commit, "－１９８０", "-1980",
+         "年は0以上の数値で入力してください。"},
+        {"", "txtNen_0", InputWay::Keys, "-5", "-5", "年は0以上の数値で入力してください。"},
+        {"", "txtTuki_0", InputWay::Paste, "-5", "-5", "月は0以上の数値で入力してください。"},
+        {"", "txtHi_0", InputWay::Keys, "-3", "-3", "日は0以上の数値で入力してください。"},
+        {"2", "txtNen_1", InputWay::Paste, "-2004", "-2004", "年は0以上の数値で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(c.way) + " " +
+                     c.text);
+        open(QString::fromUtf8(c.command));
+        if (QLatin1String(c.command).isEmpty())
+            typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
+        else
+            typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+        QLineEdit* edit = box(QString::fromLatin1(c.box));
+        prompts.clear();
+        platform::testing::putInto(edit, c.way, QString::fromUtf8(c.text));
+        EXPECT_EQ(prompts, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+        prompts.clear();
+        tool(1);
+        EXPECT_EQ(prompts, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(listCodes().isEmpty());
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+        closeAll();
+    }
+}
+
 // Backspace in the name never adds to the reading; an empty name empties it; the reading is
 // cut at 20 bytes on a character boundary.
 TEST_F(CardWindowTest, TheReadingFollowsTheInputMethod)
