@@ -39,6 +39,7 @@
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 #include "socialbook/app/OtukiaiListWindow.h"
 #include "socialbook/app/basMenu.h"
@@ -793,10 +794,16 @@ bool frmOtukiai::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < 2; ++i)
             for (QLineEdit* box : {txtNen[size_t(i)], txtTuki[size_t(i)], txtHi[size_t(i)]})
                 if (watched == box) {
-                    const int v = Trim(box->text()).toInt();
+                    // A figure shows without its leading zeros once left; a text that is no
+                    // number stays as it is, for the family to correct (the box told it).
+                    const platform::text::NumberReading r =
+                        platform::text::readNumber(box->text(), platform::text::NumberKind::Whole);
+                    if (r.status == platform::text::NumberReading::NotANumber) continue;
+                    const QString shown = nz(int(std::clamp<double>(r.value, -99999, 99999)));
+                    if (box->text() == shown) continue;
                     const bool was = m_filling;
                     m_filling = true;
-                    box->setText(nz(v));
+                    box->setText(shown);
                     m_filling = was;
                 }
         // A long text shows its beginning again once the user has left the box.

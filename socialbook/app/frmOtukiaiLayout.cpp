@@ -456,6 +456,8 @@ QFrame* frmOtukiai::buildDateBox(int index, QWidget* parent)
         // The date reads through the suite's number reader, as the amounts do.
         common::numberbox::SubNumberBox(e, QString::fromUtf8(unit),
                                         common::numberbox::NumberKind::Whole);
+        // A year below zero would be stored as no year without a word.
+        common::numberbox::SubNumberBoxNoMinus(e);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(chars + 1, QLatin1Char('0'))) +
                          6);
         e->setProperty("imeOpen", 0);

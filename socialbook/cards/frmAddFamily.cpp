@@ -26,6 +26,7 @@
 #include "common/cards/basOrbForm.h"
 #include "common/cards/frmSyurui.h"
 #include "common/db/clsDBIO.h"
+#include "common/text/NumberBox.h"
 #include "common/text/basApi.h"
 #include "common/text/basUniChgAnsi.h"
 #include "common/ui/BevelToolButton.h"
@@ -33,6 +34,7 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basModalShow.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/text/NumberRead.h"
 #include "platform/vb/Vb.h"
 #include "socialbook/cards/OtukiaiCardRules.h"
 #include "socialbook/data/OtukiaiCards.h"
@@ -63,21 +65,32 @@ QString cardText(const QString& name)
     return QString();
 }
 
-class NumberKeys : public QObject
+// Keys of a date box: Tab stays in the box, as on the card; every other key goes to the box,
+// which reads what it is given through the suite's number reader (full-width figures, a paste)
+// and tells what is no number naming itself.
+class DateKeys : public QObject
 {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
-        if (key->key() == Qt::Key_Backspace) return false;
-        const QString t = key->text();
-        if (t.isEmpty()) return false;
-        return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Tab || key == Qt::Key_Backtab;
     }
 };
+
+// A date box's figure with its leading zeros gone ("05" is 5, "0" nothing), as the card shows
+// it once left; a text that is no number stays as it is, for the family to correct.
+void tidyDateBox(QLineEdit* box)
+{
+    const platform::text::NumberReading r =
+        platform::text::readNumber(box->text(), platform::text::NumberKind::Whole);
+    if (r.status == platform::text::NumberReading::NotANumber) return;
+    const qint64 v = r.status == platform::text::NumberReading::Number ? qint64(r.value) : 0;
+    const QString shown = v == 0 ? QString() : QString::number(v);
+    if (box->text() != shown) box->setText(shown);
+}
 
 }  // namespace
 
@@ -130,7 +143,8 @@ frmAddFamily::frmAddFamily(QWidget* parent) : QDialog(parent)
             if (auto* era = qobject_cast<QComboBox*>(cardControl(QStringLiteral("cboReki_0"))))
                 cboReki[0]->setCurrentIndex(era->currentIndex());
             m_eraBefore[0] = cboReki[0]->currentText();
-            txtNen[0]->setMaxLength(cboReki[0]->currentIndex() == 0 ? 4 : 2);
+            common::numberbox::SubNumberBoxLength(txtNen[0],
+                                                  cboReki[0]->currentIndex() == 0 ? 4 : 2);
             txtNen[0]->setText(cardText(QStringLiteral("txtNen_0")));
             txtTuki[0]->setText(cardText(QStringLiteral("txtTuki_0")));
             txtHi[0]->setText(cardText(QStringLiteral("txtHi_0")));
@@ -176,7 +190,7 @@ void frmAddFamily::buildWindow()
     connect(cboZokugara, &QComboBox::activated, this, [this] { onChoice(cboZokugara, 99); });
     txtPersonNm->installEventFilter(this);
     cboZokugara->installEventFilter(this);
-    auto* keys = new NumberKeys(this);
+    auto* keys = new DateKeys(this);
     for (int k = 0; k < 3; ++k) {
         const QString n = QString::number(k);
         auto* ev = new QComboBox(entry);
@@ -206,16 +220,15 @@ void frmAddFamily::buildWindow()
             e->setFrame(false);
             e->setAlignment(Qt::AlignRight);
             e->setMaxLength(chars);
+            // The date reads through the suite's number reader, as the card's dates do: a box
+            // that holds what is no number tells it at once and keeps it for correcting.
+            common::numberbox::SubNumberBox(e, QStringLiteral("項目%1の").arg(k + 1) + unit,
+                                            common::numberbox::NumberKind::Whole);
+            common::numberbox::SubNumberBoxNoMinus(e);
             e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 8);
             e->installEventFilter(keys);
             e->installEventFilter(this);
-            connect(e, &QLineEdit::textChanged, this, [this, e] {
-                const QString t = Trim(e->text());
-                bool ok = false;
-                t.toInt(&ok);
-                if (!t.isEmpty() && !ok) e->clear();
-                setChanged();
-            });
+            connect(e, &QLineEdit::textChanged, this, &frmAddFamily::setChanged);
             h->addWidget(e);
             h->addWidget(new QLabel(unit, date));
             return e;
@@ -340,8 +353,8 @@ void frmAddFamily::clearEntry()
     for (int k = 0; k < 3; ++k) {
         cboReki[size_t(k)]->setCurrentIndex(0);
         m_eraBefore[size_t(k)] = QStringLiteral("西暦");
-        txtNen[size_t(k)]->setMaxLength(4);
         txtNen[size_t(k)]->clear();
+        common::numberbox::SubNumberBoxLength(txtNen[size_t(k)], 4);
         txtTuki[size_t(k)]->clear();
         txtHi[size_t(k)]->clear();
         cboGyouji[size_t(k)]->setCurrentIndex(0);
@@ -423,6 +436,12 @@ bool frmAddFamily::checkEntry()
     const QString twice = OtukiaiFamily::FncDuplicateEvents(rows());
     if (!twice.isEmpty()) {
         ms::FncMsgBox(twice, ms::vbOKOnly);
+        s.SaveErrFlg = 1;
+        return false;
+    }
+    // A date box the family has not corrected is told naming it, never stored as 0 or as the
+    // figures before what is no number.
+    if (!common::numberbox::FncCheckNumberBoxes(this)) {
         s.SaveErrFlg = 1;
         return false;
     }
@@ -581,7 +600,7 @@ void frmAddFamily::onEraChosen(int row)
     cc::basOrb::SubRekiChange(txtNen[size_t(row)], txtTuki[size_t(row)], txtHi[size_t(row)], era,
                               m_eraBefore[size_t(row)]);
     cc::cardState().ChgFlg = chg;
-    txtNen[size_t(row)]->setMaxLength(era->currentIndex() == 0 ? 4 : 2);
+    common::numberbox::SubNumberBoxLength(txtNen[size_t(row)], era->currentIndex() == 0 ? 4 : 2);
     m_eraBefore[size_t(row)] = Trim(era->currentText());
     setChanged();
 }
@@ -646,7 +665,8 @@ bool frmAddFamily::eventFilter(QObject* watched, QEvent* event)
             if (watched == txtNen[size_t(k)]) {
                 // A year beyond its era (昭和 70) stays whole, typed too, for storing to refuse
                 // naming the event's line: its first digit would be another year.
-                if (digit && txtNen[size_t(k)]->text().size() >= txtNen[size_t(k)]->maxLength())
+                if (digit && txtNen[size_t(k)]->text().size() >=
+                                 common::numberbox::FncNumberBoxLength(txtNen[size_t(k)]))
                     txtTuki[size_t(k)]->setFocus();
             } else if (!digit) {
                 // A month or a day above what can be is cut back to its first digit as it is
@@ -679,9 +699,7 @@ bool frmAddFamily::eventFilter(QObject* watched, QEvent* event)
             common::basApi::SubImeMode(w, 1);
     } else if (event->type() == QEvent::FocusOut) {
         if (isDateBox(watched)) {
-            auto* e = static_cast<QLineEdit*>(watched);
-            const int v = Trim(e->text()).toInt();
-            e->setText(v == 0 ? QString() : QString::number(v));
+            tidyDateBox(static_cast<QLineEdit*>(watched));
         } else if (watched == cboZokugara && cboZokugara->lineEdit()) {
             cboZokugara->lineEdit()->setCursorPosition(0);
         }

@@ -203,7 +203,7 @@ void frmListSearch::SubSearch1KeyDisp()
         BunruiField = {QStringLiteral("BunruiNm")};
         cc::basOrb::SubSetGengoCombo(cboOtuReki);
         fraDate->show();
-        txtOtuNen->setMaxLength(4);
+        common::numberbox::SubNumberBoxLength(txtOtuNen, 4);
     }
     for (int i = 0; i < BunruiCount; ++i) {
         lblBunruiNm[size_t(i)]->setText(BunruiCaption[i]);
@@ -271,9 +271,10 @@ void frmListSearch::SubSearch2BeforeKeyDisp()
 void frmListSearch::eraClicked()
 {
     if (cboOtuReki->currentIndex() != 0) {
+        // A Western year is no year of an era: it goes before the box takes two places, which
+        // would leave its first two digits as another year ("2004" as 20).
+        if (common::numberbox::FncBoxNumber(txtOtuNen) >= 100) txtOtuNen->clear();
         common::numberbox::SubNumberBoxLength(txtOtuNen, 2);
-        if (!txtOtuNen->text().trimmed().isEmpty() && txtOtuNen->text().toInt() >= 100)
-            txtOtuNen->clear();
     } else {
         common::numberbox::SubNumberBoxLength(txtOtuNen, 4);
     }

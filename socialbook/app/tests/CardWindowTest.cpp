@@ -233,6 +233,96 @@ TEST_F(CardWindowTest, LeavingABoxShowsTheBeginningOfItsText)
     }
 }
 
+// A date box left by the user shows its figure without leading zeros; a text that is no number
+// stays as it was put, told once naming the box, and storing refuses it naming the box again:
+// leaving the box never empties it without a word.
+TEST_F(CardWindowTest, LeavingADateBoxKeepsWhatIsNoNumber)
+{
+    using platform::testing::InputWay;
+    open();
+    w()->activateWindow();
+    QApplication::setActiveWindow(w());
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
+    struct Case
+    {
+        const char* box;
+        InputWay way;
+        const char* text;
+        const char* shown;  // once left
+        const char* told;   // told at once; nullptr: nothing
+    };
+    const Case cases[] = {
+        {"txtHi_0", InputWay::Commit, "０５", "5", nullptr},
+        {"txtTuki_0", InputWay::Paste, "07", "7", nullptr},
+        {"txtNen_0", InputWay::Commit, "１９８０", "1980", nullptr},
+        {"txtHi_0", InputWay::Commit, "1e3", "1e3", "日は数値で入力してください。"},
+        {"txtTuki_0", InputWay::Paste, "1 2", "1 2", "月は数値で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(c.way) + " " +
+                     c.text);
+        QLineEdit* edit = box(QString::fromLatin1(c.box));
+        prompts.clear();
+        platform::testing::putInto(edit, c.way, QString::fromUtf8(c.text));
+        ASSERT_TRUE(edit->hasFocus());
+        box(QStringLiteral("AddTxt_1"))->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(prompts, c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList{});
+    }
+    prompts.clear();
+    tool(1);
+    EXPECT_EQ(prompts, QStringList{QStringLiteral("月は数値で入力してください。")});
+    EXPECT_TRUE(listCodes().isEmpty());
+    EXPECT_EQ(box(QStringLiteral("txtTuki_0"))->text(), QStringLiteral("1 2"));
+    EXPECT_EQ(box(QStringLiteral("txtHi_0"))->text(), QStringLiteral("1e3"));
+}
+
+// A figure below zero in a date box of the address or the gift card is told at once naming the
+// box, kept for correcting, and storing refuses it naming the box: a year below zero is never
+// stored as no year.
+TEST_F(CardWindowTest, AMinusInADateBoxIsRefusedNamingTheBox)
+{
+    using platform::testing::InputWay;
+    struct Case
+    {
+        const char* command;
+        const char* box;
+        InputWay way;
+        const char* text;
+        const char* kept;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "txtNen_0", InputWay::Commit, "－１９８０", "-1980",
+         "年は0以上の数値で入力してください。"},
+        {"", "txtNen_0", InputWay::Keys, "-5", "-5", "年は0以上の数値で入力してください。"},
+        {"", "txtTuki_0", InputWay::Paste, "-5", "-5", "月は0以上の数値で入力してください。"},
+        {"", "txtHi_0", InputWay::Keys, "-3", "-3", "日は0以上の数値で入力してください。"},
+        {"2", "txtNen_1", InputWay::Paste, "-2004", "-2004", "年は0以上の数値で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(c.way) + " " +
+                     c.text);
+        open(QString::fromUtf8(c.command));
+        if (QLatin1String(c.command).isEmpty())
+            typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
+        else
+            typeInto(QStringLiteral("cboBunruiNmO"), QStringLiteral("お中元"));
+        QLineEdit* edit = box(QString::fromLatin1(c.box));
+        prompts.clear();
+        platform::testing::putInto(edit, c.way, QString::fromUtf8(c.text));
+        EXPECT_EQ(prompts, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+        prompts.clear();
+        tool(1);
+        EXPECT_EQ(prompts, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(listCodes().isEmpty());
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+        closeAll();
+    }
+}
+
 // Backspace in the name never adds to the reading; an empty name empties it; the reading is
 // cut at 20 bytes on a character boundary.
 TEST_F(CardWindowTest, TheReadingFollowsTheInputMethod)

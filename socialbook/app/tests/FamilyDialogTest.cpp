@@ -8,6 +8,7 @@
 
 #include "platform/testing/NumberInput.h"
 #include "platform/testing/SuiteCardDates.h"
+#include "platform/testing/SuiteNumberBoxes.h"
 #include "socialbook/app/frmOtukiai.h"
 #include "socialbook/app/tests/CardWindowFixture.h"
 
@@ -324,22 +325,20 @@ TEST_F(FamilyDialogTest, TheDialogHasAFixedBorderOnGrey)
     QApplication::processEvents();
 }
 
-// An event's date committed by the input method that the calendar does not have is refused on
-// storing, naming the event's line, kept for correcting, and no member is stored; a date that can
-// be is stored as before, an era year as its Western year. An era year beyond its era (昭和 70)
-// stays whole, typed too, and is refused the same way.
+// An event's date committed by the input method or pasted that the calendar does not have is
+// refused on storing, naming the event's line, kept for correcting, and no member is stored; a
+// date that can be is stored as before, an era year as its Western year, full-width figures as
+// the figures they are. An era year beyond its era (昭和 70, 平成３５) stays whole, typed too, and
+// is refused the same way.
 TEST_F(FamilyDialogTest, AnEventDateThatCannotBeIsRefusedNamingItsLine)
 {
     using platform::testing::InputWay;
     using Case = platform::testing::SuiteCardDate;  // stored 0: refused naming the line
-    // The boxes take no paste key (their key filter lets figures through only): a date comes in
-    // at once by the input method. They take half-width figures alone.
     std::vector<std::pair<InputWay, Case>> runs;
-    for (const Case& c : platform::testing::suiteCardDates())
-        runs.emplace_back(InputWay::Commit, c);
-    for (const InputWay way : {InputWay::Keys, InputWay::Commit})
-        for (const Case& c : platform::testing::suiteEraYears())
-            if (QString::fromUtf8(c.year) == QString::fromLatin1(c.year)) runs.emplace_back(way, c);
+    for (const InputWay way : {InputWay::Commit, InputWay::Paste})
+        for (const Case& c : platform::testing::suiteCardDates()) runs.emplace_back(way, c);
+    for (const InputWay way : {InputWay::Keys, InputWay::Commit, InputWay::Paste})
+        for (const Case& c : platform::testing::suiteEraYears()) runs.emplace_back(way, c);
     open();
     typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
     typeInto(QStringLiteral("AddTxt_1"), QStringLiteral("やまだたろう"));
@@ -363,8 +362,10 @@ TEST_F(FamilyDialogTest, AnEventDateThatCannotBeIsRefusedNamingItsLine)
         platform::testing::putInto(year, way, QString::fromUtf8(c.year));
         platform::testing::putInto(month, way, QString::fromUtf8(c.month));
         platform::testing::putInto(day, way, QString::fromUtf8(c.day));
-        // As put in: never cut to its first digit, another date.
-        EXPECT_EQ(year->text(), QString::fromUtf8(c.year));
+        // As put in, its figures made half-width: never cut to its first digit, another date.
+        const QString yearAsPut = platform::testing::keptAsPut(QString::fromUtf8(c.year),
+                                                               platform::text::NumberKind::Whole);
+        EXPECT_EQ(year->text(), yearAsPut);
         EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
         EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
         prompts.clear();
@@ -374,7 +375,7 @@ TEST_F(FamilyDialogTest, AnEventDateThatCannotBeIsRefusedNamingItsLine)
             EXPECT_EQ(prompts,
                       QStringList{QStringLiteral("項目2は正しい日付を入力してください。")});
             EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), members);
-            EXPECT_EQ(year->text(), QString::fromUtf8(c.year));
+            EXPECT_EQ(year->text(), yearAsPut);
             EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
             EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
             continue;
@@ -390,6 +391,169 @@ TEST_F(FamilyDialogTest, AnEventDateThatCannotBeIsRefusedNamingItsLine)
                       .toInt(),
                   c.stored);
     }
+    d->close();
+    QApplication::processEvents();
+}
+
+// The dialog's date boxes, as the suite tries its number boxes (their names say the event's
+// line): a figure typed, committed by the input method (full-width) or pasted (with thousands
+// separators, the paste key too) is stored by 追加 as the figure it is; what is no number is told
+// at once naming the box, stays in it as it was put, and 追加 refuses it naming the box again,
+// storing no member.
+TEST_F(FamilyDialogTest, TheDateBoxesReadTheSuitesNumberCases)
+{
+    using platform::testing::SuiteNumberBox;
+    using K = platform::text::NumberKind;
+    const SuiteNumberBox boxes[] = {
+        {"socialbook", "frmAddFamily", "txtNen_1", "項目2の年", K::Whole, "2004"},
+        {"socialbook", "frmAddFamily", "txtTuki_1", "項目2の月", K::Whole, "11"},
+        {"socialbook", "frmAddFamily", "txtHi_1", "項目2の日", K::Whole, "15"},
+    };
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    const QString lastEvent = QStringLiteral(
+        "FROM 住所録家族行事 WHERE GyoujiNm='結婚記念日' AND "
+        "KzkSeqCd = (SELECT MAX(KzkSeqCd) FROM 住所録家族行事)");
+    int members = 0;
+    for (const SuiteNumberBox& b : boxes) {
+        SCOPED_TRACE(b.box);
+        const QString field = QLatin1String(b.box).startsWith(QLatin1String("txtNen"))
+                                  ? QStringLiteral("GyoujiNen")
+                              : QLatin1String(b.box).startsWith(QLatin1String("txtTuki"))
+                                  ? QStringLiteral("GyoujiTuki")
+                                  : QStringLiteral("GyoujiHi");
+        platform::testing::SuiteNumberWindow window;
+        window.open = [&]() -> QWidget* {
+            typeIn(d, QStringLiteral("txtPersonNm"),
+                   QStringLiteral("山田") + QString::number(members));
+            typeIn(d, QStringLiteral("cboGyouji_1"), QStringLiteral("結婚記念日"));
+            return d;
+        };
+        window.take = [&](const SuiteNumberBox&) -> std::optional<double> {
+            in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
+            QApplication::processEvents();
+            if (count(QStringLiteral("住所録家族メイン")) == members) return std::nullopt;
+            ++members;
+            return scalar(bookPath(), QStringLiteral("SELECT ") + field + QStringLiteral(" AS v"),
+                          lastEvent, QStringLiteral("v"))
+                .toDouble();
+        };
+        // The next case starts from empty boxes, the one refused too.
+        window.close = [&] {
+            for (const char* name : {"txtNen_1", "txtTuki_1", "txtHi_1"})
+                in<QLineEdit>(d, QString::fromLatin1(name))->clear();
+        };
+        std::vector<platform::testing::SuiteNumberCase> cases =
+            platform::testing::suiteNumberCases(b);
+        for (const auto& c : platform::testing::suiteNumberPastedCases(b)) cases.push_back(c);
+        platform::testing::expectSuiteNumberCases(b, window, prompts, cases);
+    }
+    answers << int16_t(ms::vbNo);
+    d->close();
+    QApplication::processEvents();
+}
+
+// A figure below zero in a date box is told at once naming the box, kept for correcting, and
+// 追加 refuses it, never storing the figure without its sign or as no date.
+TEST_F(FamilyDialogTest, AMinusInADateBoxIsRefusedNamingTheBox)
+{
+    using platform::testing::InputWay;
+    struct Case
+    {
+        const char* box;
+        InputWay way;
+        const char* text;
+        const char* kept;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"txtNen_0", InputWay::Commit, "－２００４", "-2004",
+         "項目1の年は0以上の数値で入力してください。"},
+        {"txtTuki_2", InputWay::Paste, "-5", "-5", "項目3の月は0以上の数値で入力してください。"},
+        {"txtHi_1", InputWay::Keys, "-3", "-3", "項目2の日は0以上の数値で入力してください。"},
+    };
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + platform::testing::inputWayName(c.way) + " " +
+                     c.text);
+        auto* box = in<QLineEdit>(d, QString::fromLatin1(c.box));
+        prompts.clear();
+        platform::testing::putInto(box, c.way, QString::fromUtf8(c.text));
+        EXPECT_EQ(prompts, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
+        prompts.clear();
+        in<QPushButton>(d, QStringLiteral("cmdAdd"))->click();
+        QApplication::processEvents();
+        EXPECT_EQ(prompts, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), 0);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.kept));
+        box->clear();
+    }
+    answers << int16_t(ms::vbNo);
+    d->close();
+    QApplication::processEvents();
+}
+
+// Leaving a date box shows its figure without leading zeros, as before; a text that is no
+// number stays as it was put, told once, and closing the dialog with it asks to store, refuses
+// it naming the box and keeps the dialog with the entry: nothing is emptied without a word.
+TEST_F(FamilyDialogTest, LeavingADateBoxKeepsWhatIsNoNumber)
+{
+    using platform::testing::InputWay;
+    open();
+    typeInto(QStringLiteral("AddTxt_0"), QStringLiteral("山田太郎"));
+    QDialog* d = openFamily();
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    auto* month = in<QLineEdit>(d, QStringLiteral("txtTuki_1"));
+    auto* day = in<QLineEdit>(d, QStringLiteral("txtHi_1"));
+    auto* name = in<QLineEdit>(d, QStringLiteral("txtPersonNm"));
+    struct Case
+    {
+        QLineEdit* box;
+        InputWay way;
+        const char* text;
+        const char* shown;  // once left
+        const char* told;   // told at once, nullptr: nothing
+    };
+    const Case cases[] = {
+        {day, InputWay::Commit, "０５", "5", nullptr},
+        {month, InputWay::Paste, "07", "7", nullptr},
+        {day, InputWay::Commit, "5ｘ", "5ｘ", "項目2の日は数値で入力してください。"},
+        {month, InputWay::Paste, "1 2", "1 2", "項目2の月は数値で入力してください。"},
+        {day, InputWay::Keys, "1e", "1e", "項目2の日は数値で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box->objectName().toStdString()) + " " +
+                     platform::testing::inputWayName(c.way) + " " + c.text);
+        prompts.clear();
+        platform::testing::putInto(c.box, c.way, QString::fromUtf8(c.text));
+        ASSERT_TRUE(c.box->hasFocus());
+        name->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(prompts, c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList{});
+    }
+    // The month still holds "1 2", the day "1e": closing asks to store them, the storing refuses
+    // the first naming it, and both stay.
+    prompts.clear();
+    answers << int16_t(ms::vbYes);
+    d->close();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts, QStringList({QStringLiteral("保存しますか？"),
+                                    QStringLiteral("項目2の月は数値で入力してください。")}));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(month->text(), QStringLiteral("1 2"));
+    EXPECT_EQ(day->text(), QStringLiteral("1e"));
+    EXPECT_EQ(count(QStringLiteral("住所録家族メイン")), 0);
+    answers << int16_t(ms::vbNo);
     d->close();
     QApplication::processEvents();
 }

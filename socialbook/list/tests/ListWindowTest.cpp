@@ -527,6 +527,64 @@ TEST_F(ListWindow, AGiftSearchRefusesAnEraYearBeyondItsEra)
     search->hide();
 }
 
+// The gifts' search by a Western year takes four places of the figure as the number reader
+// makes it: a year pasted or committed with more places is told with the box's places and
+// nothing of it goes in (its first four digits would be another year, sought without a word);
+// full-width figures and a grouped year are taken as the year they are. Choosing an era takes a
+// Western year out of the box whole.
+TEST_F(ListWindow, AGiftSearchYearIsNeverCutToFourPlaces)
+{
+    using platform::testing::InputWay;
+    click(QStringLiteral("ImgMainTabIcon2"));
+    click(QStringLiteral("imgToolIcon0"));
+    QWidget* search = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmListSearch") && w->isVisible()) search = w;
+    ASSERT_NE(search, nullptr);
+    auto* era = search->findChild<QComboBox*>(QStringLiteral("cboOtuReki"));
+    auto* year = search->findChild<QLineEdit*>(QStringLiteral("txtOtuNen"));
+    ASSERT_TRUE(era && year);
+    ASSERT_EQ(era->currentIndex(), 0);
+    struct Case
+    {
+        InputWay way;
+        const char* text;
+        const char* kept;
+        const char* told;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {InputWay::Paste, "20045", "", "年は4桁以内の数値で入力してください。"},
+        {InputWay::Commit, "２００４５", "", "年は4桁以内の数値で入力してください。"},
+        {InputWay::Paste, "2,004", "2004", nullptr},
+        {InputWay::Commit, "２００４", "2004", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(platform::testing::inputWayName(c.way)) + " " + c.text);
+        asked.clear();
+        platform::testing::putInto(year, c.way, QString::fromUtf8(c.text));
+        EXPECT_EQ(year->text(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(asked, c.told ? QStringList{QString::fromUtf8(c.told)} : QStringList{});
+    }
+    // A Western year left in the box goes when an era is chosen, never cut to another year; a
+    // year of an era stays.
+    for (const char* chosen : {"平成", "令和"}) {
+        SCOPED_TRACE(chosen);
+        era->setCurrentIndex(0);
+        emit era->activated(0);
+        platform::testing::putInto(year, InputWay::Commit, QStringLiteral("２００４"));
+        ASSERT_EQ(year->text(), QStringLiteral("2004"));
+        era->setCurrentIndex(era->findText(QString::fromUtf8(chosen)));
+        emit era->activated(era->currentIndex());
+        EXPECT_EQ(year->text(), QString());
+        platform::testing::putInto(year, InputWay::Commit, QStringLiteral("１６"));
+        era->setCurrentIndex(era->findText(QStringLiteral("昭和")));
+        emit era->activated(era->currentIndex());
+        EXPECT_EQ(year->text(), QStringLiteral("16"));
+    }
+    year->clear();
+    search->hide();
+}
+
 // The search dialog: a fixed frame in the Gothic font; the year takes digits, the text sought
 // Japanese.
 TEST_F(ListWindow, TheSearchDialogSwitchesTheInputMethodByBox)
