@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -593,12 +594,14 @@ void frmSyukeiGraphBar::placePieLabels()
         if (slice->label().isEmpty()) continue;
         labels.push_back(
             {slice->startAngle() + slice->angleSpan() / 2,
-             QSizeF(metrics.horizontalAdvance(slice->label()) + 6, metrics.height() + 4)});
+             QSizeF(metrics.horizontalAdvance(slice->label()) + 6, metrics.height() + 2)});
         shown << slice;
     }
     // Labels stand whole anywhere on the chart's white ground; the pie as large as Qt draws it
     // (seven tenths of the area's half) while its columns of labels keep their room beside it.
-    const QRectF room = QRectF(c->rect()).adjusted(6, 6, -6, -6);
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (c->layout()) c->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const QRectF room = QRectF(c->rect()).adjusted(left + 4, top + 4, -right - 4, -bottom - 4);
     const pielabels::Layout layout =
         pielabels::layOut(labels, center, whole * 0.7, whole * 0.2, room);
     pie->setPieSize(layout.radius / whole);
@@ -620,7 +623,7 @@ void frmSyukeiGraphBar::placePieLabels()
         auto* text = new QGraphicsSimpleTextItem(shown[i]->label(), box);
         text->setFont(font());
         text->setBrush(Qt::black);
-        text->setPos(spot.box.topLeft() + QPointF(3, 2));
+        text->setPos(spot.box.topLeft() + QPointF(3, 1));
         m_pieLabels << leader << box;
     }
 }

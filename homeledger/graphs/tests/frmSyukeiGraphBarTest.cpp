@@ -275,6 +275,12 @@ TEST_F(BarGraph, PieOfFortyItemsDrawsEverySlice)
     auto* pie = qobject_cast<QPieSeries*>(w->chart()->series().value(0));
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->count(), 40);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QList<platform::uiprobe::FitFault> faults;
+    platform::uiprobe::rules::checkPictureDrawings(faults, w.get());
+    for (const platform::uiprobe::FitFault& f : faults) ADD_FAILURE() << f.detail.toStdString();
+    saveShot(w.get(), QStringLiteral("bargraph-pie-forty"));
 }
 
 // A breakdown window hands one table over at level 1; the kind options are not shown.
