@@ -201,7 +201,14 @@ frmSyukeiGraphBar::frmSyukeiGraphBar(QWidget* parent) : QDialog(parent)
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
-frmSyukeiGraphBar::~frmSyukeiGraphBar() { unload(); }
+frmSyukeiGraphBar::~frmSyukeiGraphBar()
+{
+    unload();
+    // The chart goes with the window's children, after this part of the window: it must not
+    // call back into it while it goes.
+    disconnect(ch2DSyukei->chart(), nullptr, this, nullptr);
+    m_pieLabels.clear();
+}
 
 QChart* frmSyukeiGraphBar::chart() const { return ch2DSyukei->chart(); }
 
