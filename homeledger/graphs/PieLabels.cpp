@@ -3,102 +3,124 @@
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
-#include "platform/ui/LineInBox.h"
+#include <numeric>
 
 namespace homeledger::pielabels {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// How far off the slice's edge an arm starts.
-constexpr double kGap = 5;
+constexpr double kGap = 4;    // the leader starts this far off the slice's edge
+constexpr double kArm = 10;   // and first runs this far out along the slice's middle
+constexpr double kRun = 30;   // the column stands this far beyond the pie's edge
+constexpr double kApart = 2;  // between two labels of a column
 
-// The glyphs of a label fill the middle of its box: an arm through that part crosses its text.
-QRectF core(const QRectF& box)
+double distanceTo(const QPointF& p, const QLineF& line)
 {
-    return box.adjusted(0, box.height() * 0.15, 0, -box.height() * 0.15);
+    const QPointF d = line.p2() - line.p1();
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t =
+        length2 > 0 ? std::clamp(QPointF::dotProduct(p - line.p1(), d) / length2, 0.0, 1.0) : 0;
+    return QLineF(p, line.p1() + d * t).length();
 }
 
-bool crosses(const Placed& arm, const QRectF& box)
+bool onRight(double angle) { return angle < 180; }
+
+double normal(double angle) { return std::fmod(std::fmod(angle, 360) + 360, 360); }
+
+QPointF out(const QPointF& center, double angle, double distance)
 {
-    const QRectF c = core(box);
-    return platform::ui::lengthInside(QLineF(arm.start, arm.elbow), c) > 1 ||
-           platform::ui::lengthInside(QLineF(arm.elbow, arm.end), c) > 1;
+    const double a = angle * kPi / 180;
+    return center + QPointF(std::sin(a), -std::cos(a)) * distance;
 }
 
-// How many ways a and b run into each other.
-int clashes(const Placed& a, const Placed& b)
+// The tops of a column's boxes, in its order from the top: each as near its wanted top as the
+// room and the boxes above and below allow. False when the boxes together are taller than room.
+bool spread(std::vector<double>& tops, const std::vector<double>& heights, double top,
+            double bottom)
 {
-    int n = 0;
-    const QRectF both = a.box.adjusted(-1, -1, 1, 1).intersected(b.box);
-    if (both.width() > 0 && both.height() > 0) ++n;
-    if (crosses(a, b.box)) ++n;
-    if (crosses(b, a.box)) ++n;
-    return n;
+    const size_t n = tops.size();
+    if (n == 0) return true;
+    const double needed =
+        std::accumulate(heights.begin(), heights.end(), 0.0) + kApart * double(n - 1);
+    if (needed > bottom - top) {
+        // Not room for all: evenly from the top, overlapping as little as may be.
+        const double step = n > 1 ? (bottom - top - heights.back()) / double(n - 1) : 0;
+        for (size_t i = 0; i < n; ++i) tops[i] = top + step * double(i);
+        return false;
+    }
+    // Down from the top, each below the one before; then up from the bottom, each above the
+    // one after; then down again for any the second pass lifted past the room's top.
+    for (size_t i = 0; i < n; ++i) {
+        const double floor = i == 0 ? top : tops[i - 1] + heights[i - 1] + kApart;
+        tops[i] = std::max(tops[i], floor);
+    }
+    for (size_t i = n; i-- > 0;) {
+        const double ceiling = i + 1 == n ? bottom - heights[i] : tops[i + 1] - heights[i] - kApart;
+        tops[i] = std::min(tops[i], ceiling);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const double floor = i == 0 ? top : tops[i - 1] + heights[i - 1] + kApart;
+        tops[i] = std::max(tops[i], floor);
+    }
+    return true;
 }
 
 }  // namespace
 
-Placed place(const Label& label, const QPointF& center, double radius, double factor)
+Layout layOut(const std::vector<Label>& labels, const QPointF& center, double largest,
+              double smallest, const QRectF& room)
 {
-    double angle = std::fmod(std::fmod(label.angle, 360) + 360, 360);
-    const double edge = angle * kPi / 180;
-    Placed p;
-    // The arm starts a little off the slice's edge.
-    p.start = center + QPointF(std::sin(edge), -std::cos(edge)) * (radius + kGap);
-    // An arm never points straight down: near the bottom it leans ten degrees aside.
-    if (angle > 170 && angle < 180) angle = 170;
-    if (angle > 180 && angle < 190) angle = 190;
-    const double a = angle * kPi / 180;
-    p.elbow = p.start + QPointF(std::sin(a), -std::cos(a)) * (radius * factor);
-    // Labels of the right half read away from the pie to the right, of the left half to the left.
-    const bool right = angle < 180;
-    p.end = p.elbow + QPointF(right ? label.text.width() : -label.text.width(), 0);
-    const double left = right ? p.elbow.x() : p.end.x();
-    p.box =
-        QRectF(left, p.elbow.y() - label.text.height(), label.text.width(), label.text.height());
-    return p;
-}
-
-std::vector<double> armFactors(const std::vector<Label>& labels, const QPointF& center,
-                               double radius, const QRectF& room, double usual, bool* clear)
-{
-    std::vector<double> factors(labels.size(), usual);
-    std::vector<Placed> placed;
-    if (clear) *clear = radius > 0;
-    if (radius <= 0) return factors;
-    // From the labels beside the pie's middle to those over and under it: a label's box reads
-    // away from the pie across the arms of the labels nearer the top or bottom, so those take
-    // the longer arms.
-    std::vector<size_t> order(labels.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return std::abs(std::cos(labels[a].angle * kPi / 180)) <
-               std::abs(std::cos(labels[b].angle * kPi / 180));
-    });
-    // Arms from the usual length up, a third of a label's height apart.
-    for (const size_t index : order) {
-        const Label& label = labels[index];
-        const double step = std::max(0.02, label.text.height() / 3 / radius);
-        double best = usual;
-        int fewest = std::numeric_limits<int>::max();
-        for (double f = usual; f <= usual + 3.0; f += step) {
-            const Placed p = place(label, center, radius, f);
-            // A label past the room's edge is cut or not drawn at all.
-            int n = room.contains(p.box) ? 0 : 100;
-            for (const Placed& other : placed) n += clashes(p, other);
-            if (n < fewest) {
-                fewest = n;
-                best = f;
-            }
-            if (n == 0) break;
-        }
-        if (fewest > 0 && clear) *clear = false;
-        factors[index] = best;
-        placed.push_back(place(label, center, radius, best));
+    Layout layout;
+    layout.spots.resize(labels.size());
+    // The pie leaves its columns the room of their widest label.
+    double right = 0, left = 0;
+    for (const Label& label : labels) {
+        double& widest = onRight(normal(label.angle)) ? right : left;
+        widest = std::max(widest, label.text.width());
     }
-    return factors;
+    double radius = largest;
+    if (right > 0) radius = std::min(radius, room.right() - center.x() - kGap - kRun - right);
+    if (left > 0) radius = std::min(radius, center.x() - room.left() - kGap - kRun - left);
+    layout.radius = std::max(radius, smallest);
+    const double r = layout.radius;
+
+    for (const bool side : {true, false}) {
+        std::vector<size_t> column;
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (onRight(normal(labels[i].angle)) == side) column.push_back(i);
+        // From the top down: the slices' order around the pie on each half.
+        auto wantedTop = [&](size_t i) {
+            return out(center, normal(labels[i].angle), r + kGap + kArm).y() -
+                   labels[i].text.height() / 2;
+        };
+        std::stable_sort(column.begin(), column.end(),
+                         [&](size_t a, size_t b) { return wantedTop(a) < wantedTop(b); });
+        std::vector<double> tops, heights;
+        for (const size_t i : column) {
+            tops.push_back(wantedTop(i));
+            heights.push_back(labels[i].text.height());
+        }
+        if (!spread(tops, heights, room.top(), room.bottom())) layout.clear = false;
+        const double edge = side ? center.x() + r + kGap + kRun : center.x() - r - kGap - kRun;
+        for (size_t j = 0; j < column.size(); ++j) {
+            const Label& label = labels[column[j]];
+            Spot& spot = layout.spots[column[j]];
+            const double width = label.text.width();
+            spot.box = QRectF(side ? edge : edge - width, tops[j], width, label.text.height());
+            const double angle = normal(label.angle);
+            spot.start = out(center, angle, r + kGap);
+            spot.bend = out(center, angle, r + kGap + kArm);
+            spot.end = QPointF(edge, spot.box.center().y());
+            // A label pushed far from its slice's height would have its leader cross the pie:
+            // the leader first goes straight out sideways to beside the pie.
+            const double beside = r + kGap + kArm;
+            spot.turn = spot.bend;
+            if (distanceTo(center, QLineF(spot.bend, spot.end)) < r + kGap)
+                spot.turn = QPointF(center.x() + (side ? beside : -beside), spot.bend.y());
+            if (!room.contains(spot.box)) layout.clear = false;
+        }
+    }
+    return layout;
 }
 
 }  // namespace homeledger::pielabels

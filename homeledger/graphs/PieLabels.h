@@ -5,34 +5,39 @@
 #include <QSizeF>
 #include <vector>
 
-// Where the outside labels of a pie go. Each label hangs on an arm from its slice's edge along
-// the slice's middle, then a line under the label away from the pie; the label stands on that
-// line. Small neighbouring slices put their labels close together, and with arms of one length
-// the labels run into each other and the arms and underlines cross the labels beside them. Here
-// each label gets the shortest arm, from the usual length up, that keeps it clear of the labels
-// placed before it (those nearer the pie's middle height) and of their arms, and theirs of it.
+// Where the outside labels of a pie go. Labels hung each on its own slice's middle run into each
+// other where small slices sit together, and their leaders cross the labels beside them. Here the
+// labels of each half stand in one column beside the pie, in the order of their slices, each as
+// near its slice's height as the labels above and below it leave room for; a leader runs from
+// the slice's edge a little way out along the slice's middle, then to the near side of its label,
+// round the pie rather than over it. No leader reaches into the column of labels, so none runs
+// through a label.
 namespace homeledger::pielabels {
 
 struct Label
 {
     double angle = 0;  // the slice's middle, degrees clockwise from twelve o'clock
-    QSizeF text;       // the label's size
+    QSizeF text;       // the label's box
 };
 
-// The label's box and its arm (from the slice's edge to the elbow, then under the label) for an
-// arm of factor × radius, as the pie lays it out.
-struct Placed
+struct Spot
 {
     QRectF box;
-    QPointF start, elbow, end;
+    // The leader: off the slice's edge, out along its middle, on to the label's near side; by way
+    // of turn (straight out sideways beside the pie) when the straight way would cross the pie.
+    QPointF start, bend, turn, end;
 };
-Placed place(const Label& label, const QPointF& center, double radius, double factor);
 
-// The arm factor of each label, in their order around the pie; room is where labels may stand
-// whole. A label that cannot be kept clear and inside the room takes the arm with the fewest
-// clashes, and clear (when given) turns false.
-std::vector<double> armFactors(const std::vector<Label>& labels, const QPointF& center,
-                               double radius, const QRectF& room, double usual = 0.15,
-                               bool* clear = nullptr);
+struct Layout
+{
+    double radius = 0;        // the pie's radius that leaves the columns their room
+    std::vector<Spot> spots;  // in the order of the labels
+    bool clear = true;        // false when a column is taller than the room
+};
+
+// The labels of a pie centred at center, no larger than largest and no smaller than smallest,
+// with every label inside room.
+Layout layOut(const std::vector<Label>& labels, const QPointF& center, double largest,
+              double smallest, const QRectF& room);
 
 }  // namespace homeledger::pielabels

@@ -10,11 +10,16 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
@@ -196,7 +201,14 @@ frmSyukeiGraphBar::frmSyukeiGraphBar(QWidget* parent) : QDialog(parent)
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
-frmSyukeiGraphBar::~frmSyukeiGraphBar() { unload(); }
+frmSyukeiGraphBar::~frmSyukeiGraphBar()
+{
+    unload();
+    // The chart goes with the window's children, after this part of the window: it must not
+    // call back into it while it goes.
+    disconnect(ch2DSyukei->chart(), nullptr, this, nullptr);
+    m_pieLabels.clear();
+}
 
 QChart* frmSyukeiGraphBar::chart() const { return ch2DSyukei->chart(); }
 
@@ -413,6 +425,7 @@ QValueAxis* frmSyukeiGraphBar::valueAxis(double factor) const
 void frmSyukeiGraphBar::resetChart()
 {
     QChart* c = ch2DSyukei->chart();
+    clearPieLabels();
     c->removeAllSeries();
     const auto axes = c->axes();
     for (QAbstractAxis* axis : axes) {
@@ -546,10 +559,10 @@ void frmSyukeiGraphBar::SubGraphDrawPie()
                 ? v
                 : float(common::basSuji::FncRound(double(v * 100.0f / m_listTotal), 1, 1));
         if (v > 0) {
+            // The window stands the label beside the pie itself (placePieLabels).
             slice->setLabel(grdHimokuList->TextMatrix(k - 1, 1) + QStringLiteral(" ") +
                             platform::vb::SingleToString(share) + QStringLiteral("%"));
-            slice->setLabelVisible(true);
-            slice->setLabelBrush(Qt::black);
+            slice->setLabelVisible(false);
         } else {
             slice->setLabel(QString());
         }
@@ -564,8 +577,15 @@ void frmSyukeiGraphBar::SubGraphDrawPie()
     ch2DSyukei->setUpdatesEnabled(true);
 }
 
+void frmSyukeiGraphBar::clearPieLabels()
+{
+    qDeleteAll(m_pieLabels);
+    m_pieLabels.clear();
+}
+
 void frmSyukeiGraphBar::placePieLabels()
 {
+    clearPieLabels();
     QChart* c = ch2DSyukei->chart();
     const QList<QAbstractSeries*> series = c->series();
     auto* pie = series.isEmpty() ? nullptr : qobject_cast<QPieSeries*>(series.first());
@@ -574,40 +594,45 @@ void frmSyukeiGraphBar::placePieLabels()
     const QPointF center(area.left() + area.width() * pie->horizontalPosition(),
                          area.top() + area.height() * pie->verticalPosition());
     const double whole = std::min(area.width(), area.height()) / 2;
+    const QFontMetricsF metrics(font());
     std::vector<pielabels::Label> labels;
     QList<QPieSlice*> shown;
     for (QPieSlice* slice : pie->slices()) {
-        if (!slice->isLabelVisible() || slice->label().isEmpty()) continue;
-        const QFontMetricsF metrics(slice->labelFont());
+        if (slice->label().isEmpty()) continue;
         labels.push_back(
             {slice->startAngle() + slice->angleSpan() / 2,
-             QSizeF(metrics.horizontalAdvance(slice->label()) + 4, metrics.height() + 2)});
+             QSizeF(metrics.horizontalAdvance(slice->label()) + 6, metrics.height() + 2)});
         shown << slice;
     }
-    // Labels stand whole inside the pie's area: the chart shortens a label at its sides and
-    // leaves out one that reaches past it by more than the margin of its text. The pie as large
-    // as its usual size with every label beside it, smaller while labels still clash.
-    const QRectF room = area.adjusted(6, 6, -6, -6);
-    const double usual = 0.15;
-    // Qt's usual pie: seven tenths of the area's half.
-    double radius = whole * 0.7;
-    for (const pielabels::Label& label : labels) {
-        const double across = std::sin(label.angle * M_PI / 180) * (1 + usual);
-        if (across > 0.01)
-            radius = std::min(radius, (room.right() - center.x() - label.text.width()) / across);
-        else if (across < -0.01)
-            radius = std::min(radius, (center.x() - room.left() - label.text.width()) / -across);
+    // Labels stand whole anywhere on the chart's white ground; the pie as large as Qt draws it
+    // (seven tenths of the area's half) while its columns of labels keep their room beside it.
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (c->layout()) c->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const QRectF room = QRectF(c->rect()).adjusted(left + 4, top + 4, -right - 4, -bottom - 4);
+    const pielabels::Layout layout =
+        pielabels::layOut(labels, center, whole * 0.7, whole * 0.2, room);
+    pie->setPieSize(layout.radius / whole);
+    const QPen pen(Qt::black, 1);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const pielabels::Spot& spot = layout.spots[size_t(i)];
+        QPainterPath path(spot.start);
+        path.lineTo(spot.bend);
+        path.lineTo(spot.turn);
+        path.lineTo(spot.end);
+        auto* leader = new QGraphicsPathItem(path, c);
+        leader->setPen(pen);
+        leader->setZValue(10);
+        // Framed on white, so the label reads over the chart's grid.
+        auto* box = new QGraphicsRectItem(spot.box, c);
+        box->setPen(pen);
+        box->setBrush(Qt::white);
+        box->setZValue(11);
+        auto* text = new QGraphicsSimpleTextItem(shown[i]->label(), box);
+        text->setFont(font());
+        text->setBrush(Qt::black);
+        text->setPos(spot.box.topLeft() + QPointF(3, 1));
+        m_pieLabels << leader << box;
     }
-    std::vector<double> factors;
-    for (double r = std::max(radius, whole * 0.2); r >= whole * 0.2; r *= 0.92) {
-        bool clear = false;
-        factors = pielabels::armFactors(labels, center, r, room, usual, &clear);
-        radius = r;
-        if (clear) break;
-    }
-    pie->setPieSize(radius / whole);
-    for (qsizetype i = 0; i < shown.size(); ++i)
-        shown[i]->setLabelArmLengthFactor(factors[size_t(i)]);
 }
 
 void frmSyukeiGraphBar::showHover(int row)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <array>
 #include <cstdint>
@@ -18,6 +19,7 @@ class QRadioButton;
 class QToolButton;
 
 class QChart;
+class QGraphicsItem;
 class QChartView;
 class QValueAxis;
 
@@ -82,9 +84,10 @@ private:
     void SubSetHimokuList(int n);
     void SubGraphDrawBar();
     void SubGraphDrawPie();
-    // The pie's size and its labels' arms, so that every label shows whole beside the pie and
-    // clear of the others.
+    // The pie's size and its labels, which stand whole beside the pie, clear of each other and
+    // of each other's leaders.
     void placePieLabels();
+    void clearPieLabels();
     void SubPrintGraph();
     void onGraphKind(int index);
     void onSyukeiKind(int index);
@@ -117,6 +120,7 @@ private:
     QToolButton* imgSubToolIcon0 = nullptr;
     QPushButton* btnClose = nullptr;
     QLabel* m_onBar = nullptr;
+    QList<QGraphicsItem*> m_pieLabels;  // leaders and framed labels of the pie
 
     int16_t m_syori = 0;
     int16_t m_opt = 0;

@@ -7,6 +7,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QListWidget>
@@ -311,10 +313,10 @@ TEST_F(LookFitHomeledger, TheCashBookAndThePassbookLookTheSameInEveryLocale)
 }
 
 // The pie of June's spending, as a person switches the totals graph to it: the small items
-// side by side (日用品, 教育費, 交通費 …) each show their label, clear of the others' labels,
-// arms and underlines. The same pie with every arm at the chart's usual length and the pie at
-// its usual size is what the check names: a label crossed by another's line. The check reads the
-// chart from the drawing the window keeps of it, as the installed program's probe does.
+// side by side (日用品, 教育費, 交通費 …) each show their label, clear of the others' labels
+// and leaders. The same pie with one label moved onto another is what the check names: a label
+// painted over another. The check reads the chart from the drawing the window keeps of it, as the
+// installed program's probe does.
 TEST_F(LookFitHomeledger, ThePieOfSpendingShowsEveryLabelClearOfTheOthers)
 {
     QPointer<frmSyukei> totals = openShown<frmSyukei>(QStringLiteral("frmSyukei"));
@@ -337,38 +339,43 @@ TEST_F(LookFitHomeledger, ThePieOfSpendingShowsEveryLabelClearOfTheOthers)
     auto* pie = qobject_cast<QPieSeries*>(view->chart()->series().value(0));
     ASSERT_NE(pie, nullptr);
 
+    // The labels stand framed beside the pie, drawn by the window into the chart.
     QStringList labelled;
-    for (const QPieSlice* slice : pie->slices())
-        if (slice->isLabelVisible() && !slice->label().isEmpty()) labelled << slice->label();
-    QStringList shown;
-    for (QGraphicsItem* item : view->scene()->items())
-        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->isVisible())
-            shown << text->toPlainText();
+    QList<QGraphicsRectItem*> boxes;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (auto* text = qgraphicsitem_cast<QGraphicsSimpleTextItem*>(item);
+            text && text->isVisible() && text->text().endsWith(QLatin1Char('%')))
+            labelled << text->text();
+        if (auto* box = qgraphicsitem_cast<QGraphicsRectItem*>(item);
+            box && box->brush().color() == Qt::white && !box->childItems().isEmpty())
+            boxes << box;
+    }
     for (const QString& item :
          {QStringLiteral("日用品"), QStringLiteral("教育費"), QStringLiteral("交通費")}) {
         EXPECT_TRUE(std::any_of(labelled.begin(), labelled.end(), [&](const QString& l) {
             return l.startsWith(item);
         })) << item.toStdString();
     }
-    for (const QString& label : labelled) EXPECT_TRUE(shown.contains(label)) << label.toStdString();
+    for (const QPieSlice* slice : pie->slices())
+        if (!slice->label().isEmpty())
+            EXPECT_TRUE(labelled.contains(slice->label())) << slice->label().toStdString();
 
     const QString clean = lookfit::shownReport(graph, QStringLiteral("homeledger"),
                                                QStringLiteral("frmSyukeiGraphBar"));
     EXPECT_FALSE(clean.contains(QStringLiteral(" ch2DSyukei: "))) << clean.toStdString();
 
-    pie->setPieSize(0.7);
-    for (QPieSlice* slice : pie->slices()) slice->setLabelArmLengthFactor(0.15);
+    ASSERT_GE(boxes.size(), 2);
+    boxes[0]->setPos(boxes[1]->rect().topLeft() - boxes[0]->rect().topLeft() + QPointF(4, 3));
     QApplication::processEvents();
-    const QString usual = lookfit::shownReport(graph, QStringLiteral("homeledger"),
+    const QString moved = lookfit::shownReport(graph, QStringLiteral("homeledger"),
                                                QStringLiteral("frmSyukeiGraphBar"));
-    std::cout << usual.toStdString();
-    bool crossed = false;
-    for (const QString& line : usual.split(QLatin1Char('\n')))
-        crossed = crossed || (line.startsWith(QStringLiteral(
-                                  "homeledger frmSyukeiGraphBar Overlap [shown] ch2DSyukei: "
-                                  "painted \"")) &&
-                              line.contains(QStringLiteral("is crossed by a line painted")));
-    EXPECT_TRUE(crossed) << usual.toStdString();
+    bool over = false;
+    for (const QString& line : moved.split(QLatin1Char('\n')))
+        over = over || (line.startsWith(QStringLiteral(
+                            "homeledger frmSyukeiGraphBar Overlap [shown] ch2DSyukei: "
+                            "painted \"")) &&
+                        line.contains(QStringLiteral("overlaps painted")));
+    EXPECT_TRUE(over) << moved.toStdString();
     delete graph.data();
     delete totals.data();
 }

@@ -23,6 +23,7 @@
 #include "homeledger/graphs/frmSyukeiGraphBar.h"
 #include "homeledger/graphs/tests/GraphTestSupport.h"
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/uiprobe/LookAndFitRules.h"
 
 namespace homeledger {
 namespace {
@@ -61,6 +62,17 @@ protected:
     {
         const auto axes = w.chart()->axes(Qt::Vertical);
         return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+    }
+    // The texts the chart's scene shows.
+    static QStringList drawnTexts(frmSyukeiGraphBar& w)
+    {
+        QStringList shown;
+        for (QGraphicsItem* item : w.chart()->scene()->items()) {
+            if (!item->isVisible()) continue;
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item)) shown << t->toPlainText();
+            if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item)) shown << t->text();
+        }
+        return shown;
     }
     static void choose(QWidget& w, const char* name)
     {
@@ -132,9 +144,11 @@ TEST_F(BarGraph, PieLabelsSharesAndLeavesZeroUnlabelled)
     auto* pie = qobject_cast<QPieSeries*>(series.first());
     ASSERT_NE(pie, nullptr);
     ASSERT_EQ(pie->count(), 3);
-    EXPECT_EQ(pie->slices()[0]->label(), QStringLiteral("給与 75%"));
-    EXPECT_EQ(pie->slices()[1]->label(), QStringLiteral("賞与 25%"));
-    EXPECT_FALSE(pie->slices()[2]->isLabelVisible());
+    const QStringList drawn = drawnTexts(*w);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("給与 75%"))) << drawn.join('|').toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("賞与 25%"))) << drawn.join('|').toStdString();
+    for (const QString& text : drawn)
+        EXPECT_FALSE(text.startsWith(QStringLiteral("雑収入"))) << "the zero item has no label";
     EXPECT_FALSE(w->findChild<QToolButton*>("imgSubToolIcon_0")->isVisible())
         << "the pie is not printed";
     auto* list = w->findChild<FlexGrid*>("grdHimokuList");
@@ -261,6 +275,12 @@ TEST_F(BarGraph, PieOfFortyItemsDrawsEverySlice)
     auto* pie = qobject_cast<QPieSeries*>(w->chart()->series().value(0));
     ASSERT_NE(pie, nullptr);
     EXPECT_EQ(pie->count(), 40);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QList<platform::uiprobe::FitFault> faults;
+    platform::uiprobe::rules::checkPictureDrawings(faults, w.get());
+    for (const platform::uiprobe::FitFault& f : faults) ADD_FAILURE() << f.detail.toStdString();
+    saveShot(w.get(), QStringLiteral("bargraph-pie-forty"));
 }
 
 // A breakdown window hands one table over at level 1; the kind options are not shown.
@@ -299,6 +319,43 @@ TEST_F(BarGraph, CardUseKindCountsCardsFromZero)
     auto* list = w->findChild<FlexGrid*>("grdHimokuList");
     EXPECT_EQ(list->TextMatrix(0, 1), QStringLiteral("Ａカード"));
     EXPECT_EQ(list->TextMatrix(1, 2), QStringLiteral(" ¥9,000"));
+}
+
+// Many small items side by side: each label stands whole, clear of the others, and no leader
+// runs through a label, as the look check measures the chart's drawing.
+TEST_F(BarGraph, PieLabelsOfManySmallItemsStandClearOfEachOther)
+{
+    const std::vector<std::vector<int32_t>> cases = {
+        {0,   52000, 81000, 3000, 2500, 2400, 2100, 1800, 1500,  1200,
+         900, 800,   700,   600,  500,  400,  300,  200,  60000, 45000},
+        {0, 900, 800, 700, 600, 500, 400, 300, 200, 100000},
+        {0,   100000, 900, 800, 700, 600, 500, 400, 300, 200,
+         150, 120,    110, 100, 90,  80,  70,  60,  50,  40},
+    };
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(c);
+        const std::vector<int32_t>& in = cases[c];
+        kakei().HimokuInTbl = items(int(in.size()) - 1, 0);
+        for (size_t k = 1; k < in.size(); ++k)
+            kakei().HimokuInTbl[k].HmkNm = QStringLiteral("食費その%1").arg(k);
+        auto w = open(in, {});
+        choose(*w, "optGraphKind_1");
+        // The bar view's axes leave the scene once deferred deletions run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const QStringList drawn = drawnTexts(*w);
+        for (size_t k = 1; k < in.size(); ++k) {
+            const QString name = QStringLiteral("食費その%1 ").arg(k);
+            EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                                    [&](const QString& t) { return t.startsWith(name); }),
+                      1)
+                << "one label of " << name.toStdString();
+        }
+        QList<platform::uiprobe::FitFault> faults;
+        platform::uiprobe::rules::checkPictureDrawings(faults, w.get());
+        for (const platform::uiprobe::FitFault& f : faults) ADD_FAILURE() << f.detail.toStdString();
+        saveShot(w.get(), QStringLiteral("bargraph-pie-small-%1").arg(c));
+    }
 }
 
 }  // namespace
