@@ -43,6 +43,7 @@ CUpdateWizardDlg::CUpdateWizardDlg(CUpdaterApp* app, QWidget* parent) : QDialog(
 
     m_App->postEvent = [this](int event) { PostEvent(event); };
     m_App->m_pWizard = this;
+    m_App->m_pWizardWindow = this;
 
     // Opening: the start command, the entry's window mode, then event 0.
     m_App->log.Infom(QStringLiteral("Start Mode:%1").arg(m_App->m_RunMode));
@@ -60,6 +61,7 @@ CUpdateWizardDlg::~CUpdateWizardDlg()
     for (auto& page : m_Pages)
         if (page) page->Join();
     if (m_App->m_pWizard == this) m_App->m_pWizard = nullptr;
+    if (m_App->m_pWizardWindow == this) m_App->m_pWizardWindow = nullptr;
     m_App->postEvent = nullptr;
 }
 
@@ -189,7 +191,7 @@ void CUpdateWizardDlg::AskCancel()
             : m_App->showMessage(
                   QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"),
                   QStringLiteral("オンラインアップデート中止の確認"),
-                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning);
+                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning, true);
     if (answer != QMessageBox::Yes) return;
     CConfigEntry* entry = m_App->m_pEntry;
     if (entry && !entry->m_CancelCmd.isEmpty()) {

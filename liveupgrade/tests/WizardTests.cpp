@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -7,9 +8,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "UpdaterTestSupport.h"
+#include "liveupgrade/app/CSetupExecuter.h"
 #include "liveupgrade/app/CUpdaterApp.h"
 #include "liveupgrade/pages/CModeSelectDlg.h"
 #include "liveupgrade/pages/CUpdateWizardDlg.h"
@@ -264,6 +267,69 @@ TEST_F(Wizard, CancelWithoutAnActionAsksFirst)
     answers = {QMessageBox::Yes};
     QTest::mouseClick(cancelOf(*wizard), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard->isVisible(); }, 5000));
+}
+
+// The question of 中止 and a message of an update's setup belong to the wizard: they stand
+// over it, not somewhere on the screen beside it. Both are answered by the person, as shown.
+TEST_F(Wizard, ItsQuestionsAndTheSetupsMessagesBelongToTheWizard)
+{
+    const auto wizard = openGuide();
+    ASSERT_NE(wizard, nullptr);
+    app.messageBox = nullptr;
+    struct Seen
+    {
+        QWidget* owner;
+        QString title, text;
+        QMessageBox::Icon icon;
+        bool defaultIsNo;
+    };
+    QList<Seen> seen;
+    // The person answers each box with OK, or No where there is no OK.
+    QTimer person;
+    person.setInterval(20);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        seen.push_back({box->parentWidget(), box->windowTitle(), box->text(), box->icon(),
+                        box->defaultButton() == box->button(QMessageBox::No)});
+        QAbstractButton* answer = box->button(QMessageBox::Ok);
+        if (!answer) answer = box->button(QMessageBox::No);
+        answer->click();
+    });
+    person.start();
+
+    QTest::mouseClick(cancelOf(*wizard), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, 5000));
+    EXPECT_EQ(seen[0].owner, wizard.get());
+    EXPECT_EQ(seen[0].title, QStringLiteral("オンラインアップデート中止の確認"));
+    EXPECT_EQ(seen[0].text,
+              QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"));
+    EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(seen[0].defaultIsNo);
+    EXPECT_TRUE(wizard->isVisible());
+
+    // A setup item's message, shown from the setup's own thread.
+    std::vector<std::unique_ptr<CUpdateProcess>> processes;
+    auto p = std::make_unique<CUpdateProcess>();
+    p->number = 1;
+    p->EntryType = QStringLiteral("MessageBox");
+    p->Parameter = QStringLiteral("再起動してください。");
+    processes.push_back(std::move(p));
+    std::atomic<int> result = 0;
+    std::unique_ptr<QThread> setup(QThread::create([&] {
+        CSetupExecuter run(&app);
+        run.SetFolder(root);
+        result = run.setupItem(processes);
+    }));
+    setup->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return setup->isFinished(); }, 5000));
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(seen[1].owner, wizard.get());
+    EXPECT_EQ(seen[1].title, QStringLiteral("Orvanta オンライン アップデート"));
+    EXPECT_EQ(seen[1].text, QStringLiteral("再起動してください。"));
+    EXPECT_EQ(seen[1].icon, QMessageBox::Information);
+    person.stop();
 }
 
 // The session ends (SIGTERM) while a page waits for the person: the run ends as a confirmed
