@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPixmap;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -50,6 +51,9 @@ public:
 
 protected:
     virtual void Build() = 0;
+    // Most pages show the wizard's picture on their left and their controls in an etched frame
+    // beside it.
+    virtual bool HasPicture() const { return true; }
     void Post(int event);
     CUpdaterApp* App() const;
     bool Param(const QString& name, QString& value) const;
@@ -82,5 +86,7 @@ protected:
 // Item line and total text of pages 137 and 138.
 QString ItemLine(const CUpdateItem& item, const QString& label, bool withLabel);
 QString TotalText(float kilobytes);
+// The picture on the left of the pages.
+QPixmap WizardPicture();
 
 }  // namespace liveupgrade

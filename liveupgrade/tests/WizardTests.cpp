@@ -332,6 +332,35 @@ TEST_F(Wizard, ItsQuestionsAndTheSetupsMessagesBelongToTheWizard)
     person.stop();
 }
 
+// The pages show the wizard's picture on their left; the browser page, the connection method
+// and the schedule use the whole width for their own controls.
+TEST_F(Wizard, MostPagesShowTheWizardsPicture)
+{
+    app.m_pEntry = nullptr;
+    CUpdateWizardDlg wizard(&app);
+    wizard.show();
+    for (int dlgno = 0; dlgno <= 11; ++dlgno) {
+        CCommandDef command;
+        command.m_Type = QStringLiteral("dialog");
+        command.m_Id = QStringLiteral("page%1").arg(dlgno);
+        command.m_DlgNo = dlgno;
+        command.m_Visible = 1;
+        // The progress page has nothing to fetch, the connecting page nothing to run.
+        command.m_Params.insert(QStringLiteral("SkipDownload"), QStringLiteral("true"));
+        command.m_Params.insert(QStringLiteral("SkipSetup"), QStringLiteral("true"));
+        wizard.ShowPage(command);
+        ASSERT_NE(wizard.CurrentPage(), nullptr) << dlgno;
+        auto* picture =
+            wizard.CurrentPage()->Window()->findChild<QLabel*>(QStringLiteral("ctl153"));
+        const bool wanted = dlgno != 8 && dlgno != 9 && dlgno != 10;
+        EXPECT_EQ(picture != nullptr, wanted) << dlgno;
+        if (picture) {
+            EXPECT_TRUE(picture->isVisible()) << dlgno;
+            EXPECT_FALSE(picture->pixmap().isNull()) << dlgno;
+        }
+    }
+}
+
 // The session ends (SIGTERM) while a page waits for the person: the run ends as a confirmed
 // 中止 ends it, without the question nobody is there to answer, and is not stopped as after a
 // crash.
