@@ -58,8 +58,18 @@ CUpdateWizardDlg::CUpdateWizardDlg(CUpdaterApp* app, QWidget* parent) : QDialog(
 
 CUpdateWizardDlg::~CUpdateWizardDlg()
 {
-    for (auto& page : m_Pages)
-        if (page) page->Join();
+    // Nothing more happens in the run: events still queued are not acted on, and the page on
+    // show stops its timers with its window, so no further work starts.
+    m_Ended = true;
+    if (m_pCurPage) {
+        m_pCurPage->Destroy();
+        m_pCurPage = nullptr;
+    }
+    for (auto& page : m_Pages) {
+        if (!page) continue;
+        page->SetClosing();
+        page->Join();
+    }
     if (m_App->m_pWizard == this) m_App->m_pWizard = nullptr;
     if (m_App->m_pWizardWindow == this) m_App->m_pWizardWindow = nullptr;
     m_App->postEvent = nullptr;

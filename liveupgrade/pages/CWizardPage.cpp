@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -33,9 +34,11 @@
 
 namespace liveupgrade {
 
-void CWizardPage::JoinThread(QThread*& thread)
+void CWizardPage::JoinThread(QThread*& thread) const
 {
     if (thread) {
+        if (m_Closing)
+            while (!thread->wait(20)) QCoreApplication::processEvents();
         thread->wait();
         delete thread;
         thread = nullptr;

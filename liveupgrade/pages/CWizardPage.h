@@ -48,6 +48,9 @@ public:
     virtual void OnCancel() { Post(3); }
     // Waits for the page's worker threads (the frame is closing).
     virtual void Join() {}
+    // The frame is closing: a worker that is still waited for may need the window side of
+    // the program (a setup's message box), so its events go on being handled meanwhile.
+    void SetClosing() { m_Closing = true; }
 
 protected:
     virtual void Build() = 0;
@@ -75,7 +78,8 @@ protected:
     int m_DialogId;
     const CCommandDef* m_Command = nullptr;
     QPointer<QWidget> m_Window;
-    static void JoinThread(QThread*& thread);
+    void JoinThread(QThread*& thread) const;
+    bool m_Closing = false;
 
     QPushButton* m_Next = nullptr;
     QPushButton* m_Cancel = nullptr;

@@ -10,6 +10,10 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "UpdaterTestSupport.h"
 #include "liveupgrade/app/CSetupExecuter.h"
@@ -20,6 +24,7 @@
 #include "platform/ui/SessionEnd.h"
 
 using namespace liveupgrade;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -65,6 +70,14 @@ const char* kWizardConfig = R"(<Configure>
       <Action id="0" cmdno="0" now="init" next="demo"/>
       <Action id="1" cmdno="1" now="demo" next="zero"/>
       <Action id="2" cmdno="1" now="zero" next="twice"/>
+    </ActionTable>
+  </ConfigEntry>
+  <ConfigEntry mode="Setup">
+    <CommandDefinition>
+      <Command id="setup" type="dialog" dlgno="7" visible="true"><Parameter name="ExecFunc">5</Parameter></Command>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="setup"/>
     </ActionTable>
   </ConfigEntry>
   <ConfigEntry mode="Apply">
@@ -359,6 +372,65 @@ TEST_F(Wizard, MostPagesShowTheWizardsPicture)
             EXPECT_FALSE(picture->pixmap().isNull()) << dlgno;
         }
     }
+}
+
+// 中止 while an update's setup is still at work: the run ends once the setup has, and the
+// setup's own message, which needs the window side of the program, still shows instead of the
+// program waiting for ever.
+TEST_F(Wizard, ARunStoppedDuringItsSetupEndsWhenTheSetupHas)
+{
+    const QString script = root + QStringLiteral("slow.sh");
+    writeFile(script, "#!/bin/sh\nsleep 1\n", true);
+    app.AddVerifiedFile(script);
+    auto items = std::make_unique<UpdateItems>();
+    auto item = std::make_unique<CUpdateItem>();
+    item->selected = true;
+    for (const char* type : {"Execute", "MessageBox"}) {
+        auto p = std::make_unique<CUpdateProcess>();
+        p->number = static_cast<int>(item->processes.size()) + 1;
+        p->EntryType = QString::fromLatin1(type);
+        p->Parameter =
+            p->number == 1 ? QStringLiteral("slow.sh") : QStringLiteral("再起動してください。");
+        item->processes.push_back(std::move(p));
+    }
+    items->push_back(std::move(item));
+    app.m_UpdateList = std::move(items);
+    app.messageBox = nullptr;
+    QStringList seen;
+    QTimer person;
+    person.setInterval(20);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        seen << box->text();
+        QAbstractButton* answer = box->button(QMessageBox::Yes);
+        if (!answer) answer = box->button(QMessageBox::Ok);
+        answer->click();
+    });
+    person.start();
+
+    choose(QStringLiteral("Setup"));
+    auto wizard = std::make_unique<CUpdateWizardDlg>(&app);
+    wizard->open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelOf(*wizard) != nullptr; }, 5000));
+    QTest::mouseClick(cancelOf(*wizard), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard->isVisible(); }, 5000));
+    // A program that waited for ever would never get past here: the watch ends it.
+    std::atomic<bool> closed = false;
+    std::thread watch([&] {
+        for (int i = 0; i < 300 && !closed; ++i) std::this_thread::sleep_for(100ms);
+        if (!closed) {
+            std::fprintf(stderr, "the run never ended\n");
+            std::abort();
+        }
+    });
+    wizard.reset();
+    closed = true;
+    watch.join();
+    person.stop();
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"),
+                           QStringLiteral("再起動してください。")}));
 }
 
 // The session ends (SIGTERM) while a page waits for the person: the run ends as a confirmed
