@@ -433,6 +433,43 @@ TEST_F(Wizard, ARunStoppedDuringItsSetupEndsWhenTheSetupHas)
                            QStringLiteral("再起動してください。")}));
 }
 
+// An update's setup adds pages to the run's tables from its own thread while the wizard looks
+// up its next steps in them: neither sees the tables half changed.
+TEST_F(Wizard, PagesAddedByASetupAndTheWizardsLookupsDoNotMeet)
+{
+    const auto wizard = openGuide();
+    ASSERT_NE(wizard, nullptr);
+    std::vector<std::unique_ptr<CUpdateProcess>> processes;
+    for (int n = 1; n <= 1000; ++n) {
+        auto p = std::make_unique<CUpdateProcess>();
+        p->number = n;
+        p->EntryType = QStringLiteral("ChangeDialog");
+        p->params.insert(QStringLiteral("next"), QStringLiteral("close"));
+        p->params.insert(QStringLiteral("nochange"), QStringLiteral("true"));
+        processes.push_back(std::move(p));
+    }
+    std::atomic<bool> done = false;
+    std::thread setup([&] {
+        CSetupExecuter run(&app);
+        run.SetFolder(root);
+        run.setupItem(processes);
+        done = true;
+    });
+    int lookups = 0;
+    while (!done) {
+        // An event no action answers: the whole table is walked.
+        EXPECT_FALSE(wizard->DoAction(42));
+        (void)wizard->GetCurrentCommand();
+        ++lookups;
+    }
+    setup.join();
+    EXPECT_GT(lookups, 0);
+    const auto* commands = app.m_pEntry->m_CmdDefineTbl.get();
+    EXPECT_TRUE(commands->contains(QStringLiteral("_Process1000")));
+    EXPECT_EQ(app.m_pEntry->m_CmdActionTbl->size(), 4 + 1000);
+    EXPECT_EQ(wizard->GetCurrentCommand(), QStringLiteral("guide"));
+}
+
 // The session ends (SIGTERM) while a page waits for the person: the run ends as a confirmed
 // 中止 ends it, without the question nobody is there to answer, and is not stopped as after a
 // crash.
