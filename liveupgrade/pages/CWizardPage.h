@@ -37,7 +37,12 @@ public:
     CWizardPage(CUpdateWizardDlg* frame, int dialogId) : m_Frame(frame), m_DialogId(dialogId) {}
     virtual ~CWizardPage();
 
-    void SetCommand(const CCommandDef* command) { m_Command = command; }
+    // The page keeps its own copy: an update's setup may put another command under the same
+    // id in the tables while the page, or a worker it started, still reads its Parameters.
+    void SetCommand(const CCommandDef* command)
+    {
+        m_Command = command ? std::make_shared<const CCommandDef>(*command) : nullptr;
+    }
     QWidget* Create(QWidget* parent);
     void Destroy();
     QWidget* Window() const { return m_Window; }
@@ -76,7 +81,7 @@ protected:
 
     CUpdateWizardDlg* m_Frame;
     int m_DialogId;
-    const CCommandDef* m_Command = nullptr;
+    std::shared_ptr<const CCommandDef> m_Command;
     QPointer<QWidget> m_Window;
     void JoinThread(QThread*& thread) const;
     bool m_Closing = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -78,6 +79,15 @@ const char* kWizardConfig = R"(<Configure>
     </CommandDefinition>
     <ActionTable initcmd="init">
       <Action id="0" cmdno="0" now="init" next="setup"/>
+    </ActionTable>
+  </ConfigEntry>
+  <ConfigEntry mode="Install">
+    <CommandDefinition>
+      <Command id="install" type="dialog" dlgno="10" visible="true"><Parameter name="SkipDownload">true</Parameter></Command>
+      <Command id="after" type="function" funcno="-1"><Parameter name="ReturnCode">4</Parameter></Command>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="install"/>
     </ActionTable>
   </ConfigEntry>
   <ConfigEntry mode="Apply">
@@ -468,6 +478,58 @@ TEST_F(Wizard, PagesAddedByASetupAndTheWizardsLookupsDoNotMeet)
     EXPECT_TRUE(commands->contains(QStringLiteral("_Process1000")));
     EXPECT_EQ(app.m_pEntry->m_CmdActionTbl->size(), 4 + 1000);
     EXPECT_EQ(wizard->GetCurrentCommand(), QStringLiteral("guide"));
+}
+
+// Two updates' setups each add a page under the same step number: the page the first one
+// showed goes on with its own texts when the second one's takes that number in the tables.
+TEST_F(Wizard, APageASetupShowedKeepsItsOwnTextsWhenItsNumberIsTakenAgain)
+{
+    const QString script = root + QStringLiteral("slow.sh");
+    writeFile(script, "#!/bin/sh\nsleep 1\n", true);
+    app.AddVerifiedFile(script);
+    auto items = std::make_unique<UpdateItems>();
+    for (int i = 1; i <= 2; ++i) {
+        auto item = std::make_unique<CUpdateItem>();
+        item->number = i;
+        item->selected = true;
+        auto page = std::make_unique<CUpdateProcess>();
+        page->number = 3;
+        page->EntryType = QStringLiteral("ChangeDialog");
+        page->params.insert(QStringLiteral("dlgno"), QStringLiteral("11"));
+        page->params.insert(QStringLiteral("next"), QStringLiteral("after"));
+        page->params.insert(QStringLiteral("AppExitText"), QStringLiteral("終了する"));
+        page->params.insert(QStringLiteral("GuidanceText2"),
+                            i == 1 ? QStringLiteral("一つ目の終了中") : QStringLiteral("二つ目"));
+        if (i == 2) page->params.insert(QStringLiteral("nochange"), QStringLiteral("true"));
+        item->processes.push_back(std::move(page));
+        if (i == 1) {
+            // The first setup's page is on show before the second setup runs.
+            auto wait = std::make_unique<CUpdateProcess>();
+            wait->number = 4;
+            wait->EntryType = QStringLiteral("Execute");
+            wait->Parameter = QStringLiteral("slow.sh");
+            item->processes.push_back(std::move(wait));
+        }
+        items->push_back(std::move(item));
+    }
+    app.m_UpdateList = std::move(items);
+    choose(QStringLiteral("Install"));
+    CUpdateWizardDlg wizard(&app);
+    wizard.open();
+    auto box = [&] { return wizard.findChild<QCheckBox*>(QStringLiteral("ctl1051")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box() != nullptr; }, 5000));
+    auto* progress = static_cast<CApplyProgressPage*>(wizard.PageOf(10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->m_State == 4; }, 10000));
+    QString taken;
+    app.m_pEntry->m_CmdDefineTbl->value(QStringLiteral("_Process3"))
+        ->GetCommandParameter(QStringLiteral("GuidanceText2"), taken);
+    ASSERT_EQ(taken, QStringLiteral("二つ目"));
+
+    QTest::mouseClick(box(), Qt::LeftButton, {}, QPoint(6, box()->height() / 2));
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("ctl1048"))->text(),
+              QStringLiteral("一つ目の終了中"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.m_ReturnCode == 4; }, 5000));
 }
 
 // The session ends (SIGTERM) while a page waits for the person: the run ends as a confirmed
