@@ -161,6 +161,20 @@ QLabel* CWizardPage::AddLabel(const QString& text, const QString& name, bool sun
     return label;
 }
 
+QLabel* CWizardPage::AddHeading(const QString& text, int iconId, QStyle::StandardPixmap icon)
+{
+    auto* row = new QHBoxLayout;
+    auto* picture = new QLabel(m_Window);
+    picture->setObjectName(QStringLiteral("ctl%1").arg(iconId));
+    picture->setPixmap(m_Window->style()->standardIcon(icon).pixmap(32, 32));
+    row->addWidget(picture);
+    auto* label = new QLabel(text, m_Window);
+    label->setWordWrap(true);
+    row->addWidget(label, 1);
+    m_Body->addLayout(row);
+    return label;
+}
+
 void CWizardPage::AddButtonRow(const QString& back, const QString& next, const QString& cancel)
 {
     auto* row = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <atomic>
 #include <memory>
@@ -66,6 +67,8 @@ protected:
     CUpdaterApp* App() const;
     bool Param(const QString& name, QString& value) const;
     QLabel* AddLabel(const QString& text, const QString& name = QString(), bool sunken = false);
+    // A page's heading with its icon before it (the icon's id as its name).
+    QLabel* AddHeading(const QString& text, int iconId, QStyle::StandardPixmap icon);
     void AddButtonRow(const QString& back = QStringLiteral("< 戻る(&B)"),
                       const QString& next = QStringLiteral("次へ(&N) >"),
                       const QString& cancel = QStringLiteral("中止(&C)"));

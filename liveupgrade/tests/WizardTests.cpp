@@ -356,7 +356,7 @@ TEST_F(Wizard, ItsQuestionsAndTheSetupsMessagesBelongToTheWizard)
 }
 
 // The pages show the wizard's picture on their left; the browser page, the connection method
-// and the schedule use the whole width for their own controls.
+// and the schedule use the whole width for their own controls, the last two with an icon.
 TEST_F(Wizard, MostPagesShowTheWizardsPicture)
 {
     app.m_pEntry = nullptr;
@@ -380,6 +380,16 @@ TEST_F(Wizard, MostPagesShowTheWizardsPicture)
         if (picture) {
             EXPECT_TRUE(picture->isVisible()) << dlgno;
             EXPECT_FALSE(picture->pixmap().isNull()) << dlgno;
+        }
+        // The connection method and the schedule show their own icons before their headings.
+        const QString icon = dlgno == 8   ? QStringLiteral("ctl158")
+                             : dlgno == 9 ? QStringLiteral("ctl160")
+                                          : QString();
+        if (!icon.isEmpty()) {
+            auto* shown = wizard.CurrentPage()->Window()->findChild<QLabel*>(icon);
+            ASSERT_NE(shown, nullptr) << dlgno;
+            EXPECT_TRUE(shown->isVisible()) << dlgno;
+            EXPECT_FALSE(shown->pixmap().isNull()) << dlgno;
         }
     }
 }
