@@ -345,7 +345,7 @@ int CSetupExecuter::Step(CUpdateProcess& p, int& next, int count)
         if (!text.isEmpty()) {
             log.Trace(QStringLiteral("[%1] Put MessageBox(%2).").arg(n).arg(text));
             m_App->showMessage(text, QStringLiteral("Orvanta オンライン アップデート"),
-                               QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Information);
+                               QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Information, true);
         }
         return 1;
     }

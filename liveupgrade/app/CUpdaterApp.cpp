@@ -135,13 +135,14 @@ void CUpdaterApp::ForgetVerifiedFiles(const QStringList& paths)
 }
 
 int CUpdaterApp::showMessage(const QString& text, const QString& title, int buttons,
-                             int defaultButton, int icon)
+                             int defaultButton, int icon, bool ownedByWizard)
 {
     if (messageBox) return messageBox(text, title, buttons, defaultButton, icon);
     int answer = 0;
     auto show = [&] {
+        QWidget* owner = ownedByWizard ? m_pWizardWindow.data() : nullptr;
         QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text,
-                        static_cast<QMessageBox::StandardButtons>(buttons));
+                        static_cast<QMessageBox::StandardButtons>(buttons), owner);
         box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
         answer = box.exec();
     };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMutex>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -91,14 +93,17 @@ public:
                       int icon)>
         messageBox;
 
-    // Shows a message box on the main thread (waiting for it from a worker thread).
+    // Shows a message box on the main thread (waiting for it from a worker thread); with
+    // ownedByWizard it belongs to the running wizard frame, centred on it and kept above it.
     int showMessage(const QString& text, const QString& title, int buttons, int defaultButton,
-                    int icon);
+                    int icon, bool ownedByWizard = false);
     // Posts a wizard event to the running frame (thread-safe); set by the frame.
     std::function<void(int)> postEvent;
 
     CUpdaterLog log;
     CUpdateWizardDlg* m_pWizard = nullptr;
+    // The same frame as the window that owns the run's message boxes.
+    QPointer<QWidget> m_pWizardWindow;
     CProductInfo m_Installed;
     QString m_StartCmd;
     int m_NoDisconnect = 0;

@@ -59,6 +59,7 @@ int CUpdaterConfig::ListModes(QStringList& modes) const
 void CUpdaterConfig::AddCommand(CConfigEntry* entry, std::shared_ptr<CCommandDef> command)
 {
     if (!entry || !command) return;
+    QMutexLocker lock(&m_TablesLock);
     if (!entry->m_CmdDefineTbl) entry->m_CmdDefineTbl = std::make_shared<CommandTable>();
     entry->m_CmdDefineTbl->insert(command->m_Id, std::move(command));
 }
@@ -66,6 +67,7 @@ void CUpdaterConfig::AddCommand(CConfigEntry* entry, std::shared_ptr<CCommandDef
 void CUpdaterConfig::AddAction(CConfigEntry* entry, std::shared_ptr<CActionDef> action)
 {
     if (!entry || !action) return;
+    QMutexLocker lock(&m_TablesLock);
     if (!entry->m_CmdActionTbl) entry->m_CmdActionTbl = std::make_shared<ActionTable>();
     entry->m_CmdActionTbl->insert(action->m_Id, std::move(action));
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -74,6 +75,9 @@ public:
     int ListModes(QStringList& modes) const;
     void AddCommand(CConfigEntry* entry, std::shared_ptr<CCommandDef> command);
     void AddAction(CConfigEntry* entry, std::shared_ptr<CActionDef> action);
+    // Held while the running entry's tables are walked or extended: an update's setup adds a
+    // page to them from its own thread while the wizard may be looking up its next step.
+    QMutex& TablesLock() const { return m_TablesLock; }
     QString ConfFile() const { return m_ConfFile; }
 
     QString m_DefaultMode;
@@ -84,6 +88,7 @@ public:
 
 private:
     CUpdaterLog* m_Log;
+    mutable QMutex m_TablesLock;
 };
 
 }  // namespace liveupgrade

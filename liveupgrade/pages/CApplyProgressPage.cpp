@@ -113,7 +113,7 @@ void CApplyProgressPage::Tick()
                 m_Status->setText(QStringLiteral("アップデートを適用しています....."));
                 JoinThread(m_SetupThread);
                 CUpdaterApp* app = App();
-                const CCommandDef* command = m_Command;
+                const std::shared_ptr<const CCommandDef> command = m_Command;
                 m_SetupThread = QThread::create([this, app, command] {
                     app->log.Trace(QStringLiteral("Begin:SetupThreadFunction"));
                     const CCommandDef empty;

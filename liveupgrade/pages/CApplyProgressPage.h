@@ -22,6 +22,8 @@ public:
 
 protected:
     void Build() override;
+    // Its web page takes the whole width.
+    bool HasPicture() const override { return false; }
 
 private:
     void Tick();

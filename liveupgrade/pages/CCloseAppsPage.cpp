@@ -76,7 +76,7 @@ void CCloseAppsPage::StartClosing()
     m_Result = 0;
     Join();
     CUpdaterApp* app = App();
-    const CCommandDef* command = m_Command;
+    const std::shared_ptr<const CCommandDef> command = m_Command;
     m_Thread = QThread::create([this, app, command] {
         app->log.Trace(QStringLiteral("Begin:CloseThreadFunction"));
         const CCommandDef empty;

@@ -29,7 +29,8 @@ namespace liveupgrade {
 
 void CConnectMethodPage::Build()
 {
-    AddLabel(QStringLiteral("インターネットへの接続方法を選択してください。"));
+    AddHeading(QStringLiteral("インターネットへの接続方法を選択してください。"), 158,
+               QStyle::SP_DriveNetIcon);
     auto* group = new QGroupBox(QStringLiteral("接続方法の選択"), m_Window);
     auto* g = new QVBoxLayout(group);
     m_Same = new QRadioButton(

@@ -43,7 +43,7 @@ void CConnectingPage::Build()
     m_Back->hide();
     Join();
     m_Result = 0;
-    const CCommandDef* command = m_Command;
+    const std::shared_ptr<const CCommandDef> command = m_Command;
     CUpdaterApp* app = App();
     m_Worker = QThread::create([this, command, app] {
         app->log.Trace(QStringLiteral("Begin:CommThreadFunction"));

@@ -29,8 +29,10 @@ namespace liveupgrade {
 
 void CSchedulePage::Build()
 {
-    AddLabel(QStringLiteral(
-        "定期的にOrvanta製品の最新アップデートがあるかを自動でチェックすることができます。"));
+    AddHeading(
+        QStringLiteral(
+            "定期的にOrvanta製品の最新アップデートがあるかを自動でチェックすることができます。"),
+        160, QStyle::SP_BrowserReload);
     auto* group = new QGroupBox(QStringLiteral("最新アップデートの自動チェック"), m_Window);
     auto* g = new QVBoxLayout(group);
     m_Auto = new QRadioButton(QStringLiteral("定期的に自動チェックする(&A) [推奨]"), group);

@@ -15,6 +15,8 @@ public:
 
 protected:
     void Build() override;
+    // Its choices take the whole width.
+    bool HasPicture() const override { return false; }
 
 private:
     QRadioButton* m_Auto = nullptr;

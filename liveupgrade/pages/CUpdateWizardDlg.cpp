@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMutexLocker>
 #include <QVBoxLayout>
 
 #include "liveupgrade/app/CUpdaterApp.h"
@@ -43,6 +44,7 @@ CUpdateWizardDlg::CUpdateWizardDlg(CUpdaterApp* app, QWidget* parent) : QDialog(
 
     m_App->postEvent = [this](int event) { PostEvent(event); };
     m_App->m_pWizard = this;
+    m_App->m_pWizardWindow = this;
 
     // Opening: the start command, the entry's window mode, then event 0.
     m_App->log.Infom(QStringLiteral("Start Mode:%1").arg(m_App->m_RunMode));
@@ -57,9 +59,20 @@ CUpdateWizardDlg::CUpdateWizardDlg(CUpdaterApp* app, QWidget* parent) : QDialog(
 
 CUpdateWizardDlg::~CUpdateWizardDlg()
 {
-    for (auto& page : m_Pages)
-        if (page) page->Join();
+    // Nothing more happens in the run: events still queued are not acted on, and the page on
+    // show stops its timers with its window, so no further work starts.
+    m_Ended = true;
+    if (m_pCurPage) {
+        m_pCurPage->Destroy();
+        m_pCurPage = nullptr;
+    }
+    for (auto& page : m_Pages) {
+        if (!page) continue;
+        page->SetClosing();
+        page->Join();
+    }
     if (m_App->m_pWizard == this) m_App->m_pWizard = nullptr;
+    if (m_App->m_pWizardWindow == this) m_App->m_pWizardWindow = nullptr;
     m_App->postEvent = nullptr;
 }
 
@@ -107,32 +120,50 @@ bool CUpdateWizardDlg::OnEvent(int event, int lParam)
     return true;
 }
 
+QString CUpdateWizardDlg::GetCurrentCommand() const
+{
+    QMutexLocker lock(&m_App->configuration.TablesLock());
+    return m_CurCmd;
+}
+
+void CUpdateWizardDlg::SetCurrentCommand(const QString& id)
+{
+    QMutexLocker lock(&m_App->configuration.TablesLock());
+    m_CurCmd = id;
+}
+
 bool CUpdateWizardDlg::DoAction(int event)
 {
-    if (!m_Actions || m_Actions->isEmpty()) return false;
-    std::shared_ptr<CActionDef> found;
-    for (auto it = m_Actions->constBegin(); it != m_Actions->constEnd(); ++it) {
-        const auto& a = it.value();
-        if (a && a->m_Now == m_CurCmd && a->m_CmdNo == event) {
-            found = a;
-            break;
+    std::shared_ptr<CCommandDef> command;
+    {
+        // Only the lookup is guarded: what the command then does may take long and may show a
+        // page that extends the tables itself.
+        QMutexLocker lock(&m_App->configuration.TablesLock());
+        if (!m_Actions || m_Actions->isEmpty()) return false;
+        std::shared_ptr<CActionDef> found;
+        for (auto it = m_Actions->constBegin(); it != m_Actions->constEnd(); ++it) {
+            const auto& a = it.value();
+            if (a && a->m_Now == m_CurCmd && a->m_CmdNo == event) {
+                found = a;
+                break;
+            }
         }
+        if (!found) return false;
+        CConfigEntry* entry = m_App->m_pEntry;
+        if (!entry || !entry->m_CmdDefineTbl) return false;
+        const auto cmdIt = entry->m_CmdDefineTbl->constFind(found->m_Next);
+        if (cmdIt == entry->m_CmdDefineTbl->constEnd() || !cmdIt.value()) return false;
+        command = cmdIt.value();
     }
-    if (!found) return false;
-    CConfigEntry* entry = m_App->m_pEntry;
-    if (!entry || !entry->m_CmdDefineTbl) return false;
-    const auto cmdIt = entry->m_CmdDefineTbl->constFind(found->m_Next);
-    if (cmdIt == entry->m_CmdDefineTbl->constEnd() || !cmdIt.value()) return false;
-    const std::shared_ptr<CCommandDef> command = cmdIt.value();
     if (command->m_Type.compare(QLatin1String("dialog"), Qt::CaseInsensitive) == 0) {
-        m_CurCmd = command->m_Id;
+        SetCurrentCommand(command->m_Id);
         ShowPage(*command);
     } else if (command->m_Type.compare(QLatin1String("function"), Qt::CaseInsensitive) == 0) {
         const int result = m_App->executer.Execute(*command);
         if (result == -1) EndWizard(0);
         PostEvent(result);
     }
-    m_CurCmd = command->m_Id;
+    SetCurrentCommand(command->m_Id);
     return true;
 }
 
@@ -189,11 +220,11 @@ void CUpdateWizardDlg::AskCancel()
             : m_App->showMessage(
                   QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"),
                   QStringLiteral("オンラインアップデート中止の確認"),
-                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning);
+                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning, true);
     if (answer != QMessageBox::Yes) return;
     CConfigEntry* entry = m_App->m_pEntry;
     if (entry && !entry->m_CancelCmd.isEmpty()) {
-        m_CurCmd = entry->m_CancelCmd;
+        SetCurrentCommand(entry->m_CancelCmd);
         DoAction(0);
         return;
     }

@@ -36,7 +36,8 @@ public:
 
     // Thread-safe: queues the event for the frame.
     void PostEvent(int event, int lParam = 0);
-    QString GetCurrentCommand() const { return m_CurCmd; }
+    // Thread-safe: an update's setup reads it from its own thread.
+    QString GetCurrentCommand() const;
 
     bool OnEvent(int event, int lParam);
     bool DoAction(int event);
@@ -59,6 +60,7 @@ protected:
 
 private:
     void EndWizard(int result);
+    void SetCurrentCommand(const QString& id);
 
     CUpdaterApp* m_App;
     QString m_CurCmd;

@@ -3,19 +3,26 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <cmath>
 
 #include "liveupgrade/app/CUpdateDownloader.h"
 #include "liveupgrade/app/CUpdaterApp.h"
@@ -27,9 +34,11 @@
 
 namespace liveupgrade {
 
-void CWizardPage::JoinThread(QThread*& thread)
+void CWizardPage::JoinThread(QThread*& thread) const
 {
     if (thread) {
+        if (m_Closing)
+            while (!thread->wait(20)) QCoreApplication::processEvents();
         thread->wait();
         delete thread;
         thread = nullptr;
@@ -60,6 +69,36 @@ QString TotalText(float k)
                              double(useMb ? mb : k), useMb ? "MB" : "KB", double(t1), double(t2));
 }
 
+// The wizard's picture: a sky with the circling arrow of an update, drawn once.
+QPixmap WizardPicture()
+{
+    static const QPixmap picture = [] {
+        QPixmap pixmap(120, 224);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient sky(0, 0, 0, pixmap.height());
+        sky.setColorAt(0, QColor(0x1f, 0x4e, 0x9a));
+        sky.setColorAt(1, QColor(0xa8, 0xd0, 0xf0));
+        painter.fillRect(pixmap.rect(), sky);
+        const QRectF ring(22, 74, 76, 76);
+        painter.setPen(QPen(Qt::white, 9, Qt::SolidLine, Qt::FlatCap));
+        painter.drawArc(ring, 100 * 16, 290 * 16);
+        // The arrow's head at the end of the arc, pointing on round the ring.
+        const QPointF end = ring.center() + QPointF(std::cos(qDegreesToRadians(30.0)) * 38,
+                                                    -std::sin(qDegreesToRadians(30.0)) * 38);
+        QPainterPath head;
+        head.moveTo(end + QPointF(-13, -6));
+        head.lineTo(end + QPointF(11, -9));
+        head.lineTo(end + QPointF(4, 14));
+        head.closeSubpath();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPath(head);
+        return pixmap;
+    }();
+    return picture;
+}
+
 CWizardPage::~CWizardPage() { Destroy(); }
 
 CUpdaterApp* CWizardPage::App() const { return m_Frame->App(); }
@@ -83,7 +122,21 @@ QWidget* CWizardPage::Create(QWidget* parent)
     m_Window->setVisible(false);
     auto* outer = new QVBoxLayout(m_Window);
     m_Body = new QVBoxLayout;
-    outer->addLayout(m_Body, 1);
+    if (HasPicture()) {
+        auto* top = new QHBoxLayout;
+        auto* picture = new QLabel(m_Window);
+        picture->setObjectName(QStringLiteral("ctl153"));
+        picture->setPixmap(WizardPicture());
+        picture->setAlignment(Qt::AlignCenter);
+        top->addWidget(picture);
+        auto* frame = new QFrame(m_Window);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setLayout(m_Body);
+        top->addWidget(frame, 1);
+        outer->addLayout(top, 1);
+    } else {
+        outer->addLayout(m_Body, 1);
+    }
     m_Next = m_Cancel = m_Back = nullptr;
     Build();
     return m_Window;
@@ -105,6 +158,20 @@ QLabel* CWizardPage::AddLabel(const QString& text, const QString& name, bool sun
     if (!name.isEmpty()) label->setObjectName(name);
     if (sunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_Body->addWidget(label);
+    return label;
+}
+
+QLabel* CWizardPage::AddHeading(const QString& text, int iconId, QStyle::StandardPixmap icon)
+{
+    auto* row = new QHBoxLayout;
+    auto* picture = new QLabel(m_Window);
+    picture->setObjectName(QStringLiteral("ctl%1").arg(iconId));
+    picture->setPixmap(m_Window->style()->standardIcon(icon).pixmap(32, 32));
+    row->addWidget(picture);
+    auto* label = new QLabel(text, m_Window);
+    label->setWordWrap(true);
+    row->addWidget(label, 1);
+    m_Body->addLayout(row);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <atomic>
 #include <memory>
@@ -13,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPixmap;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -36,7 +38,12 @@ public:
     CWizardPage(CUpdateWizardDlg* frame, int dialogId) : m_Frame(frame), m_DialogId(dialogId) {}
     virtual ~CWizardPage();
 
-    void SetCommand(const CCommandDef* command) { m_Command = command; }
+    // The page keeps its own copy: an update's setup may put another command under the same
+    // id in the tables while the page, or a worker it started, still reads its Parameters.
+    void SetCommand(const CCommandDef* command)
+    {
+        m_Command = command ? std::make_shared<const CCommandDef>(*command) : nullptr;
+    }
     QWidget* Create(QWidget* parent);
     void Destroy();
     QWidget* Window() const { return m_Window; }
@@ -47,13 +54,21 @@ public:
     virtual void OnCancel() { Post(3); }
     // Waits for the page's worker threads (the frame is closing).
     virtual void Join() {}
+    // The frame is closing: a worker that is still waited for may need the window side of
+    // the program (a setup's message box), so its events go on being handled meanwhile.
+    void SetClosing() { m_Closing = true; }
 
 protected:
     virtual void Build() = 0;
+    // Most pages show the wizard's picture on their left and their controls in an etched frame
+    // beside it.
+    virtual bool HasPicture() const { return true; }
     void Post(int event);
     CUpdaterApp* App() const;
     bool Param(const QString& name, QString& value) const;
     QLabel* AddLabel(const QString& text, const QString& name = QString(), bool sunken = false);
+    // A page's heading with its icon before it (the icon's id as its name).
+    QLabel* AddHeading(const QString& text, int iconId, QStyle::StandardPixmap icon);
     void AddButtonRow(const QString& back = QStringLiteral("< 戻る(&B)"),
                       const QString& next = QStringLiteral("次へ(&N) >"),
                       const QString& cancel = QStringLiteral("中止(&C)"));
@@ -69,9 +84,10 @@ protected:
 
     CUpdateWizardDlg* m_Frame;
     int m_DialogId;
-    const CCommandDef* m_Command = nullptr;
+    std::shared_ptr<const CCommandDef> m_Command;
     QPointer<QWidget> m_Window;
-    static void JoinThread(QThread*& thread);
+    void JoinThread(QThread*& thread) const;
+    bool m_Closing = false;
 
     QPushButton* m_Next = nullptr;
     QPushButton* m_Cancel = nullptr;
@@ -82,5 +98,7 @@ protected:
 // Item line and total text of pages 137 and 138.
 QString ItemLine(const CUpdateItem& item, const QString& label, bool withLabel);
 QString TotalText(float kilobytes);
+// The picture on the left of the pages.
+QPixmap WizardPicture();
 
 }  // namespace liveupgrade

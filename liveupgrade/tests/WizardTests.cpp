@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -7,9 +9,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "UpdaterTestSupport.h"
+#include "liveupgrade/app/CSetupExecuter.h"
 #include "liveupgrade/app/CUpdaterApp.h"
 #include "liveupgrade/pages/CModeSelectDlg.h"
 #include "liveupgrade/pages/CUpdateWizardDlg.h"
@@ -17,6 +25,7 @@
 #include "platform/ui/SessionEnd.h"
 
 using namespace liveupgrade;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -62,6 +71,23 @@ const char* kWizardConfig = R"(<Configure>
       <Action id="0" cmdno="0" now="init" next="demo"/>
       <Action id="1" cmdno="1" now="demo" next="zero"/>
       <Action id="2" cmdno="1" now="zero" next="twice"/>
+    </ActionTable>
+  </ConfigEntry>
+  <ConfigEntry mode="Setup">
+    <CommandDefinition>
+      <Command id="setup" type="dialog" dlgno="7" visible="true"><Parameter name="ExecFunc">5</Parameter></Command>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="setup"/>
+    </ActionTable>
+  </ConfigEntry>
+  <ConfigEntry mode="Install">
+    <CommandDefinition>
+      <Command id="install" type="dialog" dlgno="10" visible="true"><Parameter name="SkipDownload">true</Parameter></Command>
+      <Command id="after" type="function" funcno="-1"><Parameter name="ReturnCode">4</Parameter></Command>
+    </CommandDefinition>
+    <ActionTable initcmd="init">
+      <Action id="0" cmdno="0" now="init" next="install"/>
     </ActionTable>
   </ConfigEntry>
   <ConfigEntry mode="Apply">
@@ -264,6 +290,256 @@ TEST_F(Wizard, CancelWithoutAnActionAsksFirst)
     answers = {QMessageBox::Yes};
     QTest::mouseClick(cancelOf(*wizard), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard->isVisible(); }, 5000));
+}
+
+// The question of 中止 and a message of an update's setup belong to the wizard: they stand
+// over it, not somewhere on the screen beside it. Both are answered by the person, as shown.
+TEST_F(Wizard, ItsQuestionsAndTheSetupsMessagesBelongToTheWizard)
+{
+    const auto wizard = openGuide();
+    ASSERT_NE(wizard, nullptr);
+    app.messageBox = nullptr;
+    struct Seen
+    {
+        QWidget* owner;
+        QString title, text;
+        QMessageBox::Icon icon;
+        bool defaultIsNo;
+    };
+    QList<Seen> seen;
+    // The person answers each box with OK, or No where there is no OK.
+    QTimer person;
+    person.setInterval(20);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        seen.push_back({box->parentWidget(), box->windowTitle(), box->text(), box->icon(),
+                        box->defaultButton() == box->button(QMessageBox::No)});
+        QAbstractButton* answer = box->button(QMessageBox::Ok);
+        if (!answer) answer = box->button(QMessageBox::No);
+        answer->click();
+    });
+    person.start();
+
+    QTest::mouseClick(cancelOf(*wizard), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, 5000));
+    EXPECT_EQ(seen[0].owner, wizard.get());
+    EXPECT_EQ(seen[0].title, QStringLiteral("オンラインアップデート中止の確認"));
+    EXPECT_EQ(seen[0].text,
+              QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"));
+    EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(seen[0].defaultIsNo);
+    EXPECT_TRUE(wizard->isVisible());
+
+    // A setup item's message, shown from the setup's own thread.
+    std::vector<std::unique_ptr<CUpdateProcess>> processes;
+    auto p = std::make_unique<CUpdateProcess>();
+    p->number = 1;
+    p->EntryType = QStringLiteral("MessageBox");
+    p->Parameter = QStringLiteral("再起動してください。");
+    processes.push_back(std::move(p));
+    std::atomic<int> result = 0;
+    std::unique_ptr<QThread> setup(QThread::create([&] {
+        CSetupExecuter run(&app);
+        run.SetFolder(root);
+        result = run.setupItem(processes);
+    }));
+    setup->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return setup->isFinished(); }, 5000));
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(seen[1].owner, wizard.get());
+    EXPECT_EQ(seen[1].title, QStringLiteral("Orvanta オンライン アップデート"));
+    EXPECT_EQ(seen[1].text, QStringLiteral("再起動してください。"));
+    EXPECT_EQ(seen[1].icon, QMessageBox::Information);
+    person.stop();
+}
+
+// The pages show the wizard's picture on their left; the browser page, the connection method
+// and the schedule use the whole width for their own controls, the last two with an icon.
+TEST_F(Wizard, MostPagesShowTheWizardsPicture)
+{
+    app.m_pEntry = nullptr;
+    CUpdateWizardDlg wizard(&app);
+    wizard.show();
+    for (int dlgno = 0; dlgno <= 11; ++dlgno) {
+        CCommandDef command;
+        command.m_Type = QStringLiteral("dialog");
+        command.m_Id = QStringLiteral("page%1").arg(dlgno);
+        command.m_DlgNo = dlgno;
+        command.m_Visible = 1;
+        // The progress page has nothing to fetch, the connecting page nothing to run.
+        command.m_Params.insert(QStringLiteral("SkipDownload"), QStringLiteral("true"));
+        command.m_Params.insert(QStringLiteral("SkipSetup"), QStringLiteral("true"));
+        wizard.ShowPage(command);
+        ASSERT_NE(wizard.CurrentPage(), nullptr) << dlgno;
+        auto* picture =
+            wizard.CurrentPage()->Window()->findChild<QLabel*>(QStringLiteral("ctl153"));
+        const bool wanted = dlgno != 8 && dlgno != 9 && dlgno != 10;
+        EXPECT_EQ(picture != nullptr, wanted) << dlgno;
+        if (picture) {
+            EXPECT_TRUE(picture->isVisible()) << dlgno;
+            EXPECT_FALSE(picture->pixmap().isNull()) << dlgno;
+        }
+        // The connection method and the schedule show their own icons before their headings.
+        const QString icon = dlgno == 8   ? QStringLiteral("ctl158")
+                             : dlgno == 9 ? QStringLiteral("ctl160")
+                                          : QString();
+        if (!icon.isEmpty()) {
+            auto* shown = wizard.CurrentPage()->Window()->findChild<QLabel*>(icon);
+            ASSERT_NE(shown, nullptr) << dlgno;
+            EXPECT_TRUE(shown->isVisible()) << dlgno;
+            EXPECT_FALSE(shown->pixmap().isNull()) << dlgno;
+        }
+    }
+}
+
+// 中止 while an update's setup is still at work: the run ends once the setup has, and the
+// setup's own message, which needs the window side of the program, still shows instead of the
+// program waiting for ever.
+TEST_F(Wizard, ARunStoppedDuringItsSetupEndsWhenTheSetupHas)
+{
+    const QString script = root + QStringLiteral("slow.sh");
+    writeFile(script, "#!/bin/sh\nsleep 1\n", true);
+    app.AddVerifiedFile(script);
+    auto items = std::make_unique<UpdateItems>();
+    auto item = std::make_unique<CUpdateItem>();
+    item->selected = true;
+    for (const char* type : {"Execute", "MessageBox"}) {
+        auto p = std::make_unique<CUpdateProcess>();
+        p->number = static_cast<int>(item->processes.size()) + 1;
+        p->EntryType = QString::fromLatin1(type);
+        p->Parameter =
+            p->number == 1 ? QStringLiteral("slow.sh") : QStringLiteral("再起動してください。");
+        item->processes.push_back(std::move(p));
+    }
+    items->push_back(std::move(item));
+    app.m_UpdateList = std::move(items);
+    app.messageBox = nullptr;
+    QStringList seen;
+    QTimer person;
+    person.setInterval(20);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        seen << box->text();
+        QAbstractButton* answer = box->button(QMessageBox::Yes);
+        if (!answer) answer = box->button(QMessageBox::Ok);
+        answer->click();
+    });
+    person.start();
+
+    choose(QStringLiteral("Setup"));
+    auto wizard = std::make_unique<CUpdateWizardDlg>(&app);
+    wizard->open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelOf(*wizard) != nullptr; }, 5000));
+    QTest::mouseClick(cancelOf(*wizard), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard->isVisible(); }, 5000));
+    // A program that waited for ever would never get past here: the watch ends it.
+    std::atomic<bool> closed = false;
+    std::thread watch([&] {
+        for (int i = 0; i < 300 && !closed; ++i) std::this_thread::sleep_for(100ms);
+        if (!closed) {
+            std::fprintf(stderr, "the run never ended\n");
+            std::abort();
+        }
+    });
+    wizard.reset();
+    closed = true;
+    watch.join();
+    person.stop();
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("オンラインアップデートを中止します。\nよろしいですか？"),
+                           QStringLiteral("再起動してください。")}));
+}
+
+// An update's setup adds pages to the run's tables from its own thread while the wizard looks
+// up its next steps in them: neither sees the tables half changed.
+TEST_F(Wizard, PagesAddedByASetupAndTheWizardsLookupsDoNotMeet)
+{
+    const auto wizard = openGuide();
+    ASSERT_NE(wizard, nullptr);
+    std::vector<std::unique_ptr<CUpdateProcess>> processes;
+    for (int n = 1; n <= 1000; ++n) {
+        auto p = std::make_unique<CUpdateProcess>();
+        p->number = n;
+        p->EntryType = QStringLiteral("ChangeDialog");
+        p->params.insert(QStringLiteral("next"), QStringLiteral("close"));
+        p->params.insert(QStringLiteral("nochange"), QStringLiteral("true"));
+        processes.push_back(std::move(p));
+    }
+    std::atomic<bool> done = false;
+    std::thread setup([&] {
+        CSetupExecuter run(&app);
+        run.SetFolder(root);
+        run.setupItem(processes);
+        done = true;
+    });
+    int lookups = 0;
+    while (!done) {
+        // An event no action answers: the whole table is walked.
+        EXPECT_FALSE(wizard->DoAction(42));
+        (void)wizard->GetCurrentCommand();
+        ++lookups;
+    }
+    setup.join();
+    EXPECT_GT(lookups, 0);
+    const auto* commands = app.m_pEntry->m_CmdDefineTbl.get();
+    EXPECT_TRUE(commands->contains(QStringLiteral("_Process1000")));
+    EXPECT_EQ(app.m_pEntry->m_CmdActionTbl->size(), 4 + 1000);
+    EXPECT_EQ(wizard->GetCurrentCommand(), QStringLiteral("guide"));
+}
+
+// Two updates' setups each add a page under the same step number: the page the first one
+// showed goes on with its own texts when the second one's takes that number in the tables.
+TEST_F(Wizard, APageASetupShowedKeepsItsOwnTextsWhenItsNumberIsTakenAgain)
+{
+    const QString script = root + QStringLiteral("slow.sh");
+    writeFile(script, "#!/bin/sh\nsleep 1\n", true);
+    app.AddVerifiedFile(script);
+    auto items = std::make_unique<UpdateItems>();
+    for (int i = 1; i <= 2; ++i) {
+        auto item = std::make_unique<CUpdateItem>();
+        item->number = i;
+        item->selected = true;
+        auto page = std::make_unique<CUpdateProcess>();
+        page->number = 3;
+        page->EntryType = QStringLiteral("ChangeDialog");
+        page->params.insert(QStringLiteral("dlgno"), QStringLiteral("11"));
+        page->params.insert(QStringLiteral("next"), QStringLiteral("after"));
+        page->params.insert(QStringLiteral("AppExitText"), QStringLiteral("終了する"));
+        page->params.insert(QStringLiteral("GuidanceText2"),
+                            i == 1 ? QStringLiteral("一つ目の終了中") : QStringLiteral("二つ目"));
+        if (i == 2) page->params.insert(QStringLiteral("nochange"), QStringLiteral("true"));
+        item->processes.push_back(std::move(page));
+        if (i == 1) {
+            // The first setup's page is on show before the second setup runs.
+            auto wait = std::make_unique<CUpdateProcess>();
+            wait->number = 4;
+            wait->EntryType = QStringLiteral("Execute");
+            wait->Parameter = QStringLiteral("slow.sh");
+            item->processes.push_back(std::move(wait));
+        }
+        items->push_back(std::move(item));
+    }
+    app.m_UpdateList = std::move(items);
+    choose(QStringLiteral("Install"));
+    CUpdateWizardDlg wizard(&app);
+    wizard.open();
+    auto box = [&] { return wizard.findChild<QCheckBox*>(QStringLiteral("ctl1051")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box() != nullptr; }, 5000));
+    auto* progress = static_cast<CApplyProgressPage*>(wizard.PageOf(10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->m_State == 4; }, 10000));
+    QString taken;
+    app.m_pEntry->m_CmdDefineTbl->value(QStringLiteral("_Process3"))
+        ->GetCommandParameter(QStringLiteral("GuidanceText2"), taken);
+    ASSERT_EQ(taken, QStringLiteral("二つ目"));
+
+    QTest::mouseClick(box(), Qt::LeftButton, {}, QPoint(6, box()->height() / 2));
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("ctl1")), Qt::LeftButton);
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("ctl1048"))->text(),
+              QStringLiteral("一つ目の終了中"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.m_ReturnCode == 4; }, 5000));
 }
 
 // The session ends (SIGTERM) while a page waits for the person: the run ends as a confirmed
