@@ -222,19 +222,46 @@ inline Household& household()
     return h;
 }
 
+// When the process of that number began, in clock ticks after the machine's start (the 22nd
+// field of its /proc stat, readable for every account's process); 0 when none has the number.
+inline qint64 startedAt(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0) return 0;
+    // After the name the fields start with the third, the state.
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    return fields.size() > 19 ? fields[19].toLongLong() : 0;
+}
+
 // A program started as an account; the first line of its standard error is its process number.
 struct Run
 {
     Account account;
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     qint64 pid = 0;
+    qint64 started = 0;  // when the process of that number began (startedAt)
     QString errors;
+
+    // Signals the run's process group while it is still the run's. The household's accounts
+    // are shared by the test programs that run side by side, and on a busy machine a group's
+    // number soon leads another program's group once the run has ended: a leader of that number
+    // that began at another moment is another's. While the leader is gone and members of its
+    // group still run, the number cannot be given again, and the group is signalled.
+    void signal(int sig) const
+    {
+        if (pid <= 0) return;
+        const qint64 now = startedAt(pid);
+        if (now != 0 && now != started) return;
+        platform::testing::signalAs(account, -pid, sig);
+    }
 
     // A case that fails half way leaves nothing running.
     ~Run()
     {
-        if (pid > 0 && process->state() != QProcess::NotRunning)
-            platform::testing::signalAs(account, -pid, SIGKILL);
+        if (process->state() != QProcess::NotRunning) signal(SIGKILL);
         process->waitForFinished(10000);
     }
 
@@ -280,6 +307,7 @@ inline std::unique_ptr<Run> start(const Account& a, const Program& p, bool withB
         run->readErrors();
     }
     run->pid = number();
+    run->started = startedAt(run->pid);
     return run;
 }
 
@@ -308,9 +336,11 @@ inline void endInstalledPrograms(const Account& a)
           {QStringLiteral("PATH=/usr/bin:/bin")});
 }
 
+// Ends the run as the account that started it (a, named at the call for the reader).
 inline void kill(const Account& a, Run& run)
 {
-    platform::testing::signalAs(a, -run.pid, SIGKILL);
+    (void)a;
+    run.signal(SIGKILL);
     run.process->waitForFinished(30000);
 }
 

@@ -366,7 +366,7 @@ TEST_P(TwoAccountsPlants, AMembersPlantKeepsHerFilesAndNeitherHoldsNorFeedsTheOt
             EXPECT_TRUE(told()) << "not told: "
                                 << runAs(member, {QStringLiteral("cat"), boxes}).toStdString();
         if (run->process->state() != QProcess::NotRunning) {
-            platform::testing::signalAs(member, -run->pid, SIGTERM);
+            run->signal(SIGTERM);
             EXPECT_TRUE(run->process->waitForFinished(10000)) << "SIGTERM did not end it";
         }
         run.reset();
