@@ -2003,6 +2003,65 @@ TEST_F(Window, ACardPaymentPickedOnTheCardTakesTheWithdrawalAccountAndDay)
     delete card.data();
 }
 
+// A card's payment item typed into the item cell is taken as the card's withdrawal: the row gets
+// the card, its withdrawal account and day, and Enter goes on to its statement; a view of another
+// account refuses it, and so does a second entry of the same withdrawal.
+TEST_F(Window, ACardPaymentTypedInTheItemCellIsTheCardsWithdrawal)
+{
+    common::WindowRegistry::Scoped meisai(frmSuitouK::kMeisaiForm,
+                                          [](QWidget* p) { return new TestMeisai(p); });
+    TestMeisai::Total = 12000;
+    TestMeisai::Changes.clear();
+    struct Case
+    {
+        int account;   // the entry of the account list shown
+        QString told;  // the message, empty when the item is taken
+    };
+    const Case cases[] = {
+        {0, ""},
+        {1, ""},
+        {2, "「Aカード支払」は引落口座が違います。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        // Each case starts on a month without rows; the window saves as it closes.
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+        prompts.clear();
+        auto w = open();
+        w->accountList()->setCurrentIndex(c.account);
+        QCoreApplication::processEvents();
+        type(*w, 1, SuitouCol::Himoku, "Aカード支払");
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(prompts, QStringList{c.told});
+            EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "");
+            const int i = w->grid()->RowData(1).toInt();
+            if (i > 0) EXPECT_EQ(w->book().Suitou[size_t(i)].HmkSeqCd, 0);
+            w->close();
+            continue;
+        }
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "Aカード支払");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Month), "4");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Day), "27");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::In), "");
+        if (c.account == 0) EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "普通預金");
+        const SuitouRecord& r = w->book().Suitou[size_t(w->grid()->RowData(1).toInt())];
+        EXPECT_EQ(r.HmkType, 2);
+        EXPECT_EQ(r.HmkSeqCd, 11);
+        EXPECT_EQ(r.CreditCd, 1);
+        EXPECT_EQ(r.KouzaCd, 1);
+        EXPECT_EQ(r.SuitouDate, 20050427);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cell(*w, 1, SuitouCol::Out) == "12,000"; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->isEnabled(); }));
+
+        // The same withdrawal once more on the next row is refused.
+        type(*w, 2, SuitouCol::Himoku, "Aカード支払");
+        EXPECT_EQ(prompts, QStringList{"すでに記入されているクレジットです"});
+        EXPECT_EQ(cell(*w, 2, SuitouCol::Himoku), "");
+        w->close();
+    }
+}
+
 // A transfer row opened on the real card dialog takes its partner row's account as the other
 // side of the transfer, and hands both accounts back.
 TEST_F(Window, ATransferRowOnTheCardKnowsItsPartnersAccount)
