@@ -3214,6 +3214,73 @@ TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
     EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
 }
 
+// In card input the box of a dated use-by cell ticks in place, as in direct input, and the card
+// dialog stays shut; a click on the date opens the card dialog for the row.
+TEST_F(Window, InCardInputTheUseByBoxTicksInPlace)
+{
+    kakei().SuitouRec = row(1, 1, 20050403, 100, 1);
+    kakei().SuitouRec.DispNo = 1;
+    kakei().SuitouRec.PullDate = 20050420;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    int dialogs = 0;
+    common::WindowRegistry::Scoped entryDialog(frmSuitouG::kEntryDialogForm, [&](QWidget*) {
+        ++dialogs;
+        return new StubEntryDialog;
+    });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    click(w.get(), "optInputMode_1");
+    ASSERT_EQ(w->InputMode, 1);
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    ASSERT_GT(col, 0);
+    g->ShowCell(1, col);
+    const QRect r = g->visualRect(g->model()->index(1, col));
+    const QPoint box(r.left() + platform::ui::twipsToPixelsX(150), r.center().y());
+    const auto record = [&]() -> const SuitouRecord& {
+        return w->book().SuitouTbl[size_t(g->RowData(1).toInt())];
+    };
+    // Twice from another cell and once more on the same cell: each click turns the box over.
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        if (k < 2) g->Select(1, 0);
+        const int before = g->CellChecked(1, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+        QCoreApplication::processEvents();
+        EXPECT_NE(g->CellChecked(1, col), before);
+        EXPECT_EQ(record().PullChkFlg, g->CellChecked(1, col) == 1 ? 1 : 0);
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(w->InputMode, 1);
+        EXPECT_FALSE(g->isEditing());
+    }
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    // The date opens the card dialog; the box stays as it was.
+    const int ticked = g->CellChecked(1, col);
+    const QPoint date(r.left() + platform::ui::twipsToPixelsX(700), r.center().y());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, date);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(g->CellChecked(1, col), ticked);
+    if (QWidget* d = w->suitouDialog()) d->close();
+    // While the quick-input list is up a click only makes the row current: the box stays.
+    QPointer<StubAssist> assist;
+    common::WindowRegistry::Scoped assists(SuitouAssistWindow::kFormName, [&](QWidget*) {
+        assist = new StubAssist;
+        return assist.data();
+    });
+    QTest::mouseClick(w->findChild<QToolButton*>("imgToolIcon_6"), Qt::LeftButton);
+    ASSERT_FALSE(assist.isNull());
+    ASSERT_TRUE(assist->isVisible());
+    g->Select(1, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->CellChecked(1, col), ticked);
+    EXPECT_EQ(dialogs, 1);
+    assist->close();
+    delete assist.data();
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
+}
+
 // The use-by picker and the entry-date calendar are never up together.
 TEST_F(Window, TheUseByPickerClosesTheEntryDateCalendar)
 {
