@@ -1886,6 +1886,42 @@ TEST_F(Window, QuickInputTakesRowsButCardPaymentsAndEntersBack)
     EXPECT_EQ(w->suitouAssist(), nullptr);
 }
 
+// Rows marked in the selection column before the quick-input list is opened from the tool bar
+// are the rows it is handed: the icon's move of the cursor to that column keeps their marks.
+TEST_F(Window, QuickInputOpenedFromTheToolBarTakesTheRowsMarkedBefore)
+{
+    exec(kakei().DbKakeiset.get(), "DELETE FROM よく入力する項目");
+    const int32_t expense = scalar(kakei().DbKakeiset.get(),
+                                   "SELECT MIN(HmkSeqCd) FROM 費目 WHERE HmkType=1 AND HmkLevel=1")
+                                .toInt();
+    put(1, expense, 20050405, 700, 1);
+    put(1, expense, 20050406, 800, 1);
+    put(1, expense, 20050407, 900, 1);
+    common::WindowRegistry::Scoped quick(
+        frmSuitouAssist::kFormName, [](QWidget* parent) { return new frmSuitouAssist(parent); });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    for (int r : {1, 3}) {
+        const QRect at = g->visualRect(g->model()->index(r, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton,
+                          r == 1 ? Qt::NoModifier : Qt::ControlModifier, at.center());
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(g->IsSelected(1) && !g->IsSelected(2) && g->IsSelected(3));
+    w->findChild<QAbstractButton*>("imgToolIcon_4")->click();
+    QCoreApplication::processEvents();
+    QPointer<SuitouAssistWindow> assist = w->suitouAssist();
+    ASSERT_FALSE(assist.isNull());
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g->IsSelected(r), r != 2) << r;
+        EXPECT_EQ(g->TextMatrix(r, 0), r != 2 ? " ●" : "") << r;
+    }
+    assist->findChild<QPushButton*>("cmdEdit_1")->click();
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("よく入力する項目", ""), 2);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("よく入力する項目", "Price=700 OR Price=900"), 2);
+    assist->close();
+}
+
 // A phrase editor handed to the passbook (as the card dialog does) keeps the shared remark list
 // current with every stored phrase.
 TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
