@@ -492,6 +492,7 @@ private:
     std::optional<common::drafts::Draft> draft() const;
     bool m_enterTravel = false;
     bool m_cellChanged = false;
+    bool m_cardPullTick = false;  // card input: this press ticks the use-by box in place
     bool m_building = true;
 };
 

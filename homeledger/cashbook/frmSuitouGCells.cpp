@@ -52,6 +52,7 @@
 #include "homeledger/data/basKakeiDate.h"
 #include "homeledger/data/basKeisan.h"
 #include "homeledger/data/kakeibo.h"
+#include "homeledger/entryaids/EntryAidWindows.h"
 #include "homeledger/entryaids/basSuitouInput.h"
 #include "homeledger/suitou/SuitouCells.h"
 #include "homeledger/suitou/SuitouGrid.h"
@@ -305,7 +306,8 @@ void frmSuitouG::SubKouzaCellEdit(int col, int row, int16_t index)
 void frmSuitouG::onBeforeEdit(int row, int col, bool& cancel)
 {
     const SuitouCol kind = FncKindOf(col);
-    if (RowCmdFlg == 1 || col == 0 || InputMode != 0 || kind == SuitouCol::None ||
+    const bool cardTick = m_cardPullTick && kind == SuitouCol::PullDate;
+    if (RowCmdFlg == 1 || col == 0 || (InputMode != 0 && !cardTick) || kind == SuitouCol::None ||
         kind == SuitouCol::Kouza || kind == SuitouCol::Pack || kind == SuitouCol::Himoku ||
         kind == SuitouCol::Tani || kind == SuitouCol::Bikou) {
         cancel = true;
@@ -538,6 +540,22 @@ void frmSuitouG::onGridMouseDown(int button, int shift, double x, double y)
                 PullCalFlg = offset > 400 ? -1 : 0;
             }
         }
+        // In card input the box of a dated use-by cell of an expense row ticks in place, as in
+        // direct input: the grid takes this one press as an edit, and the click that follows
+        // opens no card dialog.
+        m_cardPullTick = false;
+        const bool listUp = EvtFrmSuitouAssist && EvtFrmSuitouAssist->isVisible();
+        if (InputMode == 1 && PullCalFlg == 0 && !listUp && mouseRow >= 1 && mouseCol >= 1 &&
+            FncKindOf(mouseCol) == SuitouCol::PullDate) {
+            const int16_t i = FncRowIndex(mouseRow);
+            if (i > 0) {
+                const SuitouRecord& r = m_book.SuitouTbl[size_t(i)];
+                if (r.HmkType == 1 && r.HmkSeqCd != 0 && r.PullDate != 0 && r.OrgFlg != 2) {
+                    m_cardPullTick = true;
+                    grdSuitou->setEditable(2);
+                }
+            }
+        }
         return;
     }
     bool canCopy = false;
@@ -560,6 +578,8 @@ void frmSuitouG::onGridMouseUp(int button, int shift, double x, double y)
     Q_UNUSED(y);
     // Rows picked in the selection column are for the quick-input list, which takes the focus.
     if (button == 1 && grdSuitou->MouseCol() == 0) SubAssistFocus();
+    // The use-by box has taken its tick as the button went down; card input edits no cell.
+    if (m_cardPullTick) grdSuitou->setEditable(0);
     if (button == 2 || InputMode != 0) return;
     if (FncKindOf(grdSuitou->MouseCol()) != SuitouCol::PullDate) return;
     if (PullCalFlg == 0) {
@@ -582,7 +602,13 @@ void frmSuitouG::SubRowMarkSet(int16_t mode, int from, int to)
 void frmSuitouG::SubEditEnd()
 {
     SubCboInputHide(0, 1, 1);
+    // The cursor goes to the selection column; the rows marked there stay marked, since the row
+    // commands and the quick-input list that follow work on them.
+    std::vector<int> marked;
+    for (int r = 1; r < grdSuitou->Rows(); ++r)
+        if (grdSuitou->IsSelected(r)) marked.push_back(r);
     grdSuitou->setCol(0);
+    for (int r : marked) grdSuitou->setIsSelected(r, true);
 }
 
 void frmSuitouG::cmdZei_Click()

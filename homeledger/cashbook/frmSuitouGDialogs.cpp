@@ -76,6 +76,13 @@ void frmSuitouG::SubCardEntryClick(bool moved)
 {
     // The quick-input list enters its picks into the row clicked: no dialog covers it.
     if (EvtFrmSuitouAssist && EvtFrmSuitouAssist->isVisible()) return;
+    // The use-by box ticked as the button went down: the row stays in the grid.
+    if (m_cardPullTick) {
+        m_cardPullTick = false;
+        grdSuitou->setEditable(0);
+        shaWaku->hide();
+        return;
+    }
     const int row = grdSuitou->Row();
     const int col = grdSuitou->Col();
     if (row < 1 || col < 1) return;

@@ -215,7 +215,8 @@ void frmSuitouG::SubRowInsert(int r0)
     grdSuitou->AddItem(QString(), r0);
     grdSuitou->setRowData(r0, 0);
     grdSuitou->setRowHeightMin(kRowTwips);
-    SubRowReselect(r0, r0);
+    // The new row joins the rows already marked, which moved down with their marks.
+    grdSuitou->setIsSelected(r0, true);
 }
 
 // The date of a pasted row: in the month view the same day inside the shown period (its

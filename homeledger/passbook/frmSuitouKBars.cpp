@@ -56,7 +56,13 @@ void frmSuitouK::buildToolBar(QVBoxLayout* top)
     // A click first leaves cell editing; the same commands from the menus do not.
     connect(strip, &common::ui::SkinToolStrip::IconClicked, this, [this](int index) {
         SubCboInputHide();
+        // The cursor goes to the selection column; the rows the user marked stay marked, since
+        // the quick-input list opened here is handed them.
+        std::vector<int> marked;
+        for (int r = 1; r < grdSuitou->Rows(); ++r)
+            if (grdSuitou->IsSelected(r)) marked.push_back(r);
         grdSuitou->setCol(0);
+        for (int r : marked) grdSuitou->setIsSelected(r, true);
         switch (index) {
             case 0:
                 OpenSearch();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -1532,6 +1534,156 @@ TEST_F(Window, CardEntryClicksOpenThePlanTheDialogOrNothing)
     answer = common::basModalShow::vbNo;
     EXPECT_TRUE(w->close());
     delete assist.data();
+}
+
+// The quick-input list that keeps the amounts of the rows handed over to it.
+class HandOverAssist : public SuitouAssistWindow
+{
+public:
+    HandOverAssist() { setObjectName(kFormName); }
+    void SubDataSet(int32_t, uint8_t, int32_t, const QString&, int32_t price,
+                    const QString&) override
+    {
+        prices.push_back(price);
+    }
+    std::vector<int32_t> prices;
+};
+
+// After a row command, whether from the edit strip, the pop-up menu or the keys, the rows marked
+// in the selection column are the rows the next command works on: a copy takes them, the
+// quick-input list is handed them and a delete removes them.
+TEST_F(Window, TheRowsMarkedAfterARowCommandAreTheRowsTheNextOneTakes)
+{
+    QPointer<HandOverAssist> assist;
+    common::WindowRegistry::Scoped assists(SuitouAssistWindow::kFormName, [&](QWidget*) {
+        assist = new HandOverAssist;
+        return assist.data();
+    });
+    using Grid = frmSuitouG;
+    const auto strip = [](const char* name) { return [name](Grid& w) { click(&w, name); }; };
+    // The pop-up menu of a right click on the cursor's row in the selection column.
+    const auto menu = [](int item) {
+        return [item](Grid& w) {
+            FlexGrid* g = w.grid();
+            const QRect r = g->visualRect(g->model()->index(g->Row(), 0));
+            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, r.center());
+            QCoreApplication::processEvents();
+            QMenu* m = nullptr;
+            for (QMenu* each : w.findChildren<QMenu*>())
+                if (each->isVisible()) m = each;
+            ASSERT_NE(m, nullptr);
+            m->actions()[item]->trigger();
+            m->hide();
+            QCoreApplication::processEvents();
+        };
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods) {
+        return [k, mods](Grid& w) {
+            QTest::keyClick(w.grid(), k, mods);
+            QCoreApplication::processEvents();
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<int> mark;  // rows marked before the command; the cursor on the last
+        std::function<void(Grid&)> command;
+        QStringList shown;  // the amounts of the rows marked after it, top to bottom
+    };
+    // Rows 1-4 hold 100, 200, 300, 400; before each command rows 2 and 4 were copied.
+    const Case cases[] = {
+        {"strip copy", {1, 3}, strip("imgEditT_1"), {"100", "300"}},
+        {"strip paste", {1, 6}, strip("imgEditT_2"), {"200", "400"}},
+        {"strip insert", {1, 3}, strip("imgEditT_3"), {"100", "", "300"}},
+        {"strip delete", {1, 3}, strip("imgEditT_4"), {""}},
+        {"menu copy", {2, 3}, menu(0), {"200", "300"}},
+        {"menu paste", {1, 2}, menu(1), {"200", "400"}},
+        {"menu delete", {1, 2}, menu(2), {"400"}},
+        {"menu insert", {2, 4}, menu(3), {"200", "", "400"}},
+        {"key copy", {1, 4}, key(Qt::Key_C, Qt::ControlModifier), {"100", "400"}},
+        {"key paste", {3, 4}, key(Qt::Key_V, Qt::ControlModifier), {"200", "400"}},
+        {"key delete", {2, 3}, key(Qt::Key_Delete, {}), {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = open();
+        FlexGrid* g = w->grid();
+        const int out = w->FncColOf(SuitouCol::Out);
+        typeRow(*w, 1, 4, 3, "しょくひ", 100);
+        typeRow(*w, 2, 4, 4, "じゅうきょひ", 200);
+        typeRow(*w, 3, 4, 5, "つうしんひ", 300);
+        typeRow(*w, 4, 4, 6, "しょくひ", 400);
+        const auto pick = [&](std::vector<int> rows) {
+            for (size_t k = 0; k < rows.size(); ++k)
+                clickCell(*w, rows[k], 0, k == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        };
+        const auto marked = [&] {
+            QStringList m;
+            for (int r = 1; r < g->Rows(); ++r)
+                if (g->TextMatrix(r, 0) == " ●") m << g->TextMatrix(r, out).trimmed();
+            return m;
+        };
+        const auto flagged = [&] {
+            QStringList m;
+            for (int r = 1; r < g->Rows(); ++r)
+                if (g->IsSelected(r)) m << g->TextMatrix(r, out).trimmed();
+            return m;
+        };
+        const auto amounts = [](QStringList texts) {
+            std::vector<int32_t> v;
+            for (const QString& t : texts)
+                if (!t.isEmpty()) v.push_back(t.toInt());
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        pick({2, 4});
+        click(w.get(), "imgEditT_1");
+        ASSERT_EQ(w->copiedRows().size(), 2u);
+
+        pick(c.mark);
+        c.command(*w);
+        EXPECT_EQ(marked(), c.shown);
+        EXPECT_EQ(flagged(), c.shown);
+
+        // The quick-input list opened now is handed the marked rows that hold an item.
+        QTest::mouseClick(w->findChild<QToolButton*>("imgToolIcon_6"), Qt::LeftButton);
+        ASSERT_FALSE(assist.isNull());
+        Q_EMIT assist->GetSelectData();
+        std::vector<int32_t> given = assist->prices;
+        std::sort(given.begin(), given.end());
+        EXPECT_EQ(given, amounts(c.shown));
+        assist->close();
+        delete assist.data();
+        EXPECT_EQ(marked(), c.shown);
+
+        // A copy takes them.
+        click(w.get(), "imgEditT_1");
+        std::vector<int32_t> copied;
+        for (const SuitouRecord& r : w->copiedRows()) copied.push_back(r.Price);
+        std::sort(copied.begin(), copied.end());
+        EXPECT_EQ(copied, amounts(c.shown));
+        EXPECT_EQ(marked(), c.shown);
+
+        // A delete removes them and no other row.
+        std::vector<int32_t> before;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (!g->TextMatrix(r, out).trimmed().isEmpty())
+                before.push_back(g->TextMatrix(r, out).trimmed().toInt());
+        std::sort(before.begin(), before.end());
+        for (int32_t gone : amounts(c.shown))
+            before.erase(std::find(before.begin(), before.end(), gone));
+        click(w.get(), "imgEditT_4");
+        std::vector<int32_t> after;
+        for (int r = 1; r < g->Rows(); ++r)
+            if (!g->TextMatrix(r, out).trimmed().isEmpty())
+                after.push_back(g->TextMatrix(r, out).trimmed().toInt());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(flagged(), marked());
+        answer = common::basModalShow::vbNo;
+        EXPECT_TRUE(w->close());
+        answer = common::basModalShow::vbYes;
+    }
 }
 
 TEST_F(Window, RowsEnteredOnTheCardStandInTheBookAfterSaveAndReopen)
@@ -3067,6 +3219,73 @@ TEST_F(Window, UseByCellTicksItsBoxOnTheLeftAndOpensThePickerOnTheDate)
     common::frmCal* cal = pickerOpen();
     ASSERT_NE(cal, nullptr);
     EXPECT_EQ(cal->shownYear() * 10000 + cal->shownMonth() * 100 + cal->selectedDay(), 20050420);
+}
+
+// In card input the box of a dated use-by cell ticks in place, as in direct input, and the card
+// dialog stays shut; a click on the date opens the card dialog for the row.
+TEST_F(Window, InCardInputTheUseByBoxTicksInPlace)
+{
+    kakei().SuitouRec = row(1, 1, 20050403, 100, 1);
+    kakei().SuitouRec.DispNo = 1;
+    kakei().SuitouRec.PullDate = 20050420;
+    ASSERT_TRUE(basIOSuitou::FncSuitouInsert());
+    int dialogs = 0;
+    common::WindowRegistry::Scoped entryDialog(frmSuitouG::kEntryDialogForm, [&](QWidget*) {
+        ++dialogs;
+        return new StubEntryDialog;
+    });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    click(w.get(), "optInputMode_1");
+    ASSERT_EQ(w->InputMode, 1);
+    const int col = w->FncColOf(SuitouCol::PullDate);
+    ASSERT_GT(col, 0);
+    g->ShowCell(1, col);
+    const QRect r = g->visualRect(g->model()->index(1, col));
+    const QPoint box(r.left() + platform::ui::twipsToPixelsX(150), r.center().y());
+    const auto record = [&]() -> const SuitouRecord& {
+        return w->book().SuitouTbl[size_t(g->RowData(1).toInt())];
+    };
+    // Twice from another cell and once more on the same cell: each click turns the box over.
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        if (k < 2) g->Select(1, 0);
+        const int before = g->CellChecked(1, col);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+        QCoreApplication::processEvents();
+        EXPECT_NE(g->CellChecked(1, col), before);
+        EXPECT_EQ(record().PullChkFlg, g->CellChecked(1, col) == 1 ? 1 : 0);
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(w->InputMode, 1);
+        EXPECT_FALSE(g->isEditing());
+    }
+    EXPECT_EQ(w->book().ChgFlg, 1);
+    // The date opens the card dialog; the box stays as it was.
+    const int ticked = g->CellChecked(1, col);
+    const QPoint date(r.left() + platform::ui::twipsToPixelsX(700), r.center().y());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, date);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(g->CellChecked(1, col), ticked);
+    if (QWidget* d = w->suitouDialog()) d->close();
+    // While the quick-input list is up a click only makes the row current: the box stays.
+    QPointer<StubAssist> assist;
+    common::WindowRegistry::Scoped assists(SuitouAssistWindow::kFormName, [&](QWidget*) {
+        assist = new StubAssist;
+        return assist.data();
+    });
+    QTest::mouseClick(w->findChild<QToolButton*>("imgToolIcon_6"), Qt::LeftButton);
+    ASSERT_FALSE(assist.isNull());
+    ASSERT_TRUE(assist->isVisible());
+    g->Select(1, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->CellChecked(1, col), ticked);
+    EXPECT_EQ(dialogs, 1);
+    assist->close();
+    delete assist.data();
+    answer = common::basModalShow::vbNo;
+    EXPECT_TRUE(w->close());
 }
 
 // The use-by picker and the entry-date calendar are never up together.

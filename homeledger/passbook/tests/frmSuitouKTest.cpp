@@ -1886,6 +1886,42 @@ TEST_F(Window, QuickInputTakesRowsButCardPaymentsAndEntersBack)
     EXPECT_EQ(w->suitouAssist(), nullptr);
 }
 
+// Rows marked in the selection column before the quick-input list is opened from the tool bar
+// are the rows it is handed: the icon's move of the cursor to that column keeps their marks.
+TEST_F(Window, QuickInputOpenedFromTheToolBarTakesTheRowsMarkedBefore)
+{
+    exec(kakei().DbKakeiset.get(), "DELETE FROM よく入力する項目");
+    const int32_t expense = scalar(kakei().DbKakeiset.get(),
+                                   "SELECT MIN(HmkSeqCd) FROM 費目 WHERE HmkType=1 AND HmkLevel=1")
+                                .toInt();
+    put(1, expense, 20050405, 700, 1);
+    put(1, expense, 20050406, 800, 1);
+    put(1, expense, 20050407, 900, 1);
+    common::WindowRegistry::Scoped quick(
+        frmSuitouAssist::kFormName, [](QWidget* parent) { return new frmSuitouAssist(parent); });
+    auto w = open();
+    FlexGrid* g = w->grid();
+    for (int r : {1, 3}) {
+        const QRect at = g->visualRect(g->model()->index(r, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton,
+                          r == 1 ? Qt::NoModifier : Qt::ControlModifier, at.center());
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(g->IsSelected(1) && !g->IsSelected(2) && g->IsSelected(3));
+    w->findChild<QAbstractButton*>("imgToolIcon_4")->click();
+    QCoreApplication::processEvents();
+    QPointer<SuitouAssistWindow> assist = w->suitouAssist();
+    ASSERT_FALSE(assist.isNull());
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g->IsSelected(r), r != 2) << r;
+        EXPECT_EQ(g->TextMatrix(r, 0), r != 2 ? " ●" : "") << r;
+    }
+    assist->findChild<QPushButton*>("cmdEdit_1")->click();
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("よく入力する項目", ""), 2);
+    EXPECT_EQ(kakei().DbKakeiset->GetRcCount("よく入力する項目", "Price=700 OR Price=900"), 2);
+    assist->close();
+}
+
 // A phrase editor handed to the passbook (as the card dialog does) keeps the shared remark list
 // current with every stored phrase.
 TEST_F(Window, AHandedPhraseEditorKeepsTheRemarkListCurrent)
@@ -2001,6 +2037,65 @@ TEST_F(Window, ACardPaymentPickedOnTheCardTakesTheWithdrawalAccountAndDay)
     answer = vb::vbYes;
     w->close();
     delete card.data();
+}
+
+// A card's payment item typed into the item cell is taken as the card's withdrawal: the row gets
+// the card, its withdrawal account and day, and Enter goes on to its statement; a view of another
+// account refuses it, and so does a second entry of the same withdrawal.
+TEST_F(Window, ACardPaymentTypedInTheItemCellIsTheCardsWithdrawal)
+{
+    common::WindowRegistry::Scoped meisai(frmSuitouK::kMeisaiForm,
+                                          [](QWidget* p) { return new TestMeisai(p); });
+    TestMeisai::Total = 12000;
+    TestMeisai::Changes.clear();
+    struct Case
+    {
+        int account;   // the entry of the account list shown
+        QString told;  // the message, empty when the item is taken
+    };
+    const Case cases[] = {
+        {0, ""},
+        {1, ""},
+        {2, "「Aカード支払」は引落口座が違います。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        // Each case starts on a month without rows; the window saves as it closes.
+        exec(kakei().DbKakeiData.get(), "DELETE FROM 出納帳");
+        prompts.clear();
+        auto w = open();
+        w->accountList()->setCurrentIndex(c.account);
+        QCoreApplication::processEvents();
+        type(*w, 1, SuitouCol::Himoku, "Aカード支払");
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(prompts, QStringList{c.told});
+            EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "");
+            const int i = w->grid()->RowData(1).toInt();
+            if (i > 0) EXPECT_EQ(w->book().Suitou[size_t(i)].HmkSeqCd, 0);
+            w->close();
+            continue;
+        }
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join('|').toStdString();
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Himoku), "Aカード支払");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Month), "4");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::Day), "27");
+        EXPECT_EQ(cell(*w, 1, SuitouCol::In), "");
+        if (c.account == 0) EXPECT_EQ(cell(*w, 1, SuitouCol::Kouza), "普通預金");
+        const SuitouRecord& r = w->book().Suitou[size_t(w->grid()->RowData(1).toInt())];
+        EXPECT_EQ(r.HmkType, 2);
+        EXPECT_EQ(r.HmkSeqCd, 11);
+        EXPECT_EQ(r.CreditCd, 1);
+        EXPECT_EQ(r.KouzaCd, 1);
+        EXPECT_EQ(r.SuitouDate, 20050427);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cell(*w, 1, SuitouCol::Out) == "12,000"; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->isEnabled(); }));
+
+        // The same withdrawal once more on the next row is refused.
+        type(*w, 2, SuitouCol::Himoku, "Aカード支払");
+        EXPECT_EQ(prompts, QStringList{"すでに記入されているクレジットです"});
+        EXPECT_EQ(cell(*w, 2, SuitouCol::Himoku), "");
+        w->close();
+    }
 }
 
 // A transfer row opened on the real card dialog takes its partner row's account as the other
