@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
 #include <vector>
 
 #include "platform/testing/NumberInput.h"
@@ -49,6 +52,19 @@ inline std::vector<CardDateRun> cardDateRuns()
 inline QString datePartAsPut(const char* part)
 {
     return platform::testing::keptAsPut(QString::fromUtf8(part), platform::text::NumberKind::Whole);
+}
+
+// Puts the run's date into the card's three boxes the way the run says, and checks that each
+// box keeps what was put whole (never cut to its first digit, another date).
+inline void putCardDate(QLineEdit* year, QLineEdit* month, QLineEdit* day, const CardDateRun& run)
+{
+    const CardDateCase& c = run.date;
+    platform::testing::putInto(year, run.way, QString::fromUtf8(c.year));
+    platform::testing::putInto(month, run.way, QString::fromUtf8(c.month));
+    platform::testing::putInto(day, run.way, QString::fromUtf8(c.day));
+    EXPECT_EQ(year->text(), datePartAsPut(c.year));
+    EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
+    EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
 }
 
 }  // namespace organizer::orbtest

@@ -1225,12 +1225,7 @@ TEST_F(Belongings, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
                 for (const char* part : {"txtNen_%1", "txtTuki_%1", "txtHi_%1"})
                     get<QLineEdit>(QString::fromLatin1(part).arg(r))->clear();
             era(row, QString::fromUtf8(c.era));
-            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
-            EXPECT_EQ(year->text(), orbtest::datePartAsPut(c.year));
-            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
-            EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+            orbtest::putCardDate(year, month, day, {way, c});
             asked.clear();
             const int32_t before = db->GetRcCount(table, QString());
             click(QStringLiteral("imgToolIcon_1"));

@@ -1017,12 +1017,7 @@ TEST_F(Records, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
         type(QStringLiteral("txtData_0"), QStringLiteral("海の家"));
         for (QLineEdit* part : {year, month, day}) part->clear();
         era(QString::fromUtf8(c.era));
-        platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-        platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-        platform::testing::putInto(day, way, QString::fromUtf8(c.day));
-        EXPECT_EQ(year->text(), orbtest::datePartAsPut(c.year));
-        EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
-        EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+        orbtest::putCardDate(year, month, day, {way, c});
         asked.clear();
         const int32_t before = db->GetRcCount(table, QString());
         click(QStringLiteral("imgToolIcon_1"));

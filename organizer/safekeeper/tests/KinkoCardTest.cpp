@@ -1983,13 +1983,7 @@ TEST_F(SafeKeeper, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
             type(QStringLiteral("txtData_0"), QStringLiteral("普通"));
             era(row.row, QString::fromUtf8(c.era));
             for (QLineEdit* part : {year, month, day}) part->clear();
-            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
-            // As pasted: never cut to its first digit, another date.
-            EXPECT_EQ(year->text(), orbtest::datePartAsPut(c.year));
-            EXPECT_EQ(month->text(), QString::fromUtf8(c.month));
-            EXPECT_EQ(day->text(), QString::fromUtf8(c.day));
+            orbtest::putCardDate(year, month, day, {way, c});
             asked.clear();
             const int32_t before = db->GetRcCount(table, QString());
             click(QStringLiteral("imgToolIcon_1"));
