@@ -1,6 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
 #include <vector>
+
+#include "platform/testing/NumberInput.h"
 
 // Dates a family pastes or commits into a card's year, month and day boxes, with what the card
 // stores, for every card of the suite that takes a date in three boxes: a date the calendar does
@@ -43,6 +49,20 @@ inline const std::vector<SuiteCardDate>& suiteEraYears()
         {"平成", "31", "4", "30", 20190430}, {"平成", "１５", "5", "3", 20030503},
     };
     return cases;
+}
+
+// Chooses the date's era in the card's era list as a person does (the list's own activation
+// follows) and puts the date's year, month and day into the three boxes the way given.
+inline void putSuiteCardDate(QComboBox* era, QLineEdit* year, QLineEdit* month, QLineEdit* day,
+                             InputWay way, const SuiteCardDate& c)
+{
+    const int i = era->findText(QString::fromUtf8(c.era));
+    ASSERT_GE(i, 0) << c.era;
+    era->setCurrentIndex(i);
+    emit era->activated(i);
+    putInto(year, way, QString::fromUtf8(c.year));
+    putInto(month, way, QString::fromUtf8(c.month));
+    putInto(day, way, QString::fromUtf8(c.day));
 }
 
 }  // namespace platform::testing

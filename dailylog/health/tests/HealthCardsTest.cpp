@@ -901,13 +901,7 @@ TEST_F(HealthCardsTest, ADateThatCannotBeIsRefusedNamingItAndNothingIsStored)
             SCOPED_TRACE(std::string(card.caption) + " " + platform::testing::inputWayName(way) +
                          " " + c.era + c.year + "/" + c.month + "/" + c.day);
             for (QLineEdit* part : {year, month, day}) part->clear();
-            const int i = era->findText(QString::fromUtf8(c.era));
-            ASSERT_GE(i, 0);
-            era->setCurrentIndex(i);
-            emit era->activated(i);
-            platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-            platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-            platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+            platform::testing::putSuiteCardDate(era, year, month, day, way, c);
             if (card.tab == 3)
                 find<QPlainTextEdit>(w.get(), "txtKMemo")->setPlainText(QStringLiteral("通院"));
             else

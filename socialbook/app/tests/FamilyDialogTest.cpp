@@ -355,13 +355,7 @@ TEST_F(FamilyDialogTest, AnEventDateThatCannotBeIsRefusedNamingItsLine)
         typeIn(d, QStringLiteral("txtPersonNm"), QStringLiteral("山田") + QString::number(members));
         typeIn(d, QStringLiteral("cboGyouji_1"), QStringLiteral("結婚記念日"));
         for (QLineEdit* part : {year, month, day}) part->clear();
-        const int i = era->findText(QString::fromUtf8(c.era));
-        ASSERT_GE(i, 0);
-        era->setCurrentIndex(i);
-        emit era->activated(i);
-        platform::testing::putInto(year, way, QString::fromUtf8(c.year));
-        platform::testing::putInto(month, way, QString::fromUtf8(c.month));
-        platform::testing::putInto(day, way, QString::fromUtf8(c.day));
+        platform::testing::putSuiteCardDate(era, year, month, day, way, c);
         // As put in, its figures made half-width: never cut to its first digit, another date.
         const QString yearAsPut = platform::testing::keptAsPut(QString::fromUtf8(c.year),
                                                                platform::text::NumberKind::Whole);
