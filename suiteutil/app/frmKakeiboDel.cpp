@@ -43,7 +43,9 @@ void frmKakeiboDel::addRows()
 bool frmKakeiboDel::authorize(int index, const QString& name)
 {
     const auto& row = m_del.entries().at(index).row;
-    if (row.PasswordFlg != 1 || row.KakeiPass.isEmpty()) return true;
+    // The flag alone guards a ledger: one protected with an empty password is still asked for,
+    // and an empty entry opens it.
+    if (row.PasswordFlg != 1) return true;
     frmPassword password(this);
     password.setProKakeiNm(name);
     password.setProKakeiPass(row.KakeiPass);

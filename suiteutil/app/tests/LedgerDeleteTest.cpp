@@ -139,14 +139,23 @@ TEST_F(LedgerDelete, ProtectedLedgerNeedsItsPasswordAndCancelIsSilent)
         const char* name;
         QStringList typed;  // one entry per OK; empty: "中止"
         bool deleted;
+        bool emptyPassword = false;  // protected, with an empty stored password
     };
     const Case cases[] = {
         {"cancel", {}, false},
         {"wrong then right", {"ab13", "ab12"}, true},
+        {"empty password, cancel", {}, false, true},
+        {"empty password, wrong then blank", {"ab12", "  "}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
+        if (c.emptyPassword) {
+            common::clsDBIO db;
+            ASSERT_TRUE(db.DbOpenWt(m_root + "kakeibo/", "Kakeibo.mdb"));
+            ASSERT_TRUE(db.DbUpdate("家計簿設定", "KakeiPass=''", "KakeiCd=3"));
+            db.DbClose();
+        }
         auto w = open();
         w->grid()->setRow(3);
         int wrong = 0;
