@@ -191,6 +191,38 @@ TEST_F(LedgerDelete, ProtectedLedgerNeedsItsPasswordAndCancelIsSilent)
     }
 }
 
+TEST_F(LedgerDelete, APasswordSetAfterTheWindowOpenedIsAskedFor)
+{
+    auto w = open();
+    // The household protects the spare ledger while the window is open.
+    {
+        common::clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(m_root + "kakeibo/", "Kakeibo.mdb"));
+        ASSERT_TRUE(db.DbUpdate(
+            "家計簿設定",
+            "PasswordFlg=1, KakeiPass='" + common::PasswordHash::FncHashPassword("zz99") + "'",
+            "KakeiCd=2"));
+        db.DbClose();
+    }
+    w->grid()->setRow(2);
+    bool asked = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* p = qobject_cast<frmPassword*>(QApplication::activeModalWidget());
+        if (!p) return;
+        watch.stop();
+        asked = true;
+        QTest::mouseClick(p->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    });
+    watch.start();
+    clickDelete(*w);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(listRows().size(), 3);
+    EXPECT_EQ(w->grid()->Rows(), 4);
+    EXPECT_EQ(boxes.size(), 1);
+}
+
 TEST_F(LedgerDelete, AFailureAfterTheFolderWasRenamedPutsFolderAndRowBack)
 {
     auto w = open();
