@@ -42,8 +42,12 @@ void frmKakeiboDel::addRows()
 
 bool frmKakeiboDel::authorize(int index, const QString& name)
 {
-    const auto& row = m_del.entries().at(index).row;
-    if (row.PasswordFlg != 1 || row.KakeiPass.isEmpty()) return true;
+    // The list as it is now: a password set since the window read it guards the ledger too.
+    basIOKankyou::KankyouRow row = m_del.entries().at(index).row;
+    KakeiboDel::FncReadRow(row.KakeiCd, row);
+    // The flag alone guards a ledger: one protected with an empty password is still asked for,
+    // and an empty entry opens it.
+    if (row.PasswordFlg != 1) return true;
     frmPassword password(this);
     password.setProKakeiNm(name);
     password.setProKakeiPass(row.KakeiPass);

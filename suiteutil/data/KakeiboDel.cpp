@@ -69,6 +69,24 @@ QStringList KakeiboDel::SubGetDataName(const QString& prefix, const QString& fol
     return years;
 }
 
+bool KakeiboDel::FncReadRow(int16_t code, basIOKankyou::KankyouRow& row)
+{
+    common::clsDBIO db;
+    if (!openList(db)) return false;
+    basIOKankyou::KankyouRow wanted;
+    wanted.KakeiCd = code;
+    const int16_t h =
+        db.RcOpen(QStringLiteral("SELECT *"), QStringLiteral("FROM 家計簿設定"),
+                  QStringLiteral("WHERE ") + basIOKankyou::FncKankyouWhere(wanted, 1));
+    const bool found = h > 0;
+    if (found) {
+        basIOKankyou::SubKankyouFirst(db, h, row);
+        db.RcClose(h);
+    }
+    db.DbClose();
+    return found;
+}
+
 bool KakeiboDel::FncPasswordMatches(const QString& typed, const QString& stored)
 {
     if (stored.trimmed().isEmpty()) return typed.trimmed().isEmpty();

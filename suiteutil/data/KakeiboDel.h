@@ -30,6 +30,10 @@ public:
     // ascending: two characters that sort before "90" are 20xx, the others 19xx.
     static QStringList SubGetDataName(const QString& prefix, const QString& folder);
 
+    // The ledger's row as the ledger list holds it now (its password may have been set since the
+    // list was read); false when the list does not open or holds no such row.
+    static bool FncReadRow(int16_t code, basIOKankyou::KankyouRow& row);
+
     // Whether the typed password opens a ledger whose stored password (a hash, or "") is stored.
     static bool FncPasswordMatches(const QString& typed, const QString& stored);
 

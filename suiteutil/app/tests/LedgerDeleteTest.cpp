@@ -139,14 +139,23 @@ TEST_F(LedgerDelete, ProtectedLedgerNeedsItsPasswordAndCancelIsSilent)
         const char* name;
         QStringList typed;  // one entry per OK; empty: "中止"
         bool deleted;
+        bool emptyPassword = false;  // protected, with an empty stored password
     };
     const Case cases[] = {
         {"cancel", {}, false},
         {"wrong then right", {"ab13", "ab12"}, true},
+        {"empty password, cancel", {}, false, true},
+        {"empty password, wrong then blank", {"ab12", "  "}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
+        if (c.emptyPassword) {
+            common::clsDBIO db;
+            ASSERT_TRUE(db.DbOpenWt(m_root + "kakeibo/", "Kakeibo.mdb"));
+            ASSERT_TRUE(db.DbUpdate("家計簿設定", "KakeiPass=''", "KakeiCd=3"));
+            db.DbClose();
+        }
         auto w = open();
         w->grid()->setRow(3);
         int wrong = 0;
@@ -180,6 +189,38 @@ TEST_F(LedgerDelete, ProtectedLedgerNeedsItsPasswordAndCancelIsSilent)
         EXPECT_EQ(boxes.size(), c.deleted ? 3 : 1) << boxes.join("|").toStdString();
         boxes.clear();
     }
+}
+
+TEST_F(LedgerDelete, APasswordSetAfterTheWindowOpenedIsAskedFor)
+{
+    auto w = open();
+    // The household protects the spare ledger while the window is open.
+    {
+        common::clsDBIO db;
+        ASSERT_TRUE(db.DbOpenWt(m_root + "kakeibo/", "Kakeibo.mdb"));
+        ASSERT_TRUE(db.DbUpdate(
+            "家計簿設定",
+            "PasswordFlg=1, KakeiPass='" + common::PasswordHash::FncHashPassword("zz99") + "'",
+            "KakeiCd=2"));
+        db.DbClose();
+    }
+    w->grid()->setRow(2);
+    bool asked = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* p = qobject_cast<frmPassword*>(QApplication::activeModalWidget());
+        if (!p) return;
+        watch.stop();
+        asked = true;
+        QTest::mouseClick(p->findChild<QPushButton*>("cmdEdit_1"), Qt::LeftButton);
+    });
+    watch.start();
+    clickDelete(*w);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(listRows().size(), 3);
+    EXPECT_EQ(w->grid()->Rows(), 4);
+    EXPECT_EQ(boxes.size(), 1);
 }
 
 TEST_F(LedgerDelete, AFailureAfterTheFolderWasRenamedPutsFolderAndRowBack)
