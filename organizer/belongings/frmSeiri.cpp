@@ -293,12 +293,15 @@ void frmSeiri::buildPool()
         });
     }
     QComboBox* person = combo(QStringLiteral("cboPersonNm"));
+    // A name picked from the list changes the card even when it is the name already shown.
     connect(person, &QComboBox::activated, this, [this, person](int index) {
         if (index + 1 == person->count() && person->itemText(index) == kEdit) SubFamilyEdit();
+        markChanged();
     });
     QComboBox* place = combo(QStringLiteral("cboPlaceNm"));
     connect(place, &QComboBox::activated, this, [this, place](int index) {
         if (index + 1 == place->count() && place->itemText(index) == kEdit) SubEditPlaces();
+        markChanged();
     });
     ComFamily = new platform::familyctl::ComFamily(this);
     connect(ComFamily, &platform::familyctl::ComFamily::FamilyChange, this, [this] {

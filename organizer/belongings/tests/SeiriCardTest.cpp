@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -1380,6 +1381,27 @@ TEST_F(Belongings, NamesTakeTheInputMethodAndNumbersDoNot)
         QWidget* w = get<QWidget>(QString::fromLatin1(c.control));
         ASSERT_TRUE(w->isVisibleTo(win)) << c.tab << c.control;
         EXPECT_EQ(w->testAttribute(Qt::WA_InputMethodEnabled), c.ime) << c.tab << c.control;
+    }
+}
+
+// Picking from the owner or the storage-place list changes the card, even the item it shows
+// already (the blank first item of a new card): the save question then asks.
+TEST_F(Belongings, PickingFromTheOwnerOrPlaceListMarksTheCardChanged)
+{
+    for (const char* name : {"cboPersonNm", "cboPlaceNm"}) {
+        cc::basCard::SubCardNew();
+        auto* box = get<QComboBox>(QString::fromLatin1(name));
+        ASSERT_GE(box->count(), 2) << name;
+        ASSERT_EQ(box->itemText(0), QString()) << name;
+        ASSERT_EQ(cc::cardState().ChgFlg, 0) << name;
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); })) << name;
+        const QRect item = view->visualRect(view->model()->index(0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); })) << name;
+        EXPECT_EQ(box->currentText(), QString()) << name;
+        EXPECT_EQ(cc::cardState().ChgFlg, 1) << name;
     }
 }
 
