@@ -861,10 +861,12 @@ void frmP001::closeEvent(QCloseEvent* event)
 
 bool frmP001::eventFilter(QObject* watched, QEvent* event)
 {
-    // Keys never move the button grids or the result lists.
+    // Keys never move the button grids or the result lists; Tab still moves the focus on.
     if (event->type() == QEvent::KeyPress && (watched == grdButton1 || watched == grdButton2 ||
-                                              watched == grdList || watched == lstname))
-        return true;
+                                              watched == grdList || watched == lstname)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
     return RyoriChildWindow::eventFilter(watched, event);
 }
 

@@ -113,6 +113,7 @@ frmP001::frmP001(QWidget* owner) : FoodSearchWindow(owner)
         g->setRows(0);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setTabKeyNavigation(false);
         g->installEventFilter(this);
         return g;
     };
@@ -202,6 +203,8 @@ frmP001::frmP001(QWidget* owner) : FoodSearchWindow(owner)
     grdList->setRows(0);
     grdList->setCols(1);
     grdList->setSelectionMode(platform::flexgrid::flexSelectionByRow);
+    // Tab leaves the list for the next control instead of stepping through its rows.
+    grdList->setTabKeyNavigation(false);
     // Navy, so that the foods of the user's own collections stand out in black.
     QPalette navy = grdList->palette();
     navy.setColor(QPalette::Text, QColor(0, 0, 0x80));

@@ -82,6 +82,8 @@ frmP002::frmP002(QWidget* owner) : NumberPadWindow(owner)
         g->setCols(3);
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab leaves the keys for the next control instead of stepping through them.
+        g->setTabKeyNavigation(false);
         searchui::placeTwips(g, left, kGridTop, kFracWidth, kGridHeight);
         return g;
     };

@@ -49,6 +49,8 @@ frmP003::frmP003(QWidget* owner) : PickListWindow(owner)
     grdList->setCols(1);
     grdList->setSelectionMode(platform::flexgrid::flexSelectionByRow);
     grdList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the list for the next control instead of stepping through its rows.
+    grdList->setTabKeyNavigation(false);
     searchui::placeTwips(grdList, 45, 90, 2580, 2580);
 
     static const char* const captions[] = {"登録", "上書き", "", "削除", "閉じる", "編集"};
@@ -184,11 +186,10 @@ void frmP003::SubFormLayout()
             setHeightTo(kAddTop + kKeyHeight);
             break;
     }
-    // The keyboard reaches the edit keys and the text box only while they are in use.
-    const bool tabStops = m_mode == 2;
-    for (int k : {kAdd, kOverwrite, kDelete})
-        cmdEdit[size_t(k)]->setFocusPolicy(tabStops ? Qt::StrongFocus : Qt::ClickFocus);
-    txtName->setFocusPolicy(tabStops ? Qt::StrongFocus : Qt::ClickFocus);
+    // The Tab key reaches the edit keys and the text box only in edit mode; the always-editable
+    // list puts the focus into its text box by itself.
+    for (int k : {kAdd, kOverwrite, kDelete}) cmdEdit[size_t(k)]->setFocusPolicy(Qt::ClickFocus);
+    txtName->setFocusPolicy(Qt::ClickFocus);
     if (m_mode == 0 || m_mode == 3)
         for (QPushButton* b : cmdEdit)
             if (b) b->setFocusPolicy(Qt::NoFocus);
@@ -300,7 +301,8 @@ bool frmP003::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == grdList) return true;  // keys never move the list
+        // Keys never move the list; Tab still moves the focus on, as in every window.
+        if (watched == grdList) return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
         if (watched == txtName && !key->text().isEmpty() && key->key() != Qt::Key_Backspace &&
             key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
             key->text()[0] >= QLatin1Char(' ')) {

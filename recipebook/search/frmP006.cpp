@@ -54,6 +54,8 @@ frmP006::frmP006(QWidget* owner) : CompactSearchWindow(owner)
     grdList->setCols(1);
     grdList->setSelectionMode(platform::flexgrid::flexSelectionByRow);
     placeTwips(grdList, 60, 120, 2685, 3885);
+    // Tab leaves the list for the next control instead of stepping through its rows.
+    grdList->setTabKeyNavigation(false);
     grdList->hide();
     grdList->installEventFilter(this);
     connect(grdList, &FlexGrid::Click, this, &frmP006::onListClick);
@@ -84,6 +86,7 @@ frmP006::frmP006(QWidget* owner) : CompactSearchWindow(owner)
     grdButton1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdButton1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     placeTwips(grdButton1, 2850, 510, 3135, 1755);
+    grdButton1->setTabKeyNavigation(false);
     grdButton1->installEventFilter(this);
     connect(grdButton1, &FlexGrid::Click, this, [this] {
         m_hasCurrentButton = true;
@@ -321,8 +324,11 @@ void frmP006::closeEvent(QCloseEvent* event)
 
 bool frmP006::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == grdList || watched == grdButton1))
-        return true;
+    // Keys never move the button grid or the list; Tab still moves the focus on.
+    if (event->type() == QEvent::KeyPress && (watched == grdList || watched == grdButton1)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
     return RyoriChildWindow::eventFilter(watched, event);
 }
 

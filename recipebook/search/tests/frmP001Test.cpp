@@ -348,6 +348,27 @@ TEST_F(SearchWindow, TheBudgetBoxReadsTheSuitesNumberCases)
     });
 }
 
+TEST_F(SearchWindow, TheTabKeyLeavesTheButtonsAndTheListsWhileOtherKeysAreIgnored)
+{
+    open(3);
+    ASSERT_EQ(w->currentTab(), 2);
+    clickButton("と");
+    ASSERT_FALSE(foods().isEmpty());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (QWidget* from :
+         std::initializer_list<QWidget*>{grid("grdButton1"), recipeList(), grid("grdList_0")}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        from->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), from);
+    }
+    EXPECT_TRUE(picked.empty());
+}
+
 TEST_F(SearchWindow, ResizingBelowTheLeastSizeSnapsBack)
 {
     open(3);

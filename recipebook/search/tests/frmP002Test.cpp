@@ -327,3 +327,19 @@ TEST_F(NumberPad, AKeyGridMarksItsCellInTheSelectionColourWhileFocused)
     QApplication::processEvents();
     EXPECT_NE(g->palette().color(QPalette::Active, QPalette::Highlight), QColor(0, 128, 0));
 }
+
+TEST_F(NumberPad, TheTabKeyLeavesAKeyGridAndTypesNothing)
+{
+    open(2);
+    m_pad->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pad.get()));
+    for (const char* name : {"grdNum", "grdBunsu"}) {
+        SCOPED_TRACE(name);
+        FlexGrid* g = grid(name);
+        g->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), g);
+        QTest::keyClick(g, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), g);
+    }
+    EXPECT_EQ(m_pad->display(), "");
+}

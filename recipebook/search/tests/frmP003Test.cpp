@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -127,6 +128,35 @@ TEST_F(ListPickerWindow, EditModeLocksRowsUpToTheLimit)
     EXPECT_TRUE(key("削除")->isEnabled());
     QTest::mouseClick(key("戻る"), Qt::LeftButton);
     EXPECT_LT(m_picker->height(), box()->y() + box()->height());
+}
+
+TEST_F(ListPickerWindow, TheTabKeyLeavesTheListAndReachesTheEditKeysOnlyInEditMode)
+{
+    // Case: mode, edit mode switched on, whether Tab reaches the text box and the edit keys.
+    struct Case
+    {
+        int16_t mode;
+        bool editing;
+        bool reached;
+    };
+    for (const Case& c : {Case{2, false, false}, Case{1, true, true}, Case{1, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " editing " << c.editing);
+        open(c.mode, 20, {"ビール", "洗剤"}, {1, 2});
+        if (c.editing) QTest::mouseClick(key("編集"), Qt::LeftButton);
+        m_picker->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_picker.get()));
+        auto* g = m_picker->findChild<FlexGrid*>("grdList");
+        g->setFocus();
+        QSet<QWidget*> seen;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen.insert(QApplication::focusWidget());
+        }
+        EXPECT_TRUE(seen.contains(key("閉じる")));
+        for (QWidget* editing :
+             std::initializer_list<QWidget*>{box(), key("登録"), key("上書き"), key("削除")})
+            EXPECT_EQ(seen.contains(editing), c.reached) << editing->objectName().toStdString();
+    }
 }
 
 TEST_F(ListPickerWindow, EditKeysAskTheOwnerAndTheOwnerUpdatesTheList)

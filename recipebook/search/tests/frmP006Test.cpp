@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,4 +163,24 @@ TEST_F(CompactSearch, AKeywordCategoryLaysOutItsButtonsButSearchesNothing)
     EXPECT_TRUE(foods().isEmpty());
     EXPECT_EQ(count(), "");
     EXPECT_EQ(grid("grdButton1")->CellForeColor(3, 0), QColor(255, 0, 0));
+}
+
+TEST_F(CompactSearch, TheTabKeyLeavesTheButtonsAndTheListWhileOtherKeysAreIgnored)
+{
+    addSampleFoods();
+    open(2);
+    click(grid("grdButton1"), 3, 4);
+    ASSERT_FALSE(foods().isEmpty());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.data()));
+    for (QWidget* from : std::initializer_list<QWidget*>{grid("grdButton1"), grid("grdList_0")}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        from->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), from);
+        QTest::keyClick(from, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), from);
+    }
+    EXPECT_TRUE(picks.empty());
 }
