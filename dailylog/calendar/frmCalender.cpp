@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -400,9 +401,19 @@ void frmCalender::resizeEvent(QResizeEvent* event)
     NikkaTabWindow::resizeEvent(event);
     QWidget* main = window();
     if (!main || main == this || !isVisible()) return;
-    const bool large = (main->width() >= 1024 && main->height() >= 768);
-    const uint8_t type = large ? 1 : 0;
+    const QScreen* screen = main->screen();
+    const uint8_t type = FncSizeType(main->frameGeometry().size(), main->isMaximized(),
+                                     screen ? screen->size() : QSize());
     if (type != m_sizeType) SubSetSizeType(type);
+}
+
+uint8_t frmCalender::FncSizeType(const QSize& mainWindow, bool maximised, const QSize& screen)
+{
+    // The whole main window, frame and caption included, is measured; maximised on a screen of
+    // exactly 1024 x 768 it is smaller than that but still takes the large layout.
+    if (mainWindow.width() >= 1024 && mainWindow.height() >= 768) return 1;
+    if (maximised && screen == QSize(1024, 768)) return 1;
+    return 0;
 }
 
 void frmCalender::SubSetSizeType(uint8_t type)

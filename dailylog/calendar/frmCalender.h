@@ -10,6 +10,7 @@
 #include "dailylog/calendar/basCalMonth.h"
 
 class QLabel;
+class QSize;
 class QMimeData;
 class QFileSystemWatcher;
 class QScrollArea;
@@ -66,6 +67,8 @@ public:
     void SubKinenRedraw();
     void SubSealReload();
     void SubSetSizeType(uint8_t type);
+    // The layout for a main window of this outer size: 1 large, 0 compact.
+    static uint8_t FncSizeType(const QSize& mainWindow, bool maximised, const QSize& screen);
     // "削除" of the palette: asks with frmCalBmpDel, then takes the selected picture off the
     // palette (its rows of days stay, showing nothing there).
     void cmdSealDelete();

@@ -225,5 +225,42 @@ TEST_F(CalenderWindowTest, ADecoratedMonthIsTheSameReopenedAndDrawingNeverWrites
     EXPECT_EQ(slotRows(20240613), (QList<QVariantList>{{2, 99, 1}}));
 }
 
+// The large layout follows the whole main window, frame included, or a main window maximised on
+// a screen of exactly 1024 x 768.
+TEST_F(CalenderWindowTest, TheLayoutFollowsTheMainWindowsOuterSize)
+{
+    struct Case
+    {
+        QSize main;
+        bool maximised;
+        QSize screen;
+        uint8_t type;
+    } cases[] = {
+        {{1024, 768}, false, {1280, 1024}, 1}, {{1023, 768}, false, {1280, 1024}, 0},
+        {{1024, 767}, false, {1280, 1024}, 0}, {{1024, 738}, true, {1024, 768}, 1},
+        {{1024, 738}, false, {1024, 768}, 0},  {{800, 570}, true, {800, 600}, 0},
+        {{1000, 700}, true, {1280, 1024}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frmCalender::FncSizeType(c.main, c.maximised, c.screen), c.type)
+            << c.main.width() << "x" << c.main.height() << " " << c.maximised;
+
+    // Inside the main window, the view takes the layout of the main window's size.
+    QWidget main;
+    auto* w = new frmCalender(&main);
+    main.resize(1100, 800);
+    main.show();
+    w->resize(1000, 700);
+    ASSERT_TRUE(test::waitFor([&] { return w->mSizeType() == 1; }));
+    int row = 0, col = 0;
+    w->SubDayGrid(1, row, col);
+    EXPECT_EQ(grid(w)->ColWidth(col), 21 * 15);
+    main.resize(900, 600);
+    w->resize(800, 500);
+    ASSERT_TRUE(test::waitFor([&] { return w->mSizeType() == 0; }));
+    EXPECT_EQ(grid(w)->ColWidth(col), 315);
+    w->close();
+}
+
 }  // namespace
 }  // namespace dailylog
