@@ -391,6 +391,15 @@ void frmCalender::closeEvent(QCloseEvent* event)
     basMDBIoOrb::FncDBClose(201);
     m_editPath.clear();
     m_selected = nullptr;
+    // The picture lists live as long as the view: nothing looks a picture up once it is gone.
+    {
+        auto& s = nikka();
+        s.SealCdList.clear();
+        s.SealPathList.clear();
+        s.TenkiCdList.clear();
+        s.TenkiPathList.clear();
+        s.SealListCount = {0, 0};
+    }
     common::cards::cardState().CardType = 0;
     event->accept();
     emit ULoadForm();

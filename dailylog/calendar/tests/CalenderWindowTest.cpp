@@ -262,5 +262,20 @@ TEST_F(CalenderWindowTest, TheLayoutFollowsTheMainWindowsOuterSize)
     w->close();
 }
 
+// The picture lists are the view's: closing it leaves none behind.
+TEST_F(CalenderWindowTest, ClosingTheViewEmptiesThePictureLists)
+{
+    auto w = open(2024, 6);
+    ASSERT_FALSE(nikka().SealCdList.isEmpty());
+    ASSERT_FALSE(nikka().TenkiCdList.isEmpty());
+    w->close();
+    const auto& s = nikka();
+    EXPECT_TRUE(s.SealCdList.isEmpty());
+    EXPECT_TRUE(s.SealPathList.isEmpty());
+    EXPECT_TRUE(s.TenkiCdList.isEmpty());
+    EXPECT_TRUE(s.TenkiPathList.isEmpty());
+    EXPECT_EQ(s.SealListCount, (std::array<int16_t, 2>{0, 0}));
+}
+
 }  // namespace
 }  // namespace dailylog
