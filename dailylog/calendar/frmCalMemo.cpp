@@ -355,10 +355,12 @@ void frmCalMemo::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
     // The window lives only while it is the active one.
-    if (isActiveWindow())
+    if (isActiveWindow()) {
         m_wasActive = true;
-    else if (!property("staysOpen").toBool() && m_wasActive && isVisible() && !m_closed &&
-             QApplication::activeModalWidget() == nullptr)
+        // Whenever the window comes to the front the family types into the day's memo.
+        if (txtMemo->isVisible()) txtMemo->setFocus(Qt::ActiveWindowFocusReason);
+    } else if (!property("staysOpen").toBool() && m_wasActive && isVisible() && !m_closed &&
+               QApplication::activeModalWidget() == nullptr)
         close();
 }
 

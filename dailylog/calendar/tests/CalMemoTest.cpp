@@ -184,6 +184,8 @@ TEST_F(CalMemoTest, TheMemoWindowKeepsItsPlaceAndWritesMemosWithTheInputMethodOn
     QApplication::setActiveWindow(w);
     static_cast<QWidget*>(w)->move(140, 90);
     auto* memo = find<QPlainTextEdit>(w, "txtMemo");
+    // The memo comes back into focus from another control.
+    find<QCheckBox>(w, "ChkYotei")->setFocus();
     memo->setInputMethodHints(Qt::ImhPreferLatin);
     memo->setFocus();
     EXPECT_FALSE(memo->inputMethodHints().testFlag(Qt::ImhPreferLatin));
@@ -205,6 +207,18 @@ TEST_F(CalMemoTest, TheMemoWindowKeepsItsPlaceAndWritesMemosWithTheInputMethodOn
     EXPECT_EQ(find<QPlainTextEdit>(again, "txtMemo")->toPlainText(),
               QStringLiteral("運動会の準備"));
     again->close();
+}
+
+// Coming to the front puts the caret in the day's memo, wherever the focus was left.
+TEST_F(CalMemoTest, ActivationGivesTheMemoTheFocus)
+{
+    auto* w = open(QDate(2024, 5, 10));
+    auto* memo = find<QPlainTextEdit>(w, "txtMemo");
+    find<QCheckBox>(w, "ChkYotei")->setFocus();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(test::waitFor([&] { return w->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    w->close();
 }
 
 TEST_F(CalMemoTest, TheTabsShowTheirPageStickerAndTheChosenPageJoinsTheTabRow)
