@@ -179,6 +179,14 @@ frmCalMemo::frmCalMemo(QWidget* parent) : QDialog(parent)
             txtMemo->moveCursor(QTextCursor::End);
         }
     });
+    connect(txtMemo2, &QPlainTextEdit::textChanged, this, [this] {
+        // The year-earlier memo holds at most 300 characters.
+        const QString t = txtMemo2->toPlainText();
+        if (t.size() > 300) {
+            txtMemo2->setPlainText(t.left(300));
+            txtMemo2->moveCursor(QTextCursor::End);
+        }
+    });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnEditT, &QPushButton::clicked, this, [this] {
         close();

@@ -209,6 +209,35 @@ TEST_F(CalMemoTest, TheMemoWindowKeepsItsPlaceAndWritesMemosWithTheInputMethodOn
     again->close();
 }
 
+// Typing past a memo's room keeps its beginning: the day's memo holds 300 bytes (150 full-width
+// characters), the year-earlier memo 300 characters.
+TEST_F(CalMemoTest, TheMemosKeepWhatTheirRoomHolds)
+{
+    struct Case
+    {
+        const char* box;
+        QString typed;
+        int kept;
+    } cases[] = {
+        {"txtMemo", QString(350, QLatin1Char('a')), 300},
+        {"txtMemo", QString(200, QChar(0x3042)), 150},
+        {"txtMemo2", QString(350, QLatin1Char('a')), 300},
+        {"txtMemo2", QString(200, QChar(0x3042)), 200},
+        {"txtMemo2", QString(301, QChar(0x3042)), 300},
+    };
+    auto* w = open(QDate(2024, 5, 10));
+    find<QCheckBox>(w, "Chk")->click();
+    for (const auto& c : cases) {
+        auto* box = find<QPlainTextEdit>(w, c.box);
+        box->clear();
+        QInputMethodEvent typed;
+        typed.setCommitString(c.typed);
+        QApplication::sendEvent(box, &typed);
+        EXPECT_EQ(box->toPlainText(), c.typed.left(c.kept)) << c.box << " " << c.typed.size();
+    }
+    w->close();
+}
+
 // Coming to the front puts the caret in the day's memo, wherever the focus was left.
 TEST_F(CalMemoTest, ActivationGivesTheMemoTheFocus)
 {
