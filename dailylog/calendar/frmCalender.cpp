@@ -86,7 +86,40 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     grdCal->viewport()->setAcceptDrops(true);
     grdCal->viewport()->installEventFilter(this);
     grdCal->viewport()->setMouseTracking(true);
-    body->addWidget(grdCal, 1);
+    // The weekday names head the seven columns of days, Sunday first, each as wide as its days.
+    imgYoubi = new QWidget(this);
+    imgYoubi->setObjectName(QStringLiteral("imgYoubi"));
+    imgYoubi->setAutoFillBackground(true);
+    {
+        QPalette white = imgYoubi->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        imgYoubi->setPalette(white);
+    }
+    auto* youbiRow = new QHBoxLayout(imgYoubi);
+    youbiRow->setContentsMargins(0, 0, 0, 0);
+    youbiRow->setSpacing(0);
+    const char* const youbi[] = {"日", "月", "火", "水", "木", "金", "土"};
+    for (int d = 0; d < 7; ++d) {
+        auto* name = new QLabel(QString::fromUtf8(youbi[d]), imgYoubi);
+        name->setObjectName(QStringLiteral("lblYoubi_%1").arg(d));
+        name->setAlignment(Qt::AlignCenter);
+        QFont bold = name->font();
+        bold.setBold(true);
+        name->setFont(bold);
+        QPalette pal = name->palette();
+        pal.setColor(QPalette::WindowText, d == 0   ? QColor(Qt::red)
+                                           : d == 6 ? QColor(Qt::blue)
+                                                    : QColor(Qt::black));
+        name->setPalette(pal);
+        lblYoubi[size_t(d)] = name;
+        youbiRow->addWidget(name);
+    }
+    youbiRow->addStretch(1);
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->setSpacing(0);
+    gridColumn->addWidget(imgYoubi);
+    gridColumn->addWidget(grdCal, 1);
+    body->addLayout(gridColumn, 1);
 
     picGomiBako = new QLabel(grdCal->viewport());
     picGomiBako->setObjectName(QStringLiteral("picGomiBako"));
@@ -454,6 +487,13 @@ void frmCalender::SubGridLayout()
     const int h = grdCal->rowViewportPosition(17) + grdCal->rowHeight(17) - y;
     picGomiBako->setGeometry(x + 1, y + 1, std::max(1, w - 2), std::max(1, h - 2));
     picGomiBako->raise();
+    // Each weekday's name stands over its five columns.
+    imgYoubi->layout()->setContentsMargins(grdCal->frameWidth(), 0, 0, 0);
+    for (int d = 0; d < 7; ++d) {
+        int block = 0;
+        for (int c = 5 * d; c < 5 * d + 5; ++c) block += grdCal->columnWidth(c);
+        lblYoubi[size_t(d)]->setFixedWidth(block);
+    }
     // All seven days of a week show: the grid keeps the width of its columns.
     int columns = 0;
     for (int c = 0; c < kCols; ++c) columns += grdCal->columnWidth(c);

@@ -125,6 +125,8 @@ private:
     void cellOf(const QPoint& pos, int& row, int& col) const;
 
     platform::flexgrid::FlexGrid* grdCal = nullptr;
+    QWidget* imgYoubi = nullptr;
+    std::array<QLabel*, 7> lblYoubi{};
     std::array<QLabel*, 2> lblDate{};
     std::array<QPushButton*, 4> cmdChgDateBtn{};
     QPushButton* cmdTodayBtn = nullptr;

@@ -225,6 +225,36 @@ TEST_F(CalenderWindowTest, ADecoratedMonthIsTheSameReopenedAndDrawingNeverWrites
     EXPECT_EQ(slotRows(20240613), (QList<QVariantList>{{2, 99, 1}}));
 }
 
+// The weekday names head the day columns, Sunday first, in both layouts.
+TEST_F(CalenderWindowTest, TheWeekdayNamesHeadTheirColumnsOfDays)
+{
+    auto w = open(2024, 5);
+    auto* g = grid(w.get());
+    const QStringList names = {"日", "月", "火", "水", "木", "金", "土"};
+    for (uint8_t type : {uint8_t(0), uint8_t(1), uint8_t(0)}) {
+        w->SubSetSizeType(type);
+        QApplication::processEvents();
+        for (int d = 0; d < 7; ++d) {
+            auto* name = w->findChild<QLabel*>(QStringLiteral("lblYoubi_%1").arg(d));
+            ASSERT_NE(name, nullptr) << d;
+            EXPECT_TRUE(name->isVisible()) << d;
+            EXPECT_EQ(name->text(), names[d]) << d;
+            int block = 0;
+            for (int c = 5 * d; c < 5 * d + 5; ++c) block += g->columnWidth(c);
+            EXPECT_EQ(name->width(), block) << int(type) << " " << d;
+            const QPoint left = name->mapTo(w.get(), QPoint(0, name->height()));
+            const QPoint day =
+                g->viewport()->mapTo(w.get(), QPoint(g->columnViewportPosition(5 * d), 0));
+            EXPECT_EQ(left.x(), day.x()) << int(type) << " " << d;
+            EXPECT_LE(left.y(), day.y()) << int(type) << " " << d;
+        }
+    }
+    EXPECT_EQ(w->findChild<QLabel*>("lblYoubi_0")->palette().color(QPalette::WindowText),
+              QColor(Qt::red));
+    EXPECT_EQ(w->findChild<QLabel*>("lblYoubi_6")->palette().color(QPalette::WindowText),
+              QColor(Qt::blue));
+}
+
 // The large layout follows the whole main window, frame included, or a main window maximised on
 // a screen of exactly 1024 x 768.
 TEST_F(CalenderWindowTest, TheLayoutFollowsTheMainWindowsOuterSize)
