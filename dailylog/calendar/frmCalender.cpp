@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -487,6 +488,33 @@ void frmCalender::SubGridLayout()
     const int h = grdCal->rowViewportPosition(17) + grdCal->rowHeight(17) - y;
     picGomiBako->setGeometry(x + 1, y + 1, std::max(1, w - 2), std::max(1, h - 2));
     picGomiBako->raise();
+    // Black lines of one pixel part the days: six between the weekdays, five between the weeks,
+    // over the grid's whole height or width.
+    if (linYoko[0] == nullptr) {
+        auto line = [this](const QString& name) {
+            auto* l = new QFrame(grdCal->viewport());
+            l->setObjectName(name);
+            l->setStyleSheet(QStringLiteral("background: black;"));
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return l;
+        };
+        for (int i = 0; i < 6; ++i) linTate[size_t(i)] = line(QStringLiteral("linTate_%1").arg(i));
+        for (int j = 0; j < 5; ++j) linYoko[size_t(j)] = line(QStringLiteral("linYoko_%1").arg(j));
+    }
+    const int gridW = grdCal->columnViewportPosition(kCols - 1) + grdCal->columnWidth(kCols - 1) -
+                      grdCal->columnViewportPosition(0);
+    const int gridH = grdCal->rowViewportPosition(kRows - 1) + grdCal->rowHeight(kRows - 1) -
+                      grdCal->rowViewportPosition(0);
+    for (int i = 0; i < 6; ++i) {
+        linTate[size_t(i)]->setGeometry(grdCal->columnViewportPosition(5 * (i + 1)),
+                                        grdCal->rowViewportPosition(0), 1, gridH);
+        linTate[size_t(i)]->raise();
+    }
+    for (int j = 0; j < 5; ++j) {
+        linYoko[size_t(j)]->setGeometry(grdCal->columnViewportPosition(0),
+                                        grdCal->rowViewportPosition(3 * (j + 1)), gridW, 1);
+        linYoko[size_t(j)]->raise();
+    }
     // Each weekday's name stands over its five columns.
     imgYoubi->layout()->setContentsMargins(grdCal->frameWidth(), 0, 0, 0);
     for (int d = 0; d < 7; ++d) {

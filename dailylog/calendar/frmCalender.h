@@ -9,6 +9,7 @@
 #include "dailylog/app/NikkaTabWindow.h"
 #include "dailylog/calendar/basCalMonth.h"
 
+class QFrame;
 class QLabel;
 class QSize;
 class QMimeData;
@@ -127,6 +128,8 @@ private:
     platform::flexgrid::FlexGrid* grdCal = nullptr;
     QWidget* imgYoubi = nullptr;
     std::array<QLabel*, 7> lblYoubi{};
+    std::array<QFrame*, 6> linTate{};
+    std::array<QFrame*, 5> linYoko{};
     std::array<QLabel*, 2> lblDate{};
     std::array<QPushButton*, 4> cmdChgDateBtn{};
     QPushButton* cmdTodayBtn = nullptr;

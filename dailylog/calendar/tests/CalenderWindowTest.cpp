@@ -255,6 +255,34 @@ TEST_F(CalenderWindowTest, TheWeekdayNamesHeadTheirColumnsOfDays)
               QColor(Qt::blue));
 }
 
+// Black lines part the days: between the weekdays over the grid's height and between the weeks
+// over its width, in both layouts.
+TEST_F(CalenderWindowTest, BlackLinesPartTheDays)
+{
+    auto w = open(2024, 5);
+    auto* g = grid(w.get());
+    for (uint8_t type : {uint8_t(0), uint8_t(1)}) {
+        w->SubSetSizeType(type);
+        int width = 0, height = 0;
+        for (int c = 0; c < g->Cols(); ++c) width += g->columnWidth(c);
+        for (int r = 0; r < g->Rows(); ++r) height += g->rowHeight(r);
+        const QImage shot = g->viewport()->grab().toImage();
+        // What the window's height shows of the grid.
+        width = std::min(width, shot.width());
+        height = std::min(height, shot.height());
+        for (int i = 1; i <= 6; ++i) {
+            const int x = g->columnViewportPosition(5 * i);
+            for (int y : {2, height / 2, height - 2})
+                EXPECT_EQ(shot.pixelColor(x, y), QColor(Qt::black)) << int(type) << " " << i;
+        }
+        for (int j = 1; j <= 5; ++j) {
+            const int y = g->rowViewportPosition(3 * j);
+            for (int x : {2, width / 2, width - 2})
+                EXPECT_EQ(shot.pixelColor(x, y), QColor(Qt::black)) << int(type) << " " << j;
+        }
+    }
+}
+
 // The large layout follows the whole main window, frame included, or a main window maximised on
 // a screen of exactly 1024 x 768.
 TEST_F(CalenderWindowTest, TheLayoutFollowsTheMainWindowsOuterSize)
