@@ -179,6 +179,14 @@ frmCalMemo::frmCalMemo(QWidget* parent) : QDialog(parent)
             txtMemo->moveCursor(QTextCursor::End);
         }
     });
+    connect(txtMemo2, &QPlainTextEdit::textChanged, this, [this] {
+        // The year-earlier memo holds at most 300 characters.
+        const QString t = txtMemo2->toPlainText();
+        if (t.size() > 300) {
+            txtMemo2->setPlainText(t.left(300));
+            txtMemo2->moveCursor(QTextCursor::End);
+        }
+    });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnEditT, &QPushButton::clicked, this, [this] {
         close();
@@ -355,10 +363,12 @@ void frmCalMemo::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) return;
     // The window lives only while it is the active one.
-    if (isActiveWindow())
+    if (isActiveWindow()) {
         m_wasActive = true;
-    else if (!property("staysOpen").toBool() && m_wasActive && isVisible() && !m_closed &&
-             QApplication::activeModalWidget() == nullptr)
+        // Whenever the window comes to the front the family types into the day's memo.
+        if (txtMemo->isVisible()) txtMemo->setFocus(Qt::ActiveWindowFocusReason);
+    } else if (!property("staysOpen").toBool() && m_wasActive && isVisible() && !m_closed &&
+               QApplication::activeModalWidget() == nullptr)
         close();
 }
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -85,7 +87,40 @@ frmCalender::frmCalender(QWidget* parent) : NikkaTabWindow(parent)
     grdCal->viewport()->setAcceptDrops(true);
     grdCal->viewport()->installEventFilter(this);
     grdCal->viewport()->setMouseTracking(true);
-    body->addWidget(grdCal, 1);
+    // The weekday names head the seven columns of days, Sunday first, each as wide as its days.
+    imgYoubi = new QWidget(this);
+    imgYoubi->setObjectName(QStringLiteral("imgYoubi"));
+    imgYoubi->setAutoFillBackground(true);
+    {
+        QPalette white = imgYoubi->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        imgYoubi->setPalette(white);
+    }
+    auto* youbiRow = new QHBoxLayout(imgYoubi);
+    youbiRow->setContentsMargins(0, 0, 0, 0);
+    youbiRow->setSpacing(0);
+    const char* const youbi[] = {"日", "月", "火", "水", "木", "金", "土"};
+    for (int d = 0; d < 7; ++d) {
+        auto* name = new QLabel(QString::fromUtf8(youbi[d]), imgYoubi);
+        name->setObjectName(QStringLiteral("lblYoubi_%1").arg(d));
+        name->setAlignment(Qt::AlignCenter);
+        QFont bold = name->font();
+        bold.setBold(true);
+        name->setFont(bold);
+        QPalette pal = name->palette();
+        pal.setColor(QPalette::WindowText, d == 0   ? QColor(Qt::red)
+                                           : d == 6 ? QColor(Qt::blue)
+                                                    : QColor(Qt::black));
+        name->setPalette(pal);
+        lblYoubi[size_t(d)] = name;
+        youbiRow->addWidget(name);
+    }
+    youbiRow->addStretch(1);
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->setSpacing(0);
+    gridColumn->addWidget(imgYoubi);
+    gridColumn->addWidget(grdCal, 1);
+    body->addLayout(gridColumn, 1);
 
     picGomiBako = new QLabel(grdCal->viewport());
     picGomiBako->setObjectName(QStringLiteral("picGomiBako"));
@@ -390,6 +425,15 @@ void frmCalender::closeEvent(QCloseEvent* event)
     basMDBIoOrb::FncDBClose(201);
     m_editPath.clear();
     m_selected = nullptr;
+    // The picture lists live as long as the view: nothing looks a picture up once it is gone.
+    {
+        auto& s = nikka();
+        s.SealCdList.clear();
+        s.SealPathList.clear();
+        s.TenkiCdList.clear();
+        s.TenkiPathList.clear();
+        s.SealListCount = {0, 0};
+    }
     common::cards::cardState().CardType = 0;
     event->accept();
     emit ULoadForm();
@@ -400,9 +444,19 @@ void frmCalender::resizeEvent(QResizeEvent* event)
     NikkaTabWindow::resizeEvent(event);
     QWidget* main = window();
     if (!main || main == this || !isVisible()) return;
-    const bool large = (main->width() >= 1024 && main->height() >= 768);
-    const uint8_t type = large ? 1 : 0;
+    const QScreen* screen = main->screen();
+    const uint8_t type = FncSizeType(main->frameGeometry().size(), main->isMaximized(),
+                                     screen ? screen->size() : QSize());
     if (type != m_sizeType) SubSetSizeType(type);
+}
+
+uint8_t frmCalender::FncSizeType(const QSize& mainWindow, bool maximised, const QSize& screen)
+{
+    // The whole main window, frame and caption included, is measured; maximised on a screen of
+    // exactly 1024 x 768 it is smaller than that but still takes the large layout.
+    if (mainWindow.width() >= 1024 && mainWindow.height() >= 768) return 1;
+    if (maximised && screen == QSize(1024, 768)) return 1;
+    return 0;
 }
 
 void frmCalender::SubSetSizeType(uint8_t type)
@@ -434,6 +488,40 @@ void frmCalender::SubGridLayout()
     const int h = grdCal->rowViewportPosition(17) + grdCal->rowHeight(17) - y;
     picGomiBako->setGeometry(x + 1, y + 1, std::max(1, w - 2), std::max(1, h - 2));
     picGomiBako->raise();
+    // Black lines of one pixel part the days: six between the weekdays, five between the weeks,
+    // over the grid's whole height or width.
+    if (linYoko[0] == nullptr) {
+        auto line = [this](const QString& name) {
+            auto* l = new QFrame(grdCal->viewport());
+            l->setObjectName(name);
+            l->setStyleSheet(QStringLiteral("background: black;"));
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return l;
+        };
+        for (int i = 0; i < 6; ++i) linTate[size_t(i)] = line(QStringLiteral("linTate_%1").arg(i));
+        for (int j = 0; j < 5; ++j) linYoko[size_t(j)] = line(QStringLiteral("linYoko_%1").arg(j));
+    }
+    const int gridW = grdCal->columnViewportPosition(kCols - 1) + grdCal->columnWidth(kCols - 1) -
+                      grdCal->columnViewportPosition(0);
+    const int gridH = grdCal->rowViewportPosition(kRows - 1) + grdCal->rowHeight(kRows - 1) -
+                      grdCal->rowViewportPosition(0);
+    for (int i = 0; i < 6; ++i) {
+        linTate[size_t(i)]->setGeometry(grdCal->columnViewportPosition(5 * (i + 1)),
+                                        grdCal->rowViewportPosition(0), 1, gridH);
+        linTate[size_t(i)]->raise();
+    }
+    for (int j = 0; j < 5; ++j) {
+        linYoko[size_t(j)]->setGeometry(grdCal->columnViewportPosition(0),
+                                        grdCal->rowViewportPosition(3 * (j + 1)), gridW, 1);
+        linYoko[size_t(j)]->raise();
+    }
+    // Each weekday's name stands over its five columns.
+    imgYoubi->layout()->setContentsMargins(grdCal->frameWidth(), 0, 0, 0);
+    for (int d = 0; d < 7; ++d) {
+        int block = 0;
+        for (int c = 5 * d; c < 5 * d + 5; ++c) block += grdCal->columnWidth(c);
+        lblYoubi[size_t(d)]->setFixedWidth(block);
+    }
     // All seven days of a week show: the grid keeps the width of its columns.
     int columns = 0;
     for (int c = 0; c < kCols; ++c) columns += grdCal->columnWidth(c);

@@ -9,7 +9,9 @@
 #include "dailylog/app/NikkaTabWindow.h"
 #include "dailylog/calendar/basCalMonth.h"
 
+class QFrame;
 class QLabel;
+class QSize;
 class QMimeData;
 class QFileSystemWatcher;
 class QScrollArea;
@@ -66,6 +68,8 @@ public:
     void SubKinenRedraw();
     void SubSealReload();
     void SubSetSizeType(uint8_t type);
+    // The layout for a main window of this outer size: 1 large, 0 compact.
+    static uint8_t FncSizeType(const QSize& mainWindow, bool maximised, const QSize& screen);
     // "削除" of the palette: asks with frmCalBmpDel, then takes the selected picture off the
     // palette (its rows of days stay, showing nothing there).
     void cmdSealDelete();
@@ -122,6 +126,10 @@ private:
     void cellOf(const QPoint& pos, int& row, int& col) const;
 
     platform::flexgrid::FlexGrid* grdCal = nullptr;
+    QWidget* imgYoubi = nullptr;
+    std::array<QLabel*, 7> lblYoubi{};
+    std::array<QFrame*, 6> linTate{};
+    std::array<QFrame*, 5> linYoko{};
     std::array<QLabel*, 2> lblDate{};
     std::array<QPushButton*, 4> cmdChgDateBtn{};
     QPushButton* cmdTodayBtn = nullptr;

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -109,9 +110,18 @@ void frmCalender::SubSealScrollRows(int16_t rows)
 
 void frmCalender::SubSelectPalette(QLabel* image)
 {
-    if (m_selected) m_selected->setFrameStyle(QFrame::NoFrame);
+    if (m_selected) {
+        m_selected->setFrameStyle(QFrame::NoFrame);
+        m_selected->setPalette(QPalette());
+    }
     m_selected = image;
-    if (m_selected) m_selected->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (m_selected) {
+        // The selection stands out in a red frame around the picture.
+        QPalette red = m_selected->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        m_selected->setPalette(red);
+        m_selected->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
 }
 
 void frmCalender::cmdSealDelete()

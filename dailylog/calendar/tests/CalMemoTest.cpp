@@ -184,6 +184,8 @@ TEST_F(CalMemoTest, TheMemoWindowKeepsItsPlaceAndWritesMemosWithTheInputMethodOn
     QApplication::setActiveWindow(w);
     static_cast<QWidget*>(w)->move(140, 90);
     auto* memo = find<QPlainTextEdit>(w, "txtMemo");
+    // The memo comes back into focus from another control.
+    find<QCheckBox>(w, "ChkYotei")->setFocus();
     memo->setInputMethodHints(Qt::ImhPreferLatin);
     memo->setFocus();
     EXPECT_FALSE(memo->inputMethodHints().testFlag(Qt::ImhPreferLatin));
@@ -205,6 +207,47 @@ TEST_F(CalMemoTest, TheMemoWindowKeepsItsPlaceAndWritesMemosWithTheInputMethodOn
     EXPECT_EQ(find<QPlainTextEdit>(again, "txtMemo")->toPlainText(),
               QStringLiteral("運動会の準備"));
     again->close();
+}
+
+// Typing past a memo's room keeps its beginning: the day's memo holds 300 bytes (150 full-width
+// characters), the year-earlier memo 300 characters.
+TEST_F(CalMemoTest, TheMemosKeepWhatTheirRoomHolds)
+{
+    struct Case
+    {
+        const char* box;
+        QString typed;
+        int kept;
+    } cases[] = {
+        {"txtMemo", QString(350, QLatin1Char('a')), 300},
+        {"txtMemo", QString(200, QChar(0x3042)), 150},
+        {"txtMemo2", QString(350, QLatin1Char('a')), 300},
+        {"txtMemo2", QString(200, QChar(0x3042)), 200},
+        {"txtMemo2", QString(301, QChar(0x3042)), 300},
+    };
+    auto* w = open(QDate(2024, 5, 10));
+    find<QCheckBox>(w, "Chk")->click();
+    for (const auto& c : cases) {
+        auto* box = find<QPlainTextEdit>(w, c.box);
+        box->clear();
+        QInputMethodEvent typed;
+        typed.setCommitString(c.typed);
+        QApplication::sendEvent(box, &typed);
+        EXPECT_EQ(box->toPlainText(), c.typed.left(c.kept)) << c.box << " " << c.typed.size();
+    }
+    w->close();
+}
+
+// Coming to the front puts the caret in the day's memo, wherever the focus was left.
+TEST_F(CalMemoTest, ActivationGivesTheMemoTheFocus)
+{
+    auto* w = open(QDate(2024, 5, 10));
+    auto* memo = find<QPlainTextEdit>(w, "txtMemo");
+    find<QCheckBox>(w, "ChkYotei")->setFocus();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(test::waitFor([&] { return w->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    w->close();
 }
 
 TEST_F(CalMemoTest, TheTabsShowTheirPageStickerAndTheChosenPageJoinsTheTabRow)

@@ -99,6 +99,10 @@ TEST_F(CalPaletteTest, APressSelectsAPictureThatEditOpensAndTheSavedFileShowsAga
     QTest::mouseRelease(second, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(second->frameStyle(), QFrame::Box | QFrame::Plain);
     EXPECT_EQ(w->findChild<QLabel*>("imgSeal_0")->frameStyle(), QFrame::NoFrame);
+    // The frame is drawn in red; the picture left keeps no trace of it.
+    EXPECT_EQ(second->grab().toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_NE(w->findChild<QLabel*>("imgSeal_0")->grab().toImage().pixelColor(0, 0),
+              QColor(Qt::red));
 
     w->findChild<QPushButton*>("cmdSealEdit_0")->click();
     const QString file = second->property("sealPath").toString();

@@ -225,5 +225,115 @@ TEST_F(CalenderWindowTest, ADecoratedMonthIsTheSameReopenedAndDrawingNeverWrites
     EXPECT_EQ(slotRows(20240613), (QList<QVariantList>{{2, 99, 1}}));
 }
 
+// The weekday names head the day columns, Sunday first, in both layouts.
+TEST_F(CalenderWindowTest, TheWeekdayNamesHeadTheirColumnsOfDays)
+{
+    auto w = open(2024, 5);
+    auto* g = grid(w.get());
+    const QStringList names = {"日", "月", "火", "水", "木", "金", "土"};
+    for (uint8_t type : {uint8_t(0), uint8_t(1), uint8_t(0)}) {
+        w->SubSetSizeType(type);
+        QApplication::processEvents();
+        for (int d = 0; d < 7; ++d) {
+            auto* name = w->findChild<QLabel*>(QStringLiteral("lblYoubi_%1").arg(d));
+            ASSERT_NE(name, nullptr) << d;
+            EXPECT_TRUE(name->isVisible()) << d;
+            EXPECT_EQ(name->text(), names[d]) << d;
+            int block = 0;
+            for (int c = 5 * d; c < 5 * d + 5; ++c) block += g->columnWidth(c);
+            EXPECT_EQ(name->width(), block) << int(type) << " " << d;
+            const QPoint left = name->mapTo(w.get(), QPoint(0, name->height()));
+            const QPoint day =
+                g->viewport()->mapTo(w.get(), QPoint(g->columnViewportPosition(5 * d), 0));
+            EXPECT_EQ(left.x(), day.x()) << int(type) << " " << d;
+            EXPECT_LE(left.y(), day.y()) << int(type) << " " << d;
+        }
+    }
+    EXPECT_EQ(w->findChild<QLabel*>("lblYoubi_0")->palette().color(QPalette::WindowText),
+              QColor(Qt::red));
+    EXPECT_EQ(w->findChild<QLabel*>("lblYoubi_6")->palette().color(QPalette::WindowText),
+              QColor(Qt::blue));
+}
+
+// Black lines part the days: between the weekdays over the grid's height and between the weeks
+// over its width, in both layouts.
+TEST_F(CalenderWindowTest, BlackLinesPartTheDays)
+{
+    auto w = open(2024, 5);
+    auto* g = grid(w.get());
+    for (uint8_t type : {uint8_t(0), uint8_t(1)}) {
+        w->SubSetSizeType(type);
+        int width = 0, height = 0;
+        for (int c = 0; c < g->Cols(); ++c) width += g->columnWidth(c);
+        for (int r = 0; r < g->Rows(); ++r) height += g->rowHeight(r);
+        const QImage shot = g->viewport()->grab().toImage();
+        // What the window's height shows of the grid.
+        width = std::min(width, shot.width());
+        height = std::min(height, shot.height());
+        for (int i = 1; i <= 6; ++i) {
+            const int x = g->columnViewportPosition(5 * i);
+            for (int y : {2, height / 2, height - 2})
+                EXPECT_EQ(shot.pixelColor(x, y), QColor(Qt::black)) << int(type) << " " << i;
+        }
+        for (int j = 1; j <= 5; ++j) {
+            const int y = g->rowViewportPosition(3 * j);
+            for (int x : {2, width / 2, width - 2})
+                EXPECT_EQ(shot.pixelColor(x, y), QColor(Qt::black)) << int(type) << " " << j;
+        }
+    }
+}
+
+// The large layout follows the whole main window, frame included, or a main window maximised on
+// a screen of exactly 1024 x 768.
+TEST_F(CalenderWindowTest, TheLayoutFollowsTheMainWindowsOuterSize)
+{
+    struct Case
+    {
+        QSize main;
+        bool maximised;
+        QSize screen;
+        uint8_t type;
+    } cases[] = {
+        {{1024, 768}, false, {1280, 1024}, 1}, {{1023, 768}, false, {1280, 1024}, 0},
+        {{1024, 767}, false, {1280, 1024}, 0}, {{1024, 738}, true, {1024, 768}, 1},
+        {{1024, 738}, false, {1024, 768}, 0},  {{800, 570}, true, {800, 600}, 0},
+        {{1000, 700}, true, {1280, 1024}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frmCalender::FncSizeType(c.main, c.maximised, c.screen), c.type)
+            << c.main.width() << "x" << c.main.height() << " " << c.maximised;
+
+    // Inside the main window, the view takes the layout of the main window's size.
+    QWidget main;
+    auto* w = new frmCalender(&main);
+    main.resize(1100, 800);
+    main.show();
+    w->resize(1000, 700);
+    ASSERT_TRUE(test::waitFor([&] { return w->mSizeType() == 1; }));
+    int row = 0, col = 0;
+    w->SubDayGrid(1, row, col);
+    EXPECT_EQ(grid(w)->ColWidth(col), 21 * 15);
+    main.resize(900, 600);
+    w->resize(800, 500);
+    ASSERT_TRUE(test::waitFor([&] { return w->mSizeType() == 0; }));
+    EXPECT_EQ(grid(w)->ColWidth(col), 315);
+    w->close();
+}
+
+// The picture lists are the view's: closing it leaves none behind.
+TEST_F(CalenderWindowTest, ClosingTheViewEmptiesThePictureLists)
+{
+    auto w = open(2024, 6);
+    ASSERT_FALSE(nikka().SealCdList.isEmpty());
+    ASSERT_FALSE(nikka().TenkiCdList.isEmpty());
+    w->close();
+    const auto& s = nikka();
+    EXPECT_TRUE(s.SealCdList.isEmpty());
+    EXPECT_TRUE(s.SealPathList.isEmpty());
+    EXPECT_TRUE(s.TenkiCdList.isEmpty());
+    EXPECT_TRUE(s.TenkiPathList.isEmpty());
+    EXPECT_EQ(s.SealListCount, (std::array<int16_t, 2>{0, 0}));
+}
+
 }  // namespace
 }  // namespace dailylog
