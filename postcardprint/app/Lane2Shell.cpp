@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPalette>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
@@ -76,6 +78,29 @@ std::unique_ptr<CDocFrame> makeFrame(Lane2Shell* shell, const QString& form, boo
     };
     return std::unique_ptr<CDocFrame>(frame);
 }
+
+// Every dialog of the program is cream with black text, as the program's file dialogs are; the
+// suite's message boxes keep their own look.
+class DialogColours : public QObject
+{
+public:
+    explicit DialogColours(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            if (dialog && dialog->isWindow() && !qobject_cast<QMessageBox*>(dialog)) {
+                QPalette p = dialog->palette();
+                p.setColor(QPalette::Window, QColor(255, 252, 196));
+                p.setColor(QPalette::WindowText, Qt::black);
+                dialog->setPalette(p);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -176,6 +201,10 @@ bool Lane2Shell::InitInstance(const Lane2Command& command)
     QDir above(app.programFolder);
     above.cdUp();
     app.helpFilePath = above.absolutePath() + QStringLiteral("/share/lumora6/postcardprint.html");
+    if (!m_dialogColours) {
+        m_dialogColours = new DialogColours(this);
+        qApp->installEventFilter(m_dialogColours);
+    }
     return true;
 }
 

@@ -722,6 +722,24 @@ TEST_F(PostcardWindows, GoToRecordTakesANumberInRange)
     EXPECT_EQ(view->currentIndex(), 0);
 }
 
+TEST_F(PostcardWindows, TheProgramsDialogsAreCreamWithBlackText)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
+    view->AddDefaultFrames({17});
+    QColor back, text;
+    test::onNextDialog([&back, &text](QDialog* d) {
+        back = d->palette().color(QPalette::Window);
+        text = d->findChild<QLabel*>(QStringLiteral("lblRange"))->palette().color(
+            QPalette::WindowText);
+        d->reject();
+    });
+    view->OnGoToRecord();
+    EXPECT_EQ(back, QColor(255, 252, 196));
+    EXPECT_EQ(text, QColor(Qt::black));
+}
+
 TEST_F(PostcardWindows, TheTextDialogTakesTabsAndAppendsAPhraseOnANewLine)
 {
     CTextInputDlg dialog;
