@@ -34,6 +34,7 @@
 #include "postcardprint/app/Lane2Shell.h"
 #include "postcardprint/dialogs/CFileSaveDialog.h"
 #include "postcardprint/dialogs/CImageFileDialog.h"
+#include "postcardprint/dialogs/CImeEdit.h"
 #include "postcardprint/dialogs/CThumbnailCell.h"
 #include "postcardprint/dialogs/CThumbnailList.h"
 #include "postcardprint/dialogs/ThumbnailPictures.h"
@@ -699,6 +700,43 @@ TEST_F(Pictures, TheFileInformationCommentKeepsEightyBytesOverLines)
     EXPECT_TRUE(kept.startsWith(QStringLiteral("年賀状\n"))) << kept.toStdString();
     EXPECT_LE(platform::text::toCp932(kept).size(), 80);
     EXPECT_GE(platform::text::toCp932(kept).size(), 79);
+}
+
+// The comment is typed in Japanese: the input method opens while it has the focus, unless the
+// program leaves the input method alone.
+TEST_F(Pictures, TheFileInformationCommentOpensTheInputMethodWhileFocused)
+{
+    struct Case
+    {
+        int noImeControl;
+        bool openWhileFocused;
+        bool openAfterwards;
+    } cases[] = {{0, true, false}, {1, false, false}};
+    for (const Case& c : cases) {
+        CLane2App::instance().NoIMEControl = c.noImeControl;
+        CHeadDoc doc;
+        CFileSaveDialog dialog;
+        dialog.SetDocument(&doc);
+        bool whileFocused = !c.openWhileFocused, afterwards = !c.openAfterwards;
+        onDialog(QStringLiteral("CFileInfoDialog"), [&](QDialog* info) {
+            auto* comment = child<QPlainTextEdit>(info, "txtComment");
+            auto* ok = child<QPushButton>(info, "cmdOK");
+            ok->setFocus();
+            QTest::qWaitFor([&] { return ok->hasFocus(); }, 5000);
+            comment->setInputMethodHints(Qt::ImhPreferLatin);
+            QTest::mouseClick(comment->viewport(), Qt::LeftButton);
+            if (QTest::qWaitFor([&] { return comment->hasFocus(); }, 5000))
+                whileFocused = IsImeOpen(comment);
+            QTest::keyClick(comment, Qt::Key_Tab);
+            if (QTest::qWaitFor([&] { return !comment->hasFocus(); }, 5000))
+                afterwards = IsImeOpen(comment);
+            QTest::mouseClick(child<QPushButton>(info, "cmdCancel"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(&dialog, "cmdFileInfo"), Qt::LeftButton);
+        EXPECT_EQ(whileFocused, c.openWhileFocused) << c.noImeControl;
+        EXPECT_EQ(afterwards, c.openAfterwards) << c.noImeControl;
+    }
+    CLane2App::instance().NoIMEControl = 0;
 }
 
 TEST_F(Pictures, ALabelSheetLayoutNamesThePaperItIsPrintedOn)
