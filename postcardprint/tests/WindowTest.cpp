@@ -731,8 +731,9 @@ TEST_F(PostcardWindows, TheProgramsDialogsAreCreamWithBlackText)
     QColor back, text;
     test::onNextDialog([&back, &text](QDialog* d) {
         back = d->palette().color(QPalette::Window);
-        text = d->findChild<QLabel*>(QStringLiteral("lblRange"))->palette().color(
-            QPalette::WindowText);
+        text = d->findChild<QLabel*>(QStringLiteral("lblRange"))
+                   ->palette()
+                   .color(QPalette::WindowText);
         d->reject();
     });
     view->OnGoToRecord();
