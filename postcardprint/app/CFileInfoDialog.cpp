@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/text/Cp932.h"
-#include "postcardprint/dialogs/CImeEdit.h"
+#include "postcardprint/dialogs/ImeStatus.h"
 
 namespace postcardprint {
 
