@@ -70,6 +70,8 @@ CFileInfoDialog::CFileInfoDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(row);
     setTabOrder(ok, cancel);
     setTabOrder(cancel, m_comment);
+    // The dialog opens on its first tab stop, the OK button.
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

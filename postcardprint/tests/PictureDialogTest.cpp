@@ -717,12 +717,12 @@ TEST_F(Pictures, TheFileInformationCommentOpensTheInputMethodWhileFocused)
         CHeadDoc doc;
         CFileSaveDialog dialog;
         dialog.SetDocument(&doc);
-        bool whileFocused = !c.openWhileFocused, afterwards = !c.openAfterwards;
+        bool whileFocused = !c.openWhileFocused, afterwards = !c.openAfterwards, okFirst = false;
         onDialog(QStringLiteral("CFileInfoDialog"), [&](QDialog* info) {
             auto* comment = child<QPlainTextEdit>(info, "txtComment");
+            // The dialog opens on its OK button.
             auto* ok = child<QPushButton>(info, "cmdOK");
-            ok->setFocus();
-            QTest::qWaitFor([&] { return ok->hasFocus(); }, 5000);
+            okFirst = QTest::qWaitFor([&] { return ok->hasFocus(); }, 5000);
             comment->setInputMethodHints(Qt::ImhPreferLatin);
             QTest::mouseClick(comment->viewport(), Qt::LeftButton);
             if (QTest::qWaitFor([&] { return comment->hasFocus(); }, 5000))
@@ -733,6 +733,7 @@ TEST_F(Pictures, TheFileInformationCommentOpensTheInputMethodWhileFocused)
             QTest::mouseClick(child<QPushButton>(info, "cmdCancel"), Qt::LeftButton);
         });
         QTest::mouseClick(child<QPushButton>(&dialog, "cmdFileInfo"), Qt::LeftButton);
+        EXPECT_TRUE(okFirst);
         EXPECT_EQ(whileFocused, c.openWhileFocused) << c.noImeControl;
         EXPECT_EQ(afterwards, c.openAfterwards) << c.noImeControl;
     }
