@@ -530,6 +530,40 @@ TEST_F(Pictures, WithoutTheDiscTheNoticeIsShownOnceARun)
     EXPECT_EQ(notices, 1);
 }
 
+// Ticking "never again" and closing the notice keeps it away in later runs: the setting is
+// written with the profile and read at the next start.
+TEST_F(Pictures, TheTickedNoticeStaysAwayInTheNextRun)
+{
+    const QString profile = platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    CLane2App::instance().profilePath = profile;
+    CImageFileDialog::discHintOff() = false;
+    const QString folder = platform::testing::makeTempFolder();
+    int notices = 0;
+    const auto openOnce = [&] {
+        CImageFileDialog dialog(nullptr, folder);
+        onDialog(
+            QStringLiteral("CMessageDlg"),
+            [&](QDialog* notice) {
+                ++notices;
+                QTest::mouseClick(child<QCheckBox>(notice, "chkNoMessage"), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(notice, "cmdClose"), Qt::LeftButton);
+            },
+            50);
+        QTimer::singleShot(1000, &dialog, [&dialog] { dialog.reject(); });
+        dialog.exec();
+    };
+    openOnce();
+    EXPECT_EQ(notices, 1);
+    CLane2App::instance().SaveProfileSettings();
+    // The next run: a fresh start that reads the profile.
+    test::resetContext();
+    CLane2App::instance().profilePath = profile;
+    CLane2App::instance().LoadProfileSettings();
+    CImageFileDialog::discHintOff() = false;
+    openOnce();
+    EXPECT_EQ(notices, 1);
+}
+
 // The program with a fresh profile, the address book not running.
 struct Program
 {
