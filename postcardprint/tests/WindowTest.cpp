@@ -292,6 +292,40 @@ TEST_F(PostcardWindows, ThePictureSidesMenusCarryTheirMnemonicsAndKeyNames)
     EXPECT_TRUE(child<QAction>(frame, "mnu2707")->shortcut().isEmpty());
 }
 
+TEST_F(PostcardWindows, TheStripsSystemMenuOffersTheWindowsOwnItemsBeforeTheProgramsCommands)
+{
+    bookRuns = false;
+    start({QStringLiteral("/ORBWIDE6")});
+    CMainFrame* strip = shell->mainFrame();
+    // A right click anywhere on the strip opens the menu.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            strip->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(strip, &click);
+    auto* menu = child<QMenu>(strip, "mnuSystem");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        items << (a->isSeparator()
+                      ? QStringLiteral("-")
+                      : a->text() + (a->isEnabled() ? QString() : QStringLiteral("*")));
+    EXPECT_EQ(
+        items.join(QLatin1Char('|')),
+        QString::fromUtf8("元のサイズに戻す(&R)*|移動(&M)|サイズ変更(&S)*|最小化(&N)|最大化(&X)*|-|"
+                          "閉じる(&C)\tAlt+F4|-|ヘルプ目次|-|住所録|はがき表面|はがき裏面|差出人|"
+                          "宛名印刷|裏面印刷|終了"));
+    menu->hide();
+    auto* minimize = child<QAction>(strip, "mnuMinimize");
+    auto* closing = child<QAction>(strip, "mnuClose");
+    ASSERT_TRUE(minimize && closing);
+    minimize->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([strip] { return strip->isMinimized(); }, 5000));
+    // Closing from the menu ends the program as its exit button does.
+    strip->showNormal();
+    closing->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([strip] { return !strip->isVisible(); }, 5000));
+}
+
 TEST_F(PostcardWindows, ALauncherButtonLightsUnderThePointerAndAnswersTabAndEnter)
 {
     start({QStringLiteral("/ORBWIDE6")});
