@@ -91,7 +91,9 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             auto* dialog = qobject_cast<QDialog*>(watched);
-            if (dialog && dialog->isWindow() && !qobject_cast<QMessageBox*>(dialog)) {
+            // A dialog that sets its own colours (the common library's sheets) keeps them.
+            if (dialog && dialog->isWindow() && !qobject_cast<QMessageBox*>(dialog) &&
+                !dialog->testAttribute(Qt::WA_SetPalette)) {
                 QPalette p = dialog->palette();
                 p.setColor(QPalette::Window, QColor(255, 252, 196));
                 p.setColor(QPalette::WindowText, Qt::black);

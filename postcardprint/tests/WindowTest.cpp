@@ -773,6 +773,13 @@ TEST_F(PostcardWindows, TheProgramsDialogsAreCreamWithBlackText)
     view->OnGoToRecord();
     EXPECT_EQ(back, QColor(255, 252, 196));
     EXPECT_EQ(text, QColor(Qt::black));
+    // The new-file sheet has colours of its own.
+    test::onNextDialog([&back](QDialog* d) {
+        back = d->palette().color(QPalette::Window);
+        d->reject();
+    });
+    shell->OnHeadFileNew(shell->GetHeadFrame());
+    EXPECT_EQ(back, QColor(255, 251, 196));
 }
 
 TEST_F(PostcardWindows, TheTextDialogTakesTabsAndAppendsAPhraseOnANewLine)
