@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPalette>
 #include <QStandardPaths>
 #include <QTimer>
@@ -79,8 +78,8 @@ std::unique_ptr<CDocFrame> makeFrame(Lane2Shell* shell, const QString& form, boo
     return std::unique_ptr<CDocFrame>(frame);
 }
 
-// Every dialog of the program is cream with black text, as the program's file dialogs are; the
-// suite's message boxes keep their own look.
+// Every dialog of the program's own is cream with black text, as its file dialogs are; the
+// suite's message boxes and the common library's windows keep their own look.
 class DialogColours : public QObject
 {
 public:
@@ -91,8 +90,9 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             auto* dialog = qobject_cast<QDialog*>(watched);
-            // A dialog that sets its own colours (the common library's sheets) keeps them.
-            if (dialog && dialog->isWindow() && !qobject_cast<QMessageBox*>(dialog) &&
+            // A dialog that sets its own colours (the new-file sheets) keeps them.
+            if (dialog && dialog->isWindow() &&
+                QByteArray(dialog->metaObject()->className()).startsWith("postcardprint::") &&
                 !dialog->testAttribute(Qt::WA_SetPalette)) {
                 QPalette p = dialog->palette();
                 p.setColor(QPalette::Window, QColor(255, 252, 196));

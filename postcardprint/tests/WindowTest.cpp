@@ -780,6 +780,17 @@ TEST_F(PostcardWindows, TheProgramsDialogsAreCreamWithBlackText)
     });
     shell->OnHeadFileNew(shell->GetHeadFrame());
     EXPECT_EQ(back, QColor(255, 251, 196));
+    // The common library's sender list keeps its own look.
+    bool listed = false;
+    test::onNextDialog([&back, &listed](QDialog* d) {
+        listed = true;
+        back = d->palette().color(QPalette::Window);
+        d->reject();
+    });
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdSender"), Qt::LeftButton);
+    QTest::qWaitFor([&listed] { return listed; }, 10000);
+    EXPECT_TRUE(listed);
+    EXPECT_NE(back, QColor(255, 252, 196));
 }
 
 TEST_F(PostcardWindows, TheTextDialogTakesTabsAndAppendsAPhraseOnANewLine)
