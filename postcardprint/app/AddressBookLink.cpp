@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "common/postcardlink/HandOverRecord.h"
+#include "platform/ini/Profile.h"
+#include "platform/paths/Paths.h"
 #include "postcardprint/app/CLane2App.h"
 #include "postcardprint/app/Lane2Messages.h"
 
@@ -163,7 +165,15 @@ AddressBookLink::AddressBookLink(QObject* parent) : QObject(parent)
 bool AddressBookLink::StartAddressBook(const QStringList& arguments)
 {
     CLane2App& app = CLane2App::instance();
-    const QString name = QFileInfo(app.addressBookProgram).fileName();
+    // The profile may name the program; only its file name counts, in the program's own folder,
+    // and the ending a Windows profile gives it is not part of a program's name here.
+    const QString named =
+        app.profilePath.isEmpty()
+            ? app.addressBookProgram
+            : platform::ini::getString(app.profilePath, QStringLiteral("ETC"),
+                                       QStringLiteral("ADDRESSBOOKBOOK"), app.addressBookProgram);
+    QString name = QFileInfo(platform::paths::fromWindows(named)).fileName();
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) name.chop(4);
     QString program = programFolder;
     if (!program.isEmpty() && !program.endsWith(QLatin1Char('/'))) program += QLatin1Char('/');
     program += name.isEmpty() ? QStringLiteral("addressbook") : name;

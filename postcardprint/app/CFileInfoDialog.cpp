@@ -1,5 +1,6 @@
 #include "postcardprint/app/CFileInfoDialog.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/text/Cp932.h"
+#include "postcardprint/dialogs/ImeStatus.h"
 
 namespace postcardprint {
 
@@ -26,6 +28,8 @@ CFileInfoDialog::CFileInfoDialog(QWidget* parent) : QDialog(parent)
     m_comment = new QPlainTextEdit(box);
     m_comment->setObjectName(QStringLiteral("txtComment"));
     m_comment->setTabChangesFocus(true);
+    // The comment is Japanese text: the input method opens while it has the focus.
+    m_comment->installEventFilter(this);
     m_comment->setFixedHeight(m_comment->fontMetrics().lineSpacing() * 3 + 12);
     m_comment->setMinimumWidth(m_comment->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 30);
     // The comment keeps at most 80 bytes, a double-byte character counting two: what is typed
@@ -66,6 +70,8 @@ CFileInfoDialog::CFileInfoDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(row);
     setTabOrder(ok, cancel);
     setTabOrder(cancel, m_comment);
+    // The dialog opens on its first tab stop, the OK button.
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -76,6 +82,15 @@ void CFileInfoDialog::setInfo(const QString& paper, const QString& orientation,
     m_paper->setText(paper);
     m_orientation->setText(orientation);
     m_comment->setPlainText(comment);
+}
+
+bool CFileInfoDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_comment && event->type() == QEvent::FocusIn)
+        SetImeOpenStatus(m_comment, true);
+    else if (watched == m_comment && event->type() == QEvent::FocusOut)
+        SetImeOpenStatus(m_comment, false);
+    return QDialog::eventFilter(watched, event);
 }
 
 QString CFileInfoDialog::comment() const { return m_comment->toPlainText(); }

@@ -19,6 +19,9 @@ public:
                              const QString& comment);
     Q_INVOKABLE QString comment() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLabel* m_paper;
     QLabel* m_orientation;

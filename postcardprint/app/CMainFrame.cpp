@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "common/postcardlink/HandOverRecord.h"
 #include "postcardprint/app/CHeadFrame.h"
@@ -80,6 +81,27 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::F
         a->setObjectName(QStringLiteral("mnu%1").arg(id));
         connect(a, &QAction::triggered, this, [this, id] { Q_EMIT command(id); });
     };
+    // The window's own items first: the strip has a fixed size and no caption, so only moving,
+    // minimising and closing are offered.
+    auto own = [this](const QString& text, const char* name, bool enabled) {
+        QAction* a = m_menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(enabled);
+        return a;
+    };
+    own(QString::fromUtf8("元のサイズに戻す(&R)"), "mnuRestore", false);
+    connect(own(QString::fromUtf8("移動(&M)"), "mnuMove", true), &QAction::triggered, this, [this] {
+        if (QWindow* w = windowHandle()) w->startSystemMove();
+    });
+    own(QString::fromUtf8("サイズ変更(&S)"), "mnuSize", false);
+    connect(own(QString::fromUtf8("最小化(&N)"), "mnuMinimize", true), &QAction::triggered, this,
+            &QWidget::showMinimized);
+    own(QString::fromUtf8("最大化(&X)"), "mnuMaximize", false);
+    m_menu->addSeparator();
+    // Alt+F4 is the window manager's key; the caption only names it.
+    connect(own(QString::fromUtf8("閉じる(&C)\tAlt+F4"), "mnuClose", true), &QAction::triggered,
+            this, &QWidget::close);
+    m_menu->addSeparator();
     add("ヘルプ目次", 57666);
     m_menu->addSeparator();
     add("住所録", 215);

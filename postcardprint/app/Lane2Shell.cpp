@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPalette>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
@@ -76,6 +77,32 @@ std::unique_ptr<CDocFrame> makeFrame(Lane2Shell* shell, const QString& form, boo
     };
     return std::unique_ptr<CDocFrame>(frame);
 }
+
+// Every dialog of the program's own is cream with black text, as its file dialogs are; the
+// suite's message boxes and the common library's windows keep their own look.
+class DialogColours : public QObject
+{
+public:
+    explicit DialogColours(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            // A dialog that sets its own colours (the new-file sheets) keeps them.
+            if (dialog && dialog->isWindow() &&
+                QByteArray(dialog->metaObject()->className()).startsWith("postcardprint::") &&
+                !dialog->testAttribute(Qt::WA_SetPalette)) {
+                QPalette p = dialog->palette();
+                p.setColor(QPalette::Window, QColor(255, 252, 196));
+                p.setColor(QPalette::WindowText, Qt::black);
+                dialog->setPalette(p);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -176,6 +203,10 @@ bool Lane2Shell::InitInstance(const Lane2Command& command)
     QDir above(app.programFolder);
     above.cdUp();
     app.helpFilePath = above.absolutePath() + QStringLiteral("/share/lumora6/postcardprint.html");
+    if (!m_dialogColours) {
+        m_dialogColours = new DialogColours(this);
+        qApp->installEventFilter(m_dialogColours);
+    }
     return true;
 }
 

@@ -111,6 +111,8 @@ private:
     std::optional<HeadNewFileChoice> m_headChoice;
     std::optional<TailNewFileChoice> m_tailChoice;
     bool m_started = false;
+    // Colours the program's dialogs as they are shown; it goes with the shell.
+    QObject* m_dialogColours = nullptr;
 };
 
 }  // namespace postcardprint

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/ui/WindowRegistry.h"
+#include "postcardprint/app/CLane2App.h"
 #include "postcardprint/dialogs/CThumbnailList.h"
 #include "postcardprint/dialogs/ThumbnailPictures.h"
 
@@ -51,7 +52,8 @@ CImageFileDialog::CImageFileDialog(QWidget* parent, const QString& initialFolder
     setOption(QFileDialog::HideNameFilterDetails, true);
     setNameFilters(PictureNameFilters());
     selectNameFilter(nameFilters().constFirst());
-    m_hintDone = discHintOff();
+    // A notice the family asked never to see again stays away in later runs too.
+    m_hintDone = discHintOff() || CLane2App::instance().AskImageMessaege != 0;
     const QString disc = FindDiscDrive(DiscLabel());
     if (!disc.isEmpty()) {
         m_hintDone = true;
@@ -222,8 +224,13 @@ void CImageFileDialog::showDiscHint()
     auto* notice = qobject_cast<QDialog*>(made.get());
     if (notice) {
         hintOnScreen() = true;
-        notice->exec();
+        const bool closed = notice->exec() == QDialog::Accepted;
         hintOnScreen() = false;
+        // Its ticked box, closed with its button, is kept in the settings for good.
+        int never = 0;
+        if (closed &&
+            QMetaObject::invokeMethod(notice, "dontShowAgain", Q_RETURN_ARG(int, never)) && never)
+            CLane2App::instance().AskImageMessaege = 1;
         // The notice is given once a run: a person who has read it is not asked to read it
         // again at every picture (ticking its box says the same for good measure).
         discHintOff() = true;

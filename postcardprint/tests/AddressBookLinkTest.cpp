@@ -9,6 +9,7 @@
 
 #include "TestHelpers.h"
 #include "common/postcardlink/HandOverRecord.h"
+#include "platform/ini/Profile.h"
 #include "platform/testing/TestSupport.h"
 #include "postcardprint/app/AddressBookLink.h"
 
@@ -122,6 +123,42 @@ TEST_F(AddressBookWait, TheProfileCannotNameAProgramOutsideTheInstall)
     EXPECT_TRUE(link.StartAddressBook({QStringLiteral("/LANE6")}));
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0][0], folder + QStringLiteral("addressbook"));
+}
+
+TEST_F(AddressBookWait, TheProfileNamesTheProgramByItsFileInTheProgramsFolder)
+{
+    QFile other(folder + QStringLiteral("otherbook"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString profile = folder + QStringLiteral("lane65.ini");
+    CLane2App::instance().profilePath = profile;
+    const struct
+    {
+        const char* value;
+        const char* started;
+    } cases[] = {
+        {"otherbook", "otherbook"},
+        {"addressbook.exe", "addressbook"},
+        {"C:\\Program Files\\Lumora\\OTHERBOOK.EXE", "OTHERBOOK"},
+        {"../../usr/bin/otherbook", "otherbook"},
+    };
+    for (const auto& c : cases) {
+        started.clear();
+        messages->clear();
+        running = false;
+        platform::ini::writeString(profile, QStringLiteral("ETC"),
+                                   QStringLiteral("ADDRESSBOOKBOOK"), QString::fromUtf8(c.value));
+        link.StartAddressBook({QStringLiteral("/LANE6")});
+        if (QString::fromUtf8(c.started) == QStringLiteral("OTHERBOOK")) {
+            // No such file: told, nothing started.
+            EXPECT_TRUE(started.isEmpty()) << c.value;
+            EXPECT_EQ(messages->join('|'), QString::fromUtf8("住所録を起動出来ません(2)"));
+            continue;
+        }
+        ASSERT_EQ(started.size(), 1) << c.value;
+        EXPECT_EQ(started[0][0], folder + QString::fromUtf8(c.started)) << c.value;
+    }
+    CLane2App::instance().profilePath.clear();
 }
 
 TEST(AddressBookStart, TheProgramRunsOnItsOwnInTheFolderWithItsArguments)

@@ -36,6 +36,7 @@
 #include "postcardprint/dialogs/CImageFileDialog.h"
 #include "postcardprint/dialogs/CThumbnailCell.h"
 #include "postcardprint/dialogs/CThumbnailList.h"
+#include "postcardprint/dialogs/ImeStatus.h"
 #include "postcardprint/dialogs/ThumbnailPictures.h"
 #include "postcardprint/document/CHeadDoc.h"
 #include "postcardprint/document/CTailDoc.h"
@@ -529,6 +530,40 @@ TEST_F(Pictures, WithoutTheDiscTheNoticeIsShownOnceARun)
     EXPECT_EQ(notices, 1);
 }
 
+// Ticking "never again" and closing the notice keeps it away in later runs: the setting is
+// written with the profile and read at the next start.
+TEST_F(Pictures, TheTickedNoticeStaysAwayInTheNextRun)
+{
+    const QString profile = platform::testing::makeTempFolder() + QStringLiteral("lane65.ini");
+    CLane2App::instance().profilePath = profile;
+    CImageFileDialog::discHintOff() = false;
+    const QString folder = platform::testing::makeTempFolder();
+    int notices = 0;
+    const auto openOnce = [&] {
+        CImageFileDialog dialog(nullptr, folder);
+        onDialog(
+            QStringLiteral("CMessageDlg"),
+            [&](QDialog* notice) {
+                ++notices;
+                QTest::mouseClick(child<QCheckBox>(notice, "chkNoMessage"), Qt::LeftButton);
+                QTest::mouseClick(child<QPushButton>(notice, "cmdClose"), Qt::LeftButton);
+            },
+            50);
+        QTimer::singleShot(1000, &dialog, [&dialog] { dialog.reject(); });
+        dialog.exec();
+    };
+    openOnce();
+    EXPECT_EQ(notices, 1);
+    CLane2App::instance().SaveProfileSettings();
+    // The next run: a fresh start that reads the profile.
+    test::resetContext();
+    CLane2App::instance().profilePath = profile;
+    CLane2App::instance().LoadProfileSettings();
+    CImageFileDialog::discHintOff() = false;
+    openOnce();
+    EXPECT_EQ(notices, 1);
+}
+
 // The program with a fresh profile, the address book not running.
 struct Program
 {
@@ -699,6 +734,44 @@ TEST_F(Pictures, TheFileInformationCommentKeepsEightyBytesOverLines)
     EXPECT_TRUE(kept.startsWith(QStringLiteral("年賀状\n"))) << kept.toStdString();
     EXPECT_LE(platform::text::toCp932(kept).size(), 80);
     EXPECT_GE(platform::text::toCp932(kept).size(), 79);
+}
+
+// The comment is typed in Japanese: the input method opens while it has the focus, unless the
+// program leaves the input method alone.
+TEST_F(Pictures, TheFileInformationCommentOpensTheInputMethodWhileFocused)
+{
+    struct Case
+    {
+        int noImeControl;
+        bool openWhileFocused;
+        bool openAfterwards;
+    } cases[] = {{0, true, false}, {1, false, false}};
+    for (const Case& c : cases) {
+        CLane2App::instance().NoIMEControl = c.noImeControl;
+        CHeadDoc doc;
+        CFileSaveDialog dialog;
+        dialog.SetDocument(&doc);
+        bool whileFocused = !c.openWhileFocused, afterwards = !c.openAfterwards, okFirst = false;
+        onDialog(QStringLiteral("CFileInfoDialog"), [&](QDialog* info) {
+            auto* comment = child<QPlainTextEdit>(info, "txtComment");
+            // The dialog opens on its OK button.
+            auto* ok = child<QPushButton>(info, "cmdOK");
+            okFirst = QTest::qWaitFor([&] { return ok->hasFocus(); }, 5000);
+            comment->setInputMethodHints(Qt::ImhPreferLatin);
+            QTest::mouseClick(comment->viewport(), Qt::LeftButton);
+            if (QTest::qWaitFor([&] { return comment->hasFocus(); }, 5000))
+                whileFocused = IsImeOpen(comment);
+            QTest::keyClick(comment, Qt::Key_Tab);
+            if (QTest::qWaitFor([&] { return !comment->hasFocus(); }, 5000))
+                afterwards = IsImeOpen(comment);
+            QTest::mouseClick(child<QPushButton>(info, "cmdCancel"), Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(&dialog, "cmdFileInfo"), Qt::LeftButton);
+        EXPECT_TRUE(okFirst);
+        EXPECT_EQ(whileFocused, c.openWhileFocused) << c.noImeControl;
+        EXPECT_EQ(afterwards, c.openAfterwards) << c.noImeControl;
+    }
+    CLane2App::instance().NoIMEControl = 0;
 }
 
 TEST_F(Pictures, ALabelSheetLayoutNamesThePaperItIsPrintedOn)

@@ -292,6 +292,40 @@ TEST_F(PostcardWindows, ThePictureSidesMenusCarryTheirMnemonicsAndKeyNames)
     EXPECT_TRUE(child<QAction>(frame, "mnu2707")->shortcut().isEmpty());
 }
 
+TEST_F(PostcardWindows, TheStripsSystemMenuOffersTheWindowsOwnItemsBeforeTheProgramsCommands)
+{
+    bookRuns = false;
+    start({QStringLiteral("/ORBWIDE6")});
+    CMainFrame* strip = shell->mainFrame();
+    // A right click anywhere on the strip opens the menu.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            strip->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(strip, &click);
+    auto* menu = child<QMenu>(strip, "mnuSystem");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        items << (a->isSeparator()
+                      ? QStringLiteral("-")
+                      : a->text() + (a->isEnabled() ? QString() : QStringLiteral("*")));
+    EXPECT_EQ(
+        items.join(QLatin1Char('|')),
+        QString::fromUtf8("元のサイズに戻す(&R)*|移動(&M)|サイズ変更(&S)*|最小化(&N)|最大化(&X)*|-|"
+                          "閉じる(&C)\tAlt+F4|-|ヘルプ目次|-|住所録|はがき表面|はがき裏面|差出人|"
+                          "宛名印刷|裏面印刷|終了"));
+    menu->hide();
+    auto* minimize = child<QAction>(strip, "mnuMinimize");
+    auto* closing = child<QAction>(strip, "mnuClose");
+    ASSERT_TRUE(minimize && closing);
+    minimize->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([strip] { return strip->isMinimized(); }, 5000));
+    // Closing from the menu ends the program as its exit button does.
+    strip->showNormal();
+    closing->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([strip] { return !strip->isVisible(); }, 5000));
+}
+
 TEST_F(PostcardWindows, ALauncherButtonLightsUnderThePointerAndAnswersTabAndEnter)
 {
     start({QStringLiteral("/ORBWIDE6")});
@@ -720,6 +754,43 @@ TEST_F(PostcardWindows, GoToRecordTakesANumberInRange)
     EXPECT_EQ(view->currentIndex(), 11);
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(view->currentIndex(), 0);
+}
+
+TEST_F(PostcardWindows, TheProgramsDialogsAreCreamWithBlackText)
+{
+    start({QStringLiteral("/ORBWIDE6")});
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdAddressSide"), Qt::LeftButton);
+    auto* view = dynamic_cast<CHeadView*>(shell->GetHeadFrame()->view());
+    view->AddDefaultFrames({17});
+    QColor back, text;
+    test::onNextDialog([&back, &text](QDialog* d) {
+        back = d->palette().color(QPalette::Window);
+        text = d->findChild<QLabel*>(QStringLiteral("lblRange"))
+                   ->palette()
+                   .color(QPalette::WindowText);
+        d->reject();
+    });
+    view->OnGoToRecord();
+    EXPECT_EQ(back, QColor(255, 252, 196));
+    EXPECT_EQ(text, QColor(Qt::black));
+    // The new-file sheet has colours of its own.
+    test::onNextDialog([&back](QDialog* d) {
+        back = d->palette().color(QPalette::Window);
+        d->reject();
+    });
+    shell->OnHeadFileNew(shell->GetHeadFrame());
+    EXPECT_EQ(back, QColor(255, 251, 196));
+    // The common library's sender list keeps its own look.
+    bool listed = false;
+    test::onNextDialog([&back, &listed](QDialog* d) {
+        listed = true;
+        back = d->palette().color(QPalette::Window);
+        d->reject();
+    });
+    QTest::mouseClick(child<CLauncherButton>(shell->mainFrame(), "cmdSender"), Qt::LeftButton);
+    QTest::qWaitFor([&listed] { return listed; }, 10000);
+    EXPECT_TRUE(listed);
+    EXPECT_NE(back, QColor(255, 252, 196));
 }
 
 TEST_F(PostcardWindows, TheTextDialogTakesTabsAndAppendsAPhraseOnANewLine)
