@@ -130,9 +130,7 @@ void frmMain::savePlace()
 
 void frmMain::changeEvent(QEvent* event)
 {
-    // A late activation of a window already hidden (a dialog closing over it) does not show it.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        m_visibleMode = 1;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_visibleMode = 1;
     QMainWindow::changeEvent(event);
 }
 
@@ -212,8 +210,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     common::cards::CardForms& forms = common::cards::cardForms();
     // The card windows first: one whose card's save question is cancelled keeps everything open.
     if (!FNCFrmUnLoad(1)) {
-        // A card window that stepped back to the list hid this window: it stays not shown.
-        if (!isHidden()) m_visibleMode = before;
+        m_visibleMode = before;
         event->ignore();
         return;
     }

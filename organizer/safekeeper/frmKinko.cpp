@@ -44,7 +44,6 @@
 #include "common/ui/WindowRegistry.h"
 #include "common/ui/basLoadPic.h"
 #include "common/ui/basModalShow.h"
-#include "organizer/app/frmMain.h"
 #include "organizer/data/BoxRekey.h"
 #include "organizer/data/SeiriState.h"
 #include "organizer/data/basKinkoban.h"
@@ -777,23 +776,7 @@ void frmKinko::closeEvent(QCloseEvent* event)
 {
     if (!m_unloaded) {
         saveTab();
-        // The dialogs go first: the memo dialog stores what it holds before the card is asked
-        // about.
-        cc::cardForms().Dialogs.AllClose(objectName());
         if (cc::basCard::FncCardClose() == 9) {
-            cc::cardForms().Forms.setCancelflag(-1);
-            event->ignore();
-            return;
-        }
-        // While the list window is the one worked in, closing steps back to it: the main window
-        // is hidden with this window in it, loaded, and the organizer goes on.
-        auto* list = qobject_cast<ListWindowBase*>(cc::cardForms().ListForm.data());
-        auto* main = qobject_cast<frmMain*>(cc::cardForms().MainForm.data());
-        if (list && main && list->VisibleMode() == 1) {
-            cc::cardForms().Dialogs.AllHide(QString());
-            main->setVisibleMode(0);
-            main->hide();
-            setVisibleMode(0);
             cc::cardForms().Forms.setCancelflag(-1);
             event->ignore();
             return;

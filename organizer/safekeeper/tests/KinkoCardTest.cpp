@@ -2136,53 +2136,5 @@ TEST_F(SafeKeeper, TheInstalmentBoxIsANumberBoxOnlyOnTheGoodsCard)
     }
 }
 
-// Closing the window while the list window is the one worked in steps back to the list: the
-// main window is hidden with the card window loaded in it, and shows it again; with the list
-// not worked in, the window unloads. The tab in view is written either way, and the memo dialog
-// is closed before the card is asked about.
-TEST_F(SafeKeeper, ClosingStepsBackToTheListWhileItIsWorkedIn)
-{
-    for (const bool listWorks : {true, false}) {
-        SCOPED_TRACE(listWorks);
-        open();
-        auto* main = qobject_cast<frmMain*>(cc::cardForms().MainForm.data());
-        ASSERT_TRUE(main);
-        main->show();
-        list->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && main->isVisible(); }, 5000));
-        list->setVisibleMode(listWorks ? 1 : 0);
-        tab(2);
-        click(QStringLiteral("imgSubToolIcon_0"));
-        QWidget* memo = cc::cardForms().Dialogs.Item(QStringLiteral("frmCardMemo"));
-        ASSERT_TRUE(memo);
-        QPointer<QWidget> memoLeft = memo;
-        QPointer<frmKinko> card = win;
-        click(QStringLiteral("imgToolIcon_7"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !memoLeft; }, 5000));
-        EXPECT_EQ(platform::ini::getInt(cc::basOrb::FncIniPath(1), QStringLiteral("カードタブ"),
-                                        QStringLiteral("Kinkoban"), -1),
-                  2);
-        if (listWorks) {
-            QApplication::processEvents();
-            ASSERT_TRUE(card);
-            EXPECT_FALSE(main->isVisible());
-            EXPECT_EQ(main->VisibleMode(), 0);
-            EXPECT_EQ(card->VisibleMode(), 0);
-            EXPECT_TRUE(list->isVisible());
-            EXPECT_EQ(cc::cardState().CardType, 503);
-            QTest::mouseClick(list->findChild<QWidget*>(QStringLiteral("imgToolIcon3")),
-                              Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return main->isVisible(); }, 5000));
-            EXPECT_EQ(main->boundWindow(2), card.data());
-            EXPECT_TRUE(card->isVisible());
-            // The end of the organizer still closes it.
-            cls->FncEndCheck(0);
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !card; }, 5000));
-        EXPECT_EQ(cc::cardState().CardType, 0);
-        QApplication::processEvents();
-    }
-}
-
 }  // namespace
 }  // namespace organizer
