@@ -39,6 +39,10 @@ QStringList commandAs(const Account& account, const QStringList& command,
 // another account's process); a negative pid names a process group. True when it was sent.
 bool signalAs(const Account& account, qint64 pid, int signal);
 
+// A folder right below /tmp where every account may leave a file (01733), which only its maker
+// or the test removes; removed when the program ends. Empty when it cannot be made.
+QString meetingFolder();
+
 // A folder every member of the household reaches (02770, the household group, in the system's
 // temporary folder), removed when the program ends; ends with "/".
 QString makeHouseholdFolder(const QString& hint);

@@ -117,15 +117,41 @@ inline bool installSuite(QString* why)
 }
 #endif
 
-// Runs command as account and waits for its end; its standard output.
+// How the last runAs ended ("exit 0", "ended by a signal", …), for a case's failure message.
+inline QString& lastRunAsEnd()
+{
+    static QString end;
+    return end;
+}
+
+// Runs command as account and waits for its end; its standard output. The output is written to
+// a file and read from there: sudo (Debian's use_pty) relays what the command writes, and on a
+// busy machine it may drop the last lines of a command that ends at once after writing them.
 inline QString runAs(const Account& account, const QStringList& command,
                      const QStringList& env = {})
 {
-    const QStringList line = platform::testing::commandAs(account, command, env);
+    static int count = 0;
+    lastRunAsEnd().clear();
+    const QString file =
+        platform::testing::meetingFolder() + QStringLiteral("/runas-%1").arg(++count);
+    // Made readable for the test first; the command itself keeps the account's own mask.
+    const QStringList wrapped =
+        QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                    QStringLiteral("f=$0; (umask 022; : >\"$f\") && \"$@\" >\"$f\""), file} +
+        command;
+    const QStringList line = platform::testing::commandAs(account, wrapped, env);
     QProcess p;
     p.start(line.first(), line.mid(1));
-    p.waitForFinished(60000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    const bool ended = p.waitForFinished(60000);
+    lastRunAsEnd() = !ended ? QStringLiteral("still running after 60 s")
+                     : p.exitStatus() == QProcess::CrashExit
+                         ? QStringLiteral("ended by a signal")
+                         : QStringLiteral("exit %1").arg(p.exitCode());
+    QFile out(file);
+    const QByteArray bytes = out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
+    out.close();
+    QFile::remove(file);
+    return QString::fromLocal8Bit(bytes);
 }
 
 // The household's data root and each member's own settings, bus runtime and message log.

@@ -201,9 +201,13 @@ QString resetRoot(Household& h)
                               "\"$1/bin/dataport\" 2>&1; echo \"exit $?\""),
                prepare, installedPrefix(), h.root},
               h.environment(planter));
+    const QString how = lastRunAsEnd();
     const QString bootlog =
         runAs(planter, {QStringLiteral("cat"), h.root + QStringLiteral("bootlog.ini")});
-    return bootlog.contains(QStringLiteral("FirstSetup=success")) ? QString() : said;
+    return bootlog.contains(QStringLiteral("FirstSetup=success"))
+               ? QString()
+               : said + QStringLiteral("\n(the set-up's run: ") + how +
+                     QStringLiteral("; bootlog.ini: ") + bootlog + u')';
 }
 
 // The planter's own things a plant points at: a private file and a private folder with a file,
