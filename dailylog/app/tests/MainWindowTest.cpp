@@ -422,7 +422,8 @@ TEST_F(MainWindowTest, TheDayViewsOpenOnTodayAndTheEcoIconsStayAfterAMonthMove)
     };
     auto* yotei = family->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdYotei"));
     auto* cal = family->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdCal"));
-    EXPECT_GT(yotei->TopRow(), 2);
+    // On the 1st the first day shown is the month's first; on any other day it is not.
+    if (today.day() > 1) EXPECT_GT(yotei->TopRow(), 2);
     EXPECT_TRUE(follows(yotei, 3 * scroll->value() + 2)) << yotei->TopRow();
     EXPECT_TRUE(follows(cal, 3 * scroll->value() + 1)) << cal->TopRow();
 
@@ -440,7 +441,7 @@ TEST_F(MainWindowTest, TheDayViewsOpenOnTodayAndTheEcoIconsStayAfterAMonthMove)
     auto* diary =
         view("frmCalKojin")->findChild<platform::flexgrid::FlexGrid*>(QStringLiteral("grdNikki"));
     ASSERT_NE(diary, nullptr);
-    EXPECT_GT(diary->TopRow(), 1);
+    if (today.day() > 1) EXPECT_GT(diary->TopRow(), 1);
     // Today's day at the top, or shown in the last page when the grid cannot scroll so far.
     EXPECT_TRUE(diary->TopRow() == today.day() ||
                 (diary->TopRow() < today.day() && today.day() <= diary->BottomRow() &&

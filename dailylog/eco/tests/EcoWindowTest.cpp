@@ -438,11 +438,14 @@ TEST_F(EcoWindowTest, ANewUserFillsAMonthWithPatternMemosAndFindsItAllAgain)
     while (QDate(today.year(), today.month(), firstSunday).dayOfWeek() != 7) ++firstSunday;
     auto* grid = find<FlexGrid>(view.get(), QStringLiteral("GrdCalendar"));
     EXPECT_EQ(grid->TextMatrix(firstSunday, 1), QStringLiteral("節電"));
+    // A memo typed on a day of its own, not on the Sunday the pattern filled (the 3rd in a month
+    // that begins on a Friday).
+    const int typed = firstSunday == 3 ? 4 : 3;
 
     typeCell(grid, 1, 2, QStringLiteral("3"));
     typeCell(grid, 2, 3, QStringLiteral("10"));
-    typeCell(grid, 3, 1, QStringLiteral("あいうえおかきく"));
-    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("あいうえおか"));
+    typeCell(grid, typed, 1, QStringLiteral("あいうえおかきく"));
+    EXPECT_EQ(grid->TextMatrix(typed, 1), QStringLiteral("あいうえおか"));
     typeMeter(view.get(), 0, QStringLiteral("200"));
     EXPECT_EQ(find<QLabel>(view.get(), QStringLiteral("lblCo2_1"))->text(),
               QStringLiteral("91.007"));
@@ -457,7 +460,7 @@ TEST_F(EcoWindowTest, ANewUserFillsAMonthWithPatternMemosAndFindsItAllAgain)
     click(view.get(), QStringLiteral("BtnDay_2"));
     EXPECT_EQ(find<QLabel>(view.get(), QStringLiteral("lblTuki"))->text(), month);
     EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("3"));
-    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("あいうえおか"));
+    EXPECT_EQ(grid->TextMatrix(typed, 1), QStringLiteral("あいうえおか"));
 
     // The log closed and opened again.
     EXPECT_TRUE(view->close());
@@ -468,7 +471,7 @@ TEST_F(EcoWindowTest, ANewUserFillsAMonthWithPatternMemosAndFindsItAllAgain)
     grid = find<FlexGrid>(again.get(), QStringLiteral("GrdCalendar"));
     EXPECT_EQ(grid->TextMatrix(1, 2), QStringLiteral("3"));
     EXPECT_EQ(grid->TextMatrix(2, 3), QStringLiteral("10"));
-    EXPECT_EQ(grid->TextMatrix(3, 1), QStringLiteral("あいうえおか"));
+    EXPECT_EQ(grid->TextMatrix(typed, 1), QStringLiteral("あいうえおか"));
     EXPECT_EQ(grid->TextMatrix(firstSunday, 1), QStringLiteral("節電"));
     EXPECT_EQ(find<QLineEdit>(again.get(), QStringLiteral("TxtQuant_0"))->text(),
               QStringLiteral("200"));
