@@ -604,11 +604,7 @@ void frmSuitouG::SubEditEnd()
     SubCboInputHide(0, 1, 1);
     // The cursor goes to the selection column; the rows marked there stay marked, since the row
     // commands and the quick-input list that follow work on them.
-    std::vector<int> marked;
-    for (int r = 1; r < grdSuitou->Rows(); ++r)
-        if (grdSuitou->IsSelected(r)) marked.push_back(r);
-    grdSuitou->setCol(0);
-    for (int r : marked) grdSuitou->setIsSelected(r, true);
+    grdSuitou->setColKeepingRows(0);
 }
 
 void frmSuitouG::cmdZei_Click()

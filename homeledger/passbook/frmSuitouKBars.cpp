@@ -58,11 +58,7 @@ void frmSuitouK::buildToolBar(QVBoxLayout* top)
         SubCboInputHide();
         // The cursor goes to the selection column; the rows the user marked stay marked, since
         // the quick-input list opened here is handed them.
-        std::vector<int> marked;
-        for (int r = 1; r < grdSuitou->Rows(); ++r)
-            if (grdSuitou->IsSelected(r)) marked.push_back(r);
-        grdSuitou->setCol(0);
-        for (int r : marked) grdSuitou->setIsSelected(r, true);
+        grdSuitou->setColKeepingRows(0);
         switch (index) {
             case 0:
                 OpenSearch();
@@ -125,11 +121,7 @@ void frmSuitouK::buildEditStrip(QHBoxLayout* edits)
             SubCboInputHide();
             // The cursor goes to the selection column; the rows the user marked stay marked,
             // since the command works on them.
-            std::vector<int> marked;
-            for (int r = 1; r < grdSuitou->Rows(); ++r)
-                if (grdSuitou->IsSelected(r)) marked.push_back(r);
-            grdSuitou->setCol(0);
-            for (int r : marked) grdSuitou->setIsSelected(r, true);
+            grdSuitou->setColKeepingRows(0);
             SubRowEdit(mode);
         });
     for (QToolButton* b : {imgEditT[5], imgEditF5})

@@ -19,6 +19,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/flexgrid/FlexGridParts.h"
 #include "platform/text/Cp932.h"
@@ -649,6 +650,15 @@ void FlexGrid::setIsSelected(int row, bool selected)
     const QItemSelection range(d->model->index(row, 0), d->model->index(row, Cols() - 1));
     selectionModel()->select(
         range, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+void FlexGrid::setColKeepingRows(int col)
+{
+    std::vector<int> picked;
+    for (int r = FixedRows(); r < Rows(); ++r)
+        if (IsSelected(r)) picked.push_back(r);
+    setCol(col);
+    for (int r : picked) setIsSelected(r, true);
 }
 
 int FlexGrid::SelectedRows() const

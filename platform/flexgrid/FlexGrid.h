@@ -203,6 +203,9 @@ public:
     void setSelectionMode(int mode);
     bool IsSelected(int row) const;
     void setIsSelected(int row, bool selected);
+    // Moves the cursor to another column of its row and keeps the rows picked in list-box mode,
+    // which a move of the cursor drops but for its own row.
+    void setColKeepingRows(int col);
     int SelectedRows() const;
     int SelectedRow(int index) const;  // index 0-based, rows in ascending order
     int TopRow() const;
