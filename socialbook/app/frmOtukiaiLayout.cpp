@@ -96,7 +96,8 @@ QComboBox* combo(const QString& name, bool editable, QWidget* parent)
     return c;
 }
 
-// Keys a number box refuses: everything but digits and Backspace; Tab is dropped too.
+// The card's number boxes take no Tab key; what else they are given their number box converts
+// and refuses itself, naming itself.
 class NumberKeys : public QObject
 {
 public:
@@ -104,14 +105,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
-        if (key->key() == Qt::Key_Backspace) return false;
-        const QString t = key->text();
-        if (t.isEmpty()) return false;  // arrows, Delete and the like move or delete
-        // A number box converts and refuses what it is given itself, naming itself.
-        if (common::numberbox::FncIsNumberBox(watched)) return false;
-        return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Tab || key == Qt::Key_Backtab;
     }
 };
 
