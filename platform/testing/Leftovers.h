@@ -24,13 +24,22 @@ inline bool startedWith(qint64 pid, const QByteArray& setting)
     return environ.readAll().split('\0').contains(setting);
 }
 
-inline bool processGone(qint64 pid)
+// The fields of the process's /proc stat after its name (state, parent, process group and on);
+// empty when no process has the number. Readable for every account's process.
+inline QList<QByteArray> statFields(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return true;
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return {};
     const QByteArray line = stat.readAll();
     const qsizetype close = line.lastIndexOf(')');
-    return close > 0 && line.mid(close + 2, 1) == "Z";
+    if (close < 0) return {};
+    return line.mid(close + 2).split(' ');
+}
+
+inline bool processGone(qint64 pid)
+{
+    const QList<QByteArray> fields = statFields(pid);
+    return fields.isEmpty() || fields[0] == "Z";
 }
 
 // Ends (SIGTERM, then SIGKILL after five seconds) every other process of this user whose
@@ -69,13 +78,8 @@ inline bool groupRunsCarrying(pid_t group, const QByteArray& setting)
         bool isPid = false;
         const qint64 pid = entry.toLongLong(&isPid);
         if (!isPid) continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');
-        if (close < 0) continue;
         // After the name: state, parent, process group.
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        const QList<QByteArray> fields = statFields(pid);
         if (fields.size() < 3 || fields[0] == "Z" || fields[2].toLongLong() != group) continue;
         if (startedWith(pid, setting)) return true;
     }

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "platform/testing/Accounts.h"
+#include "platform/testing/Leftovers.h"
 
 namespace accounts_tests {
 
@@ -252,13 +253,7 @@ inline Household& household()
 // field of its /proc stat, readable for every account's process); 0 when none has the number.
 inline qint64 startedAt(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0) return 0;
-    // After the name the fields start with the third, the state.
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    const QList<QByteArray> fields = platform::testing::statFields(pid);
     return fields.size() > 19 ? fields[19].toLongLong() : 0;
 }
 

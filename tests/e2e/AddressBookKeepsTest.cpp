@@ -266,10 +266,7 @@ protected:
     // The processor time the process has used, in clock ticks (-1 when it is gone).
     static qint64 processorTime(qint64 pid)
     {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) return -1;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        const QList<QByteArray> fields = platform::testing::statFields(pid);
         // After the name: state, …, user time (the 12th) and system time (the 13th).
         if (fields.size() < 13) return -1;
         return fields[11].toLongLong() + fields[12].toLongLong();

@@ -138,12 +138,7 @@ inline QList<std::pair<pid_t, QList<QByteArray>>> runningProcesses()
         bool isPid = false;
         const pid_t pid = pid_t(entry.toLongLong(&isPid));
         if (!isPid) continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');
-        if (close < 0) continue;
-        QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        QList<QByteArray> fields = platform::testing::statFields(pid);
         if (fields.size() < 3 || fields[0] == "Z") continue;
         out.append({pid, std::move(fields)});
     }
